@@ -1,0 +1,56 @@
+#include "model/calcola.h"
+
+#include "model/testo_valore.h"
+
+namespace ambivolta {
+
+std::string_view NomeCasella(Casella casella) noexcept {
+  switch (casella) {
+    case Casella::TxE1: return "TxE1";
+    case Casella::TxE2: return "TxE2";
+    case Casella::TxE3: return "TxE3";
+    case Casella::TxR1: return "TxR1";
+    case Casella::TxR2: return "TxR2";
+    case Casella::TxR3: return "TxR3";
+    case Casella::TxI1: return "TxI1";
+    case Casella::TxI2: return "TxI2";
+    case Casella::TxI3: return "TxI3";
+  }
+  return {};
+}
+
+double Quantita(const Circuito& c, Casella casella) noexcept {
+  switch (casella) {
+    case Casella::TxE1: return c.E1;
+    case Casella::TxE2: return c.E2;
+    case Casella::TxE3: return c.E3;
+    case Casella::TxR1: return c.R1;
+    case Casella::TxR2: return c.R2;
+    case Casella::TxR3: return c.R3;
+    case Casella::TxI1: return c.I1;
+    case Casella::TxI2: return c.I2;
+    case Casella::TxI3: return c.I3;
+  }
+  return 0;
+}
+
+void Aggiorna(const Circuito& c, std::string_view separatore, const Ricevitore& ricevitore) {
+  for (const Casella casella : kOrdineAggiornamento) {
+    auto testo = TestoValore(Quantita(c, casella), separatore);
+    const bool fuoriScala = !testo;
+    ricevitore(Scrittura{casella, fuoriScala ? std::string(kFuoriScala) : std::move(*testo),
+                         fuoriScala});
+  }
+}
+
+Soluzione Calcola(Circuito& c, std::string_view separatore, const Ricevitore& ricevitore) {
+  const Soluzione s = Risolvi(c.E1, c.E2, c.R1, c.R2, c.R3);
+  c.E3 = s.E3;
+  c.I1 = s.I1;
+  c.I2 = s.I2;
+  c.I3 = s.I3;
+  Aggiorna(c, separatore, ricevitore);
+  return s;
+}
+
+}  // namespace ambivolta

@@ -1,0 +1,58 @@
+#include "model/lettura_numero.h"
+
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace ambivolta {
+
+namespace {
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+double LeggiNumero(std::string_view testo) noexcept {
+  std::size_t i = 0;
+  const std::size_t n = testo.size();
+  while (i < n && Blank(testo[i])) ++i;
+
+  bool negativo = false;
+  if (i < n && (testo[i] == '-' || testo[i] == '+')) {
+    negativo = testo[i] == '-';
+    ++i;
+  }
+
+  // The span handed to from_chars is exactly the digits and the one point
+  // scanned here, so it never sees a sign, "inf", "nan" or an exponent.
+  const std::size_t inizio = i;
+  bool punto = false;
+  bool cifre = false;
+  bool interoNonNullo = false;
+  for (; i < n; ++i) {
+    const char c = testo[i];
+    if (Cifra(c)) {
+      cifre = true;
+      if (!punto && c != '0') interoNonNullo = true;
+    } else if (c == '.' && !punto) {
+      punto = true;
+    } else {
+      break;
+    }
+  }
+  if (!cifre) return negativo ? -0.0 : 0.0;
+
+  double valore = 0;
+  const auto r = std::from_chars(testo.data() + inizio, testo.data() + i, valore,
+                                 std::chars_format::fixed);
+  if (r.ec == std::errc::result_out_of_range) {
+    // from_chars leaves valore untouched here. A nonzero whole part can only
+    // overflow; a number with none can only underflow.
+    valore = interoNonNullo ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negativo ? -valore : valore;
+}
+
+}  // namespace ambivolta
