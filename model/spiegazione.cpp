@@ -1,0 +1,88 @@
+#include "model/spiegazione.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "model/testo_valore.h"
+
+namespace ambivolta {
+
+std::string TestoEsteso(double x, std::string_view separatore) {
+  if (std::isnan(x)) return "non definito";
+  if (std::isinf(x)) return x > 0 ? "infinito" : "-infinito";
+  if (x == 0) return "0";
+  char buffer[40];
+  const auto fine =
+      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15).ptr;
+  std::string testo;
+  for (const char* p = buffer; p != fine; ++p) {
+    if (*p == '.') {
+      testo.append(separatore);
+    } else {
+      testo.push_back(*p);
+    }
+  }
+  return testo;
+}
+
+std::string_view Descrizione(Casella casella) noexcept {
+  switch (casella) {
+    case Casella::TxE1: return "forza elettromotrice del generatore 1";
+    case Casella::TxE2: return "forza elettromotrice del generatore 2";
+    case Casella::TxE3: return "tensione sul carico";
+    case Casella::TxR1: return "resistenza interna del generatore 1";
+    case Casella::TxR2: return "resistenza interna del generatore 2";
+    case Casella::TxR3: return "resistenza del carico";
+    case Casella::TxI1: return "corrente del ramo del generatore 1";
+    case Casella::TxI2: return "corrente del ramo del generatore 2";
+    case Casella::TxI3: return "corrente nel carico";
+  }
+  return {};
+}
+
+namespace {
+
+std::string_view Simbolo(Casella casella) { return NomeCasella(casella).substr(2); }
+
+// "E3 = R3 * I3 = 20 * 4,76190476190476 = 95,2380952380952"
+std::string Formula(Casella casella, const Circuito& c, const Soluzione& s,
+                    std::string_view sep) {
+  const auto n = [sep](double x) { return TestoEsteso(x, sep); };
+  switch (casella) {
+    case Casella::TxE3:
+      return "E3 = R3 * I3 = " + n(c.R3) + " * " + n(s.I3) + " = " + n(s.E3);
+    case Casella::TxI3:
+      return "I3 = Ve / (Re + R3) = " + n(s.Ve) + " / (" + n(s.Re) + " + " + n(c.R3) +
+             ") = " + n(s.I3);
+    case Casella::TxI1:
+      return "I1 = (E1 - E3) / R1 = (" + n(c.E1) + " - " + n(s.E3) + ") / " + n(c.R1) +
+             " = " + n(s.I1);
+    case Casella::TxI2:
+      return "I2 = (E2 - E3) / R2 = (" + n(c.E2) + " - " + n(s.E3) + ") / " + n(c.R2) +
+             " = " + n(s.I2);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
+                        std::string_view separatore) {
+  const double valore = Quantita(c, casella);
+  std::string testo;
+  testo.append(Simbolo(casella)).append(": ").append(Descrizione(casella));
+  testo.append("\nValore non arrotondato: ").append(TestoEsteso(valore, separatore));
+  const std::string formula = Formula(casella, c, s, separatore);
+  if (!formula.empty()) testo.append("\n").append(formula);
+  if (!Centesimi(valore)) {
+    testo.append("\n" "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare (\u00B1")
+        .append(TestoCentesimi(kCentesimiMax, separatore))
+        .append("): la casella mostra \"")
+        .append(kFuoriScala)
+        .append("\".");
+  }
+  return testo;
+}
+
+}  // namespace ambivolta

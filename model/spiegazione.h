@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/calcola.h"
+#include "model/circuito.h"
+#include "model/soluzione.h"
+
+namespace ambivolta {
+
+// A double in full, for explanations (never for the value boxes): fifteen
+// significant digits, correctly rounded, trailing zeros dropped, with the
+// given decimal separator; an exponent only where the plain form would need
+// more than fifteen digits ("1,38777878078145e-16"). -0 is written "0";
+// infinities and NaN in words.
+std::string TestoEsteso(double x, std::string_view separatore);
+
+// What a box's tooltip and accessible description say, in Italian: what the
+// quantity is, its unrounded value, and for E3, I1, I2, I3 the formula of its
+// step with the numbers of the last solution filled in, e.g.
+//   "I3 = Ve / (Re + R3) = 100 / (1 + 20) = 4,76190476190476".
+// A box that shows the overload mark also says that the value lies beyond
+// what the box can show (±21474836,47).
+// c and s are the circuit and the solution of the same run of Calcola.
+std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
+                        std::string_view separatore);
+
+// "forza elettromotrice del generatore 1" ... "corrente nel carico".
+std::string_view Descrizione(Casella casella) noexcept;
+
+}  // namespace ambivolta
