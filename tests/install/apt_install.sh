@@ -7,6 +7,7 @@
 # It changes the system, so CTest does not run it: run it by hand, as root or
 # with sudo, on a machine (or a fresh container) where that is welcome.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=checks.sh
 . "$(dirname "$0")/checks.sh"
 
 build=build keep=

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Checks shared by the installation tests; sourced, not run.
 # The desktop entry, the metainfo and the icons, in the source tree or installed.
 
@@ -37,7 +38,7 @@ desktop_key() {
 
 # check_png FILE SIZE: a PNG image of SIZE x SIZE pixels.
 check_png() {
-  local bytes
+  local bytes b
   [ -f "$1" ] || fail "missing $1"
   bytes=$(od -An -v -tu1 -N24 "$1" | tr -s ' \n' ' ')
   read -r -a b <<<"$bytes"
@@ -45,7 +46,9 @@ check_png() {
   [ "${b[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || fail "$1 is not a PNG"
   local w=$(( (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19] ))
   local h=$(( (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23] ))
-  [ "$w" -eq "$2" ] && [ "$h" -eq "$2" ] || fail "$1 is ${w}x${h}, not ${2}x${2}"
+  if [ "$w" -ne "$2" ] || [ "$h" -ne "$2" ]; then
+    fail "$1 is ${w}x${h}, not ${2}x${2}"
+  fi
 }
 
 # check_tree ROOT VERSION [--program]: what an installation under ROOT/usr holds:

@@ -4,6 +4,7 @@
 # unpacks it into a throwaway root and checks its files and control fields.
 # Skips (77) when the configuration builds no program or dpkg is missing.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=checks.sh
 . "$(dirname "$0")/checks.sh"
 
 cpack=$1 build=$2 version=$3 program=${4:-}
@@ -31,7 +32,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # The package names alone, without versions, between spaces.
-names=" $(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | tr '\n' ' ')"
+names=" $(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | tr '\n' ' ')"
 for dep in libqt6widgets6 libc6 libstdc++6 fonts-liberation2; do
   case $names in *" $dep "*) ;; *) fail "Depends lacks $dep" ;; esac
 done

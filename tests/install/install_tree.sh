@@ -3,6 +3,7 @@
 # Runs `cmake --install` of BUILD_DIR (in CONFIG, for multi-config generators)
 # into a throwaway DESTDIR with the prefix /usr and checks what landed there.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=checks.sh
 . "$(dirname "$0")/checks.sh"
 
 cmake=$1 build=$2 version=$3 program=$4 config=${5:-}
@@ -16,5 +17,5 @@ trap 'rm -rf "$work"' EXIT
 
 DESTDIR=$work/root "$cmake" --install "$build" ${config:+--config "$config"} --prefix /usr >"$work/install.log" ||
   { cat "$work/install.log"; fail "cmake --install failed"; }
-check_tree "$work/root" "$version" $program
+check_tree "$work/root" "$version" "$program"
 echo "PASS: cmake --install"

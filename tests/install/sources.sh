@@ -2,6 +2,7 @@
 # sources.sh desktop|metainfo|icons ASSETS_DIR VERSION
 # Checks the desktop files as they stand in the source tree, before installation.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=checks.sh
 . "$(dirname "$0")/checks.sh"
 
 what=$1 dir=$2 version=$3
