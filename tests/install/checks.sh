@@ -1,0 +1,95 @@
+# shellcheck shell=bash
+# Checks shared by the installation tests; sourced, not run.
+# The desktop entry, the metainfo and the icons, in the source tree or installed.
+
+APP_ID=it.ambivolta.ambivolta
+ICON_SIZES=(16 32 48 64 128 256)
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# check_desktop FILE: desktop-file-validate finds no error and no warning
+# (its hints are advice and pass).
+check_desktop() {
+  local out
+  command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (desktop-file-utils)"
+  out=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate rejects $1:"$'\n'"$out"
+  if grep -E ': (error|warning): ' <<<"$out"; then
+    fail "desktop-file-validate reports errors or warnings in $1"
+  fi
+  [ -n "$out" ] && echo "$out"
+  return 0
+}
+
+# check_metainfo FILE VERSION: appstreamcli accepts it without network and
+# without any issue above pedantic, and it lists the release VERSION.
+check_metainfo() {
+  command -v appstreamcli >/dev/null || fail "appstreamcli is missing (appstream)"
+  appstreamcli validate --no-net --strict "$1" || fail "appstreamcli rejects $1"
+  grep -q "<release version=\"$2\"" "$1" || fail "$1 lists no release $2"
+}
+
+# desktop_key FILE KEY: the untranslated value of KEY in the desktop entry.
+desktop_key() {
+  sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# check_png FILE SIZE: a PNG image of SIZE x SIZE pixels.
+check_png() {
+  local bytes b
+  [ -f "$1" ] || fail "missing $1"
+  bytes=$(od -An -v -tu1 -N24 "$1" | tr -s ' \n' ' ')
+  read -r -a b <<<"$bytes"
+  [ "${#b[@]}" -eq 24 ] || fail "$1 is too short for a PNG"
+  [ "${b[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || fail "$1 is not a PNG"
+  local w=$(( (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19] ))
+  local h=$(( (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23] ))
+  if [ "$w" -ne "$2" ] || [ "$h" -ne "$2" ]; then
+    fail "$1 is ${w}x${h}, not ${2}x${2}"
+  fi
+}
+
+# check_tree ROOT VERSION [--program]: what an installation under ROOT/usr holds:
+# exactly the files below, with valid desktop entry and metainfo, the desktop
+# entry naming the program and the icon that are installed, every hicolor size.
+check_tree() {
+  local root=$1 version=$2 program=${3:-}
+  local usr=$root/usr
+  local expected=(
+    "share/applications/$APP_ID.desktop"
+    "share/metainfo/$APP_ID.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/ambivolta.svg"
+  )
+  local size
+  for size in "${ICON_SIZES[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/ambivolta.png")
+  done
+  [ "$program" = --program ] && expected+=("bin/ambivolta")
+
+  local top
+  top=$(cd "$root" && find . -mindepth 1 -maxdepth 1 | sort | tr '\n' ' ')
+  [ "$top" = "./usr " ] || fail "$root holds more than usr/: $top"
+  local listing
+  listing=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
+                 <(cd "$usr" && find . ! -type d | sed 's|^\./||' | sort)) ||
+    fail "the installed files differ from the expected ones (< missing, > unexpected):"$'\n'"$listing"
+
+  local desktop=$usr/share/applications/$APP_ID.desktop
+  check_desktop "$desktop"
+  check_metainfo "$usr/share/metainfo/$APP_ID.metainfo.xml" "$version"
+  appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the tree $root"
+
+  local exec icon
+  exec=$(desktop_key "$desktop" Exec)
+  icon=$(desktop_key "$desktop" Icon)
+  if [ "$program" = --program ]; then
+    [ -x "$usr/bin/$exec" ] || fail "Exec=$exec is not an installed program"
+  fi
+  for size in "${ICON_SIZES[@]}"; do
+    check_png "$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" "$size"
+  done
+  grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ||
+    fail "the scalable icon $icon.svg is no SVG"
+}
