@@ -35,11 +35,13 @@ double Quantita(const Circuito& c, Casella casella) noexcept {
 }
 
 void Aggiorna(const Circuito& c, std::string_view separatore, const Ricevitore& ricevitore) {
+  // One write, its text rebuilt in place for each box.
+  Scrittura s{Casella::TxE1, {}, false};
   for (const Casella casella : kOrdineAggiornamento) {
-    auto testo = TestoValore(Quantita(c, casella), separatore);
-    const bool fuoriScala = !testo;
-    ricevitore(Scrittura{casella, fuoriScala ? std::string(kFuoriScala) : std::move(*testo),
-                         fuoriScala});
+    s.casella = casella;
+    s.fuoriScala = !ScriviValore(Quantita(c, casella), separatore, s.testo);
+    if (s.fuoriScala) s.testo = kFuoriScala;
+    ricevitore(s);
   }
 }
 

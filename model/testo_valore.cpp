@@ -19,13 +19,16 @@ std::optional<std::int32_t> Centesimi(double x) noexcept {
   return static_cast<std::int32_t>(f);
 }
 
-std::string TestoCentesimi(std::int32_t k, std::string_view separatore) {
+namespace {
+
+// Appends the text of k hundredths to testo. Every text below is built in
+// place with it, so that none is moved or copied on its way out.
+void ScriviCentesimi(std::int32_t k, std::string_view separatore, std::string& testo) {
   // Widened so that the magnitude of INT32_MIN fits.
   const std::int64_t assoluto = std::llabs(static_cast<std::int64_t>(k));
   const std::int64_t intero = assoluto / 100;
   const int resto = static_cast<int>(assoluto % 100);
 
-  std::string testo;
   testo.reserve(12 + separatore.size());
   if (k < 0) testo.push_back('-');
   char cifre[24];
@@ -36,13 +39,27 @@ std::string TestoCentesimi(std::int32_t k, std::string_view separatore) {
     testo.push_back(static_cast<char>('0' + resto / 10));
     if (resto % 10 != 0) testo.push_back(static_cast<char>('0' + resto % 10));
   }
+}
+
+}  // namespace
+
+std::string TestoCentesimi(std::int32_t k, std::string_view separatore) {
+  std::string testo;
+  ScriviCentesimi(k, separatore, testo);
   return testo;
 }
 
 std::optional<std::string> TestoValore(double x, std::string_view separatore) {
+  std::optional<std::string> testo;
+  if (const auto k = Centesimi(x)) ScriviCentesimi(*k, separatore, testo.emplace());
+  return testo;
+}
+
+bool ScriviValore(double x, std::string_view separatore, std::string& testo) {
+  testo.clear();
   const auto k = Centesimi(x);
-  if (!k) return std::nullopt;
-  return TestoCentesimi(*k, separatore);
+  if (k) ScriviCentesimi(*k, separatore, testo);
+  return k.has_value();
 }
 
 }  // namespace ambivolta

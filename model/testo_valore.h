@@ -25,6 +25,10 @@ std::string TestoCentesimi(std::int32_t k, std::string_view separatore);
 // The value text of x, or nothing beyond the display limit.
 std::optional<std::string> TestoValore(double x, std::string_view separatore);
 
+// The same text written over testo, whose storage is reused; false, with
+// testo left empty, beyond the display limit.
+bool ScriviValore(double x, std::string_view separatore, std::string& testo);
+
 // What a box shows for a quantity without a value text: the overload mark
 // of a multimeter.
 inline constexpr std::string_view kFuoriScala = "OL";

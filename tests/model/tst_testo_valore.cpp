@@ -64,6 +64,9 @@ void TstTestoValore::testi() {
   QCOMPARE(Centesimi(x), std::optional<std::int32_t>(centesimi));
   QCOMPARE(QString::fromStdString(TestoValore(x, ".").value()), punto);
   QCOMPARE(QString::fromStdString(TestoValore(x, ",").value()), virgola);
+  std::string riusato = "-88888888.88";  // an older, longer text
+  QVERIFY(ambivolta::ScriviValore(x, ",", riusato));
+  QCOMPARE(QString::fromStdString(riusato), virgola);
 }
 
 void TstTestoValore::oltreIlLimite_data() {
@@ -82,6 +85,9 @@ void TstTestoValore::oltreIlLimite() {
   QFETCH(double, x);
   QCOMPARE(Centesimi(x), std::nullopt);
   QCOMPARE(TestoValore(x, "."), std::nullopt);
+  std::string riusato = "1";
+  QVERIFY(!ambivolta::ScriviValore(x, ".", riusato));
+  QCOMPARE(riusato, std::string());
 }
 
 void TstTestoValore::separatoreLungo() {
