@@ -24,6 +24,9 @@ if(UNIX AND NOT APPLE)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${_desktop_dir}/ambivolta.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The licence, where Debian looks for it.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ambivolta RENAME copyright)
   foreach(size IN LISTS AMBIVOLTA_ICON_SIZES)
     install(FILES ${_desktop_dir}/ambivolta-${size}.png
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

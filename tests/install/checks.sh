@@ -61,6 +61,7 @@ check_tree() {
     "share/applications/$APP_ID.desktop"
     "share/metainfo/$APP_ID.metainfo.xml"
     "share/icons/hicolor/scalable/apps/ambivolta.svg"
+    "share/doc/ambivolta/copyright"
   )
   local size
   for size in "${ICON_SIZES[@]}"; do
