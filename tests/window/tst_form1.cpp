@@ -566,8 +566,10 @@ void TestForm1::spiegazione() {
   QTest::keyClick(tx, Qt::Key_X);
   QTest::keyClick(tx, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Controllo("Picture1"));
+  QString atteso = QLatin1Char('x') + testo;
+  atteso.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const QString scritto = tx->toPlainText();
-  QCOMPARE(scritto, QLatin1Char('x') + testo.sliced(0).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  QCOMPARE(scritto, atteso);
   MostraSpiegazione(false);
   MostraSpiegazione(true);
   QCOMPARE(tx->toPlainText(), scritto);
