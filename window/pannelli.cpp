@@ -16,13 +16,8 @@ namespace ambivolta {
 
 namespace {
 
-QFont Arial(int punti) {
-  QFont f(QStringLiteral("Arial"), punti, QFont::Bold);
-  f.setItalic(false);
-  f.setUnderline(false);
-  f.setStrikeOut(false);
-  return f;
-}
+// Bold, upright, neither underlined nor struck out.
+QFont Arial(int punti) { return QFont(QStringLiteral("Arial"), punti, QFont::Bold); }
 
 // An opaque rectangle in the colour behind it, so that only the caption
 // shows: one line, left-aligned from the top-left corner.
