@@ -1,0 +1,55 @@
+#pragma once
+
+// How data flows: Qt delivers the clicks of the ten step buttons and the key
+// presses of the five input boxes (as KeyAscii) to Comandi; Comandi changes
+// the parameters of the one Circuito and runs Calcola through the Finestra
+// interface; Calcola solves the circuit and hands the nine value texts to
+// the nine boxes. Bt only shows and hides Tx.
+
+#include <array>
+#include <string>
+
+#include <QWidget>
+
+#include "input/comandi.h"
+#include "model/calcola.h"
+#include "model/circuito.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace ambivolta {
+
+// The main window: the schematic with its nine panels, the explanation
+// button Bt and the explanation box Tx. Owns the circuit and every control.
+//
+// Each value box carries the property "fuoriScala": true while it shows the
+// overload mark because its quantity has no value text.
+class Form1 : public QWidget, public Finestra {
+  Q_OBJECT
+
+ public:
+  // Builds every control, then runs Form_Load; the window is ready to show
+  // (MostraAlCentro) with the nine boxes filled and Tx hidden.
+  explicit Form1(QWidget* parent = nullptr);
+
+  std::string LeggiTesto(Casella casella) const override;
+  void Calcola() override;
+
+ private:
+  void Costruisci();
+  void Collega();
+  // The load event: once, after every control exists, before the first show.
+  void Form_Load();
+  void Bt_Click();
+
+  QLineEdit* Box(Casella casella) const;
+
+  Circuito circuito_;
+  Comandi comandi_{circuito_, *this};
+  std::string separatore_;
+  std::array<QLineEdit*, kOrdineAggiornamento.size()> caselle_{};
+  QPlainTextEdit* tx_ = nullptr;
+};
+
+}  // namespace ambivolta

@@ -1,0 +1,73 @@
+#include "window/pannello.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "window/colori.h"
+#include "window/twip.h"
+
+namespace ambivolta {
+
+Pannello::Pannello(QWidget* form, const char* nome, QRect twip, QRgb fondo, bool bordo,
+                   QPixmap immagine)
+    : QWidget(form), bordo_(bordo ? 1 : 0), immagine_(std::move(immagine)) {
+  setObjectName(QString::fromLatin1(nome));
+  setGeometry(RettangoloTwip(twip.x(), twip.y(), twip.width(), twip.height()));
+  QPalette tavolozza = palette();
+  tavolozza.setColor(QPalette::Window, QColor(fondo));
+  setPalette(tavolozza);
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void Pannello::Posiziona(QWidget* figlio, QRect twip) const {
+  const QRect r = RettangoloTwip(twip.x(), twip.y(), twip.width(), twip.height());
+  figlio->setGeometry(r.translated(bordo_, bordo_));
+}
+
+QRect Pannello::AreaCliente() const {
+  return rect().adjusted(bordo_, bordo_, -bordo_, -bordo_);
+}
+
+void Pannello::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect cliente = AreaCliente();
+  if (!immagine_.isNull()) {
+    p.setClipRect(cliente);
+    p.drawPixmap(cliente.topLeft(), immagine_);
+    p.setClipping(false);
+  }
+  if (bordo_ > 0) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(kNero));
+    const int w = width();
+    const int h = height();
+    p.drawRect(0, 0, w, 1);
+    p.drawRect(0, h - 1, w, 1);
+    p.drawRect(0, 0, 1, h);
+    p.drawRect(w - 1, 0, 1, h);
+  }
+}
+
+Disco::Disco(Pannello* pannello, const char* nome, QRect scatolaTwip, QRgb riempimento)
+    : QWidget(pannello), riempimento_(riempimento) {
+  setObjectName(QString::fromLatin1(nome));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  const int diametro = std::min(scatolaTwip.width(), scatolaTwip.height());
+  pannello->Posiziona(this, QRect(scatolaTwip.x() + (scatolaTwip.width() - diametro) / 2,
+                                  scatolaTwip.y() + (scatolaTwip.height() - diametro) / 2,
+                                  diametro, diametro));
+}
+
+void Disco::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  // Aliased, like the rest of the schematic: a 2-pixel pen centred one pixel
+  // inside the edge keeps the whole outline inside the square.
+  p.setPen(QPen(palette().color(QPalette::WindowText), 2));
+  p.setBrush(riempimento_);
+  p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+}  // namespace ambivolta

@@ -1,0 +1,49 @@
+#include "window/toolkit.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+#include <QWidget>
+
+#include "window/twip.h"
+
+namespace ambivolta {
+
+void ImpostaTesto(QLineEdit& casella, std::string_view testo) {
+  casella.setText(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
+}
+
+std::string LeggiTesto(const QLineEdit& casella) { return casella.text().toStdString(); }
+
+bool Visibile(const QWidget& controllo) { return !controllo.isHidden(); }
+
+void ImpostaVisibile(QWidget& controllo, bool visibile) { controllo.setVisible(visibile); }
+
+void ImpostaAltezza(QWidget& controllo, int twip) {
+  controllo.resize(controllo.width(), Pixel(twip));
+}
+
+void AlClic(QAbstractButton& tasto, std::function<void()> gestore) {
+  QObject::connect(&tasto, &QAbstractButton::clicked, &tasto,
+                   [gestore = std::move(gestore)] { gestore(); });
+}
+
+void AlTasto(QLineEdit& casella, TastiPremuti::Gestore gestore) {
+  new TastiPremuti(&casella, std::move(gestore));  // owned by the box
+}
+
+void MostraAlCentro(QWidget& finestra) {
+  QScreen* schermo = finestra.screen() ? finestra.screen() : QGuiApplication::primaryScreen();
+  if (schermo) {
+    QRect area(QPoint(), finestra.size());
+    area.moveCenter(schermo->availableGeometry().center());
+    finestra.setGeometry(area);
+  }
+  finestra.show();
+}
+
+std::string SeparatoreDecimale() { return QLocale::system().decimalPoint().toStdString(); }
+
+}  // namespace ambivolta
