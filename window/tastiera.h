@@ -20,8 +20,8 @@ namespace ambivolta {
 //   Return, keypad Enter, with any modifiers ............................ 13
 //   Backspace, alone or with Shift ....................................... 8
 //   a character key (key() below Qt::Key_Escape, or one that Qt has no name
-//   for) that types a text, unless Ctrl or Ctrl+Shift is held: each typed
-//   character
+//   for) that types a text, unless the modifiers are Ctrl or Ctrl+Shift and
+//   no others: each typed character
 //   a text committed by an input method (dead keys, compose sequences,
 //   IMEs; under X11 dead keys arrive this way): each committed character
 // Not reported, left to the box's own editing: Tab and Backtab (focus),
@@ -29,9 +29,9 @@ namespace ambivolta {
 // its own, and Ctrl or Ctrl+Shift with any key (Ctrl+V, Ctrl+Z, Ctrl+A,
 // Ctrl+Backspace, Ctrl+5 ...), Shift+Insert, Shift+Delete, Alt+Backspace.
 //
-// Modifiers. QLineEdit types a key's text under any modifiers but Ctrl and
-// Ctrl+Shift, so the same keys are reported here, and whatever a key would
-// type passes the handler first. Under X11, AltGr adds neither Ctrl nor Alt:
+// Modifiers. QLineEdit types a key's text under any modifiers but exactly
+// Ctrl and Ctrl+Shift (so Ctrl with a keypad digit types it), and the same
+// keys are reported here: whatever a key would type passes the handler first. Under X11, AltGr adds neither Ctrl nor Alt:
 // its characters come like Shift's. Windows reports AltGr as Ctrl+Alt, so
 // Ctrl+Alt with a text is a character ("@" on an Italian keyboard), while a
 // Ctrl+Alt shortcut types no text and is not reported. Alt+5 or Meta+5,

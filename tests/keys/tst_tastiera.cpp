@@ -205,6 +205,8 @@ void TstTastiera::tasti_data() {
                       << false;
   riga("dead acute alone") << "12" << -1 << +Qt::Key_Dead_Acute << no << "" << "" << L{} << "12"
                            << false;
+  riga("Ctrl+keypad 5 types, as in QLineEdit")
+      << "12" << -1 << +Qt::Key_5 << (ctrl | kp) << "5" << "" << L{53} << "125" << false;
   riga("Ctrl+5") << "12" << -1 << +Qt::Key_5 << ctrl << q << "" << L{} << "12" << false;
   riga("Ctrl+H typing a control character")
       << "12" << -1 << +Qt::Key_H << ctrl << "\b" << "" << L{} << "12" << false;
