@@ -1,0 +1,358 @@
+// Step buttons and key handlers, driven through a window without widgets.
+//
+// Each row is a sequence of actions and checks, separated by blanks, run
+// from the start state (start values stored, Calcola run once, its run not
+// counted):
+//   E1 E2 R1 R2 R3   focus that input box (typing goes to its end)
+//   t50              type the characters "5", "0", one key press each
+//   k-1              a key press with the raw code -1
+//   BS  CR           Backspace (8), Enter (13)
+//   sel              select the whole text: the next character typed
+//                    replaces it, as a box does
+//   =100  =          the box's own editing (pasting) leaves the text "100",
+//                    or the empty text, without any key press
+//   +E1  -R3         a press of BtE1p, of BtR3m
+//   X*N              any action above, N times
+//   ?E1=100.1        the stored E1 is, bit for bit, the double read from
+//                    "100.1" (any of the nine quantities)
+//   ?TxE1=100,1      the text of box TxE1
+//   ?calcoli=1       Calcola has run once since the start
+// After every action, R1, R2 and R3 must be at least 0.1.
+#include <QtTest>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "finta_finestra.h"
+#include "input/comandi.h"
+#include "model/calcola.h"
+#include "model/circuito.h"
+
+using namespace ambivolta;
+
+namespace {
+
+struct Pulsante {
+  const char* nome;
+  void (Comandi::*click)();
+};
+
+constexpr Pulsante kPulsanti[] = {
+    {"+E1", &Comandi::BtE1p_Click}, {"-E1", &Comandi::BtE1m_Click},
+    {"+E2", &Comandi::BtE2p_Click}, {"-E2", &Comandi::BtE2m_Click},
+    {"+R1", &Comandi::Btr1p_Click}, {"-R1", &Comandi::Btr1m_Click},
+    {"+R2", &Comandi::Btr2p_Click}, {"-R2", &Comandi::Btr2m_Click},
+    {"+R3", &Comandi::Btr3p_Click}, {"-R3", &Comandi::Btr3m_Click},
+};
+
+// "E1" -> TxE1, ... "I3" -> TxI3.
+std::optional<Casella> DaNome(QStringView nome) {
+  for (const Casella casella : kOrdineAggiornamento)
+    if (QString::fromLatin1(NomeCasella(casella).data()).mid(2) == nome) return casella;
+  return std::nullopt;
+}
+
+bool Ingresso(Casella c) {
+  return c == Casella::TxE1 || c == Casella::TxE2 || c == Casella::TxR1 || c == Casella::TxR2 ||
+         c == Casella::TxR3;
+}
+
+QString Mostra(double x) { return QString::number(x, 'g', 17); }
+
+struct Banco {
+  Circuito c;
+  FintaFinestra f;
+  Comandi comandi;
+  Casella fuoco = Casella::TxE1;
+  bool selezione = false;
+
+  explicit Banco(const std::string& separatore) : f(c, separatore), comandi(c, f) {
+    ImpostaValoriIniziali(c);
+    f.Calcola();
+    f.calcoli = 0;
+  }
+
+  // A key press in the box with the focus: the handler first, then the box
+  // takes the code as the handler left it.
+  void Tasto(std::int16_t codice) {
+    std::int16_t KeyAscii = codice;
+    comandi.KeyPress(fuoco, KeyAscii);
+    std::string& testo = f.Testo(fuoco);
+    if (KeyAscii == 0 || KeyAscii == 13) return;
+    if (KeyAscii == 8) {
+      if (selezione) testo.clear();
+      else if (!testo.empty()) testo.pop_back();
+    } else {
+      if (selezione) testo.clear();
+      testo += static_cast<char>(KeyAscii);  // the filters pass ASCII only
+    }
+    selezione = false;
+  }
+
+  bool ResistenzeAlPavimento() const {
+    // Written so that NaN fails too.
+    return c.R1 >= kPavimento && c.R2 >= kPavimento && c.R3 >= kPavimento;
+  }
+
+  // One action; false with a message in *errore if the token is unknown.
+  bool Azione(const QString& t, QString* errore) {
+    const int calcoliPrima = f.calcoli;
+    if (t.startsWith('=')) {
+      f.Testo(fuoco) = t.mid(1).toStdString();
+      selezione = false;
+    } else if (t == "sel") {
+      selezione = true;
+    } else if (t == "BS") {
+      Tasto(8);
+    } else if (t == "CR") {
+      Tasto(13);
+    } else if (t.startsWith('t') && t.size() > 1) {
+      for (const QChar ch : t.mid(1)) Tasto(static_cast<std::int16_t>(ch.unicode()));
+    } else if (t.startsWith('k') && t.size() > 1) {
+      bool ok = false;
+      const int codice = t.mid(1).toInt(&ok);
+      if (!ok || codice < INT16_MIN || codice > INT16_MAX) return *errore = "bad code", false;
+      Tasto(static_cast<std::int16_t>(codice));
+    } else if (const auto box = DaNome(t); box && Ingresso(*box)) {
+      fuoco = *box;
+      selezione = false;
+    } else {
+      bool trovato = false;
+      for (const Pulsante& p : kPulsanti)
+        if (t == QLatin1String(p.nome)) (comandi.*p.click)(), trovato = true;
+      if (!trovato) return *errore = "unknown action", false;
+    }
+    if (f.calcoli != calcoliPrima) selezione = false;  // Calcola rewrote every box
+    return true;
+  }
+
+  // One check; false with a message in *errore when it does not hold.
+  bool Verifica(const QString& t, QString* errore) {
+    const qsizetype uguale = t.indexOf('=');
+    if (uguale < 0) return *errore = "check without =", false;
+    const QString nome = t.mid(1, uguale - 1);
+    const QString atteso = t.mid(uguale + 1);
+    if (nome == "calcoli") {
+      *errore = QString("Calcola ran %1 times").arg(f.calcoli);
+      return QString::number(f.calcoli) == atteso;
+    }
+    if (nome.startsWith("Tx")) {
+      const auto box = DaNome(nome.mid(2));
+      if (!box) return *errore = "unknown box", false;
+      const QString testo = QString::fromStdString(f.Testo(*box));
+      *errore = QString("text \"%1\"").arg(testo.size() > 40 ? testo.left(40) + "..." : testo);
+      return testo == atteso;
+    }
+    const auto box = DaNome(nome);
+    if (!box) return *errore = "unknown quantity", false;
+    const QByteArray a = atteso.toLatin1();
+    double x = 0;
+    const auto r = std::from_chars(a.data(), a.data() + a.size(), x);
+    if (r.ec != std::errc() || r.ptr != a.data() + a.size()) return *errore = "bad number", false;
+    const double v = Quantita(c, *box);
+    *errore = QString("stored %1").arg(Mostra(v));
+    return std::bit_cast<std::uint64_t>(v) == std::bit_cast<std::uint64_t>(x);
+  }
+
+  void Esegui(const QString& sequenza) {
+    const QStringList token = sequenza.split(' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < token.size(); ++i) {
+      QString t = token[i];
+      QString errore;
+      const QString dove = QString("step %1 \"%2\": ").arg(i + 1).arg(t);
+      if (t.startsWith('?')) {
+        QVERIFY2(Verifica(t, &errore), qPrintable(dove + errore));
+        continue;
+      }
+      int volte = 1;
+      if (const qsizetype stella = t.lastIndexOf('*'); stella > 0 && stella + 1 < t.size()) {
+        bool ok = false;
+        volte = t.mid(stella + 1).toInt(&ok);
+        QVERIFY2(ok && volte > 0, qPrintable(dove + "bad repeat"));
+        t.truncate(stella);
+      }
+      for (int n = 0; n < volte; ++n) {
+        QVERIFY2(Azione(t, &errore), qPrintable(dove + errore));
+        QVERIFY2(ResistenzeAlPavimento(),
+                 qPrintable(dove + QString("R1 %1, R2 %2, R3 %3").arg(Mostra(c.R1))
+                                       .arg(Mostra(c.R2)).arg(Mostra(c.R3))));
+      }
+    }
+  }
+};
+
+}  // namespace
+
+class TstComandi : public QObject {
+  Q_OBJECT
+ private slots:
+  void pulsanti_data();
+  void pulsanti();
+  void tasti_data();
+  void tasti();
+  void pavimento_data();
+  void pavimento();
+};
+
+void TstComandi::pulsanti_data() {
+  QTest::addColumn<QString>("separatore");
+  QTest::addColumn<QString>("sequenza");
+
+  // R1 from its start value 2 down to the floor and below it.
+  QTest::newRow("R1 down 1") << "." << "-R1 ?R1=1.9 ?TxR1=1.9 ?calcoli=1";
+  QTest::newRow("R1 down 2") << "." << "-R1*2 ?R1=1.7999999999999998 ?TxR1=1.8 ?calcoli=2";
+  QTest::newRow("R1 down 10") << "." << "-R1*10 ?R1=0.9999999999999992 ?TxR1=1";
+  QTest::newRow("R1 down 18") << "." << "-R1*18 ?R1=0.19999999999999937 ?TxR1=0.2";
+  QTest::newRow("R1 down 19: just below the floor, raised")
+      << "." << "-R1*19 ?R1=0.1 ?TxR1=0.1 ?calcoli=19";
+  QTest::newRow("R1 down 20 and on: stays, solves, changes no box")
+      << "." << "-R1*20 ?R1=0.1 ?TxR1=0.1 ?TxI3=4.98 -R1*30 ?R1=0.1 ?TxR1=0.1 ?TxI3=4.98 "
+                "?calcoli=50";
+  // From the floor up: nineteen down and nineteen up miss 2.
+  QTest::newRow("R1 floor up 1") << "." << "-R1*19 +R1 ?R1=0.2 ?TxR1=0.2";
+  QTest::newRow("R1 floor up 2") << "." << "-R1*19 +R1*2 ?R1=0.30000000000000004 ?TxR1=0.3";
+  QTest::newRow("R1 floor up 19") << "." << "-R1*19 +R1*19 ?R1=2.0000000000000004 ?TxR1=2";
+  // R1 typed as 1: just above the floor after nine, raised at the tenth.
+  QTest::newRow("R1 typed 1, down 9")
+      << "." << "R1 = t1 CR ?R1=1 -R1*9 ?R1=0.10000000000000014 ?TxR1=0.1";
+  QTest::newRow("R1 typed 1, down 10") << "." << "R1 = t1 CR -R1*10 ?R1=0.1 ?TxR1=0.1";
+  QTest::newRow("R2 and R3 have the floor too")
+      << "." << "-R2*25 ?R2=0.1 ?TxR2=0.1 -R3*250 ?R3=0.1 ?TxR3=0.1 ?TxE3=51.22";
+
+  QTest::newRow("E1 up 1") << "." << "+E1 ?E1=100.1 ?TxE1=100.1 ?TxE3=95.29";
+  QTest::newRow("E1 up 2") << "." << "+E1*2 ?E1=100.19999999999999 ?TxE1=100.2";
+  QTest::newRow("E1 up 3") << "." << "+E1*3 ?E1=100.29999999999998 ?TxE1=100.3";
+  QTest::newRow("E1 up 1, comma") << "," << "+E1 ?E1=100.1 ?TxE1=100,1 ?TxE3=95,29";
+  QTest::newRow("E1 has no floor") << "." << "E1 = t0 CR ?E1=0 -E1 ?E1=-0.1 ?TxE1=-0.1";
+  QTest::newRow("E1 0, up 3, down 3: not 0, shown 0")
+      << "." << "E1 = t0 CR +E1*3 -E1*3 ?E1=2.7755575615628914e-17 ?TxE1=0";
+  QTest::newRow("E2 down to negative") << "." << "-E2*1001 ?TxE2=-0.1 ?TxE3=47.57";
+  QTest::newRow("E2 up") << "." << "+E2 ?E2=100.1 ?TxE2=100.1";
+
+  // A press steps the stored value, not the box.
+  QTest::newRow("typing left without Enter is replaced")
+      << "." << "E1 =123 R3 =7 +E2 ?TxE1=100 ?TxR3=20 ?E1=100 ?R3=20";
+}
+
+void TstComandi::pulsanti() {
+  QFETCH(QString, separatore);
+  QFETCH(QString, sequenza);
+  Banco(separatore.toStdString()).Esegui(sequenza);
+}
+
+void TstComandi::tasti_data() {
+  QTest::addColumn<QString>("separatore");
+  QTest::addColumn<QString>("sequenza");
+
+  const QString e2a50 = "E2 BS ?E2=100 BS ?E2=10 BS ?E2=1 t5 ?E2=0 t0 ?E2=5 ?TxE2=50 ";
+  QTest::newRow("E2 100 to 50, one key behind, Enter solves")
+      << "." << e2a50 + "?calcoli=0 ?TxE3=95.24 CR ?E2=50 ?calcoli=1 "
+                        "?TxE2=50 ?TxE3=71.43 ?TxI1=14.29 ?TxI2=-10.71 ?TxI3=3.57";
+  QTest::newRow("E2 typed 50 without Enter, then +: 5.1")
+      << "." << e2a50 + "+E2 ?E2=5.1 ?TxE2=5.1 ?calcoli=1";
+  QTest::newRow("E2 typed 50, then a letter: read, not solved")
+      << "." << e2a50 + "ta ?E2=50 ?TxE2=50 ?calcoli=0 ?TxE3=95.24 +E2 ?TxE2=50.1";
+  QTest::newRow("R1 emptied, 5, then +: floor at 5, 0.2")
+      << "." << "R1 = t5 ?R1=0.1 ?TxR1=5 +R1 ?R1=0.2 ?TxR1=0.2";
+  QTest::newRow("R1 emptied, 0, Enter") << "." << "R1 = t0 ?R1=0.1 CR ?R1=0.1 ?TxR1=0.1";
+  QTest::newRow("E1 emptied, -, 5, Enter (a lone - reads as -0)")
+      << "." << "E1 = t- ?E1=0 ?TxE1=- t5 ?E1=-0 ?TxE1=-5 CR ?E1=-5 ?TxE1=-5";
+  QTest::newRow("E2 takes - too") << "." << "E2 = t-7 CR ?E2=-7 ?TxE2=-7";
+  QTest::newRow("- in R3: discarded, R3 read again")
+      << "." << "R3 =7 t- ?R3=7 ?TxR3=7 ?calcoli=0";
+  QTest::newRow("- in R1 and R2: discarded") << "." << "R1 t- ?TxR1=2 R2 t- ?TxR2=2 CR ?R2=2";
+  QTest::newRow("point and comma: discarded, read again, no solving")
+      << "." << "E1 =12 t. ?E1=12 ?TxE1=12 t, ?E1=12 ?TxE1=12 R2 =3 t.,. ?R2=3 ?TxR2=3 "
+                "?calcoli=0";
+  QTest::newRow("12% Enter") << "." << "E1 = t12% ?E1=12 ?TxE1=12% CR ?E1=12 ?TxE1=12";
+  QTest::newRow("the four others pass: 7&'( Enter")
+      << "." << "E1 = t7&'( ?TxE1=7&'( CR ?E1=7 ?TxE1=7";
+  QTest::newRow("(5 in R2: floor") << "." << "R2 = t(5 ?R2=0.1 CR ?R2=0.1 ?TxR2=0.1";
+  QTest::newRow("007 Enter") << "." << "E1 = t007 CR ?E1=7 ?TxE1=7";
+  QTest::newRow("selection replaced by 7")
+      << "." << "E1 sel t7 ?E1=100 ?TxE1=7 CR ?E1=7 ?TxE1=7";
+  QTest::newRow("ten presses down, Enter reads 1")
+      << "." << "-R1*10 ?R1=0.9999999999999992 ?TxR1=1 R1 CR ?R1=1 ?TxR1=1";
+  QTest::newRow("comma: 100,1 Enter reads 100")
+      << "," << "+E1 ?TxE1=100,1 E1 CR ?E1=100 ?TxE1=100";
+  QTest::newRow("point: 100.1 Enter reads 100.1")
+      << "." << "+E1 ?TxE1=100.1 E1 CR ?E1=100.1 ?TxE1=100.1";
+  QTest::newRow("comma: 0,5 and any key: floor")
+      << "," << "R1 = t1 CR -R1*5 ?TxR1=0,5 ta ?R1=0.1 ?calcoli=6 ?TxR1=0,5 CR ?TxR1=0,1";
+  QTest::newRow("two Enters: the second reads what the first wrote")
+      << "." << "E1 =007 CR ?TxE1=7 CR ?E1=7 ?TxE1=7 ?calcoli=2";
+  QTest::newRow("21474837 Enter: beyond the display limit")
+      << "." << "E1 = t21474837 CR ?E1=21474837 ?TxE1=OL ?TxE3=10226160.48";
+  QTest::newRow("Enter in another box solves all, replaces typing left")
+      << "." << "E1 =5 t0 ?E1=5 R2 CR ?E1=5 ?TxE1=5 ?TxR2=2";
+  QTest::newRow("codes no filter passes: read, discarded")
+      << "." << "E2 =42 k0 k-1 k-32768 k32767 k255 k233 k127 k32 k304 ?E2=42 ?TxE2=42 ?calcoli=0";
+  QTest::newRow("Backspace on an empty box") << "." << "R3 = BS ?R3=0.1 ?TxR3= t9 CR ?R3=9";
+}
+
+void TstComandi::tasti() {
+  QFETCH(QString, separatore);
+  QFETCH(QString, sequenza);
+  Banco(separatore.toStdString()).Esegui(sequenza);
+}
+
+// A resistance box left with any text by the toolkit's own editing: the next
+// key press, whichever, reads it and never leaves the resistance below 0.1.
+void TstComandi::pavimento_data() {
+  QTest::addColumn<QString>("testo");
+  QTest::addColumn<double>("letto");
+  const double inf = std::numeric_limits<double>::infinity();
+
+  QTest::newRow("empty") << "" << 0.1;
+  QTest::newRow("-5") << "-5" << 0.1;
+  QTest::newRow("-0") << "-0" << 0.1;
+  QTest::newRow("0.05") << "0.05" << 0.1;
+  QTest::newRow("0.09999999999999999") << "0.09999999999999999" << 0.1;
+  QTest::newRow("0.1") << "0.1" << 0.1;
+  QTest::newRow("0.1000000000000001") << "0.1000000000000001" << 0.1000000000000001;
+  QTest::newRow("nan") << "nan" << 0.1;
+  QTest::newRow("inf") << "inf" << 0.1;
+  QTest::newRow("1e-9 reads as 1") << "1e-9" << 1.0;
+  QTest::newRow("0.000000001") << "0.000000001" << 0.1;
+  QTest::newRow("0,5") << "0,5" << 0.1;
+  QTest::newRow("a megabyte of zeros") << QString(1 << 20, '0') << 0.1;
+  QTest::newRow("0. a megabyte of zeros 1: underflow")
+      << "0." + QString(1 << 20, '0') + "1" << 0.1;
+  QTest::newRow("-1 and 400 zeros: minus infinity") << "-1" + QString(400, '0') << 0.1;
+  QTest::newRow("1 and 400 zeros: infinity, not below") << "1" + QString(400, '0') << inf;
+}
+
+void TstComandi::pavimento() {
+  QFETCH(QString, testo);
+  QFETCH(double, letto);
+  const char* const nomi[] = {"R1", "R2", "R3"};
+  const std::int16_t tasti[] = {'5', 'a', '-', '.', 8, 0, -1, 13};
+  for (const char* nome : nomi) {
+    for (const std::int16_t tasto : tasti) {
+      Banco b(".");
+      b.Esegui(QString("%1 =%2").arg(nome, testo));
+      b.Tasto(tasto);
+      const double r = Quantita(b.c, b.fuoco);
+      const QString dove = QString("%1, key %2").arg(nome).arg(tasto);
+      QVERIFY2(std::bit_cast<std::uint64_t>(r) == std::bit_cast<std::uint64_t>(letto),
+               qPrintable(dove + ": read " + Mostra(r)));
+      if (tasto == 13 && std::isinf(r)) {
+        // An infinite resistance takes the solution to NaN: the results
+        // have no value text, and no resistance moves.
+        QVERIFY2(std::isnan(b.c.E3), qPrintable(dove));
+        QCOMPARE(b.f.Testo(Casella::TxE3), std::string("OL"));
+        QCOMPARE(b.f.Testo(b.fuoco), std::string("OL"));
+      }
+      // The "-" button of the same resistance, from wherever the key left it.
+      b.Esegui(QString("-%1*2").arg(nome));
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+}
+
+QTEST_APPLESS_MAIN(TstComandi)
+#include "tst_comandi.moc"
