@@ -42,7 +42,8 @@ double LeggiNumero(std::string_view testo) noexcept {
       break;
     }
   }
-  if (!cifre) return negativo ? -0.0 : 0.0;
+  // No digit: 0, whatever sign came before ("-" alone is no negative zero).
+  if (!cifre) return 0.0;
 
   double valore = 0;
   const auto r = std::from_chars(testo.data() + inizio, testo.data() + i, valore,

@@ -1,6 +1,7 @@
 // Number reading: the point only, everything after the number ignored.
 #include <QtTest>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -25,6 +26,8 @@ void TstLetturaNumero::letture_data() {
 
   QTest::newRow("empty") << QByteArray("") << 0.0;
   QTest::newRow("minus alone") << QByteArray("-") << 0.0;
+  QTest::newRow("minus then plus, no digit") << QByteArray("-+") << 0.0;
+  QTest::newRow("minus zero keeps its sign") << QByteArray("-0") << -0.0;
   QTest::newRow("point alone") << QByteArray(".") << 0.0;
   QTest::newRow("leading zeros") << QByteArray("007") << 7.0;
   QTest::newRow("negative") << QByteArray("-5") << -5.0;
@@ -66,6 +69,8 @@ void TstLetturaNumero::letture() {
   QFETCH(double, valore);
   const double letto = LeggiNumero(std::string_view(testo.constData(), testo.size()));
   QCOMPARE(letto, valore);
+  // QCOMPARE on doubles is fuzzy and blind to the sign of zero: the bits too.
+  QCOMPARE(std::bit_cast<quint64>(letto), std::bit_cast<quint64>(valore));
 }
 
 // A pasted megabyte: read exactly, in linear time (a quadratic reading
@@ -91,7 +96,9 @@ void TstLetturaNumero::testiEnormi_data() {
 void TstLetturaNumero::testiEnormi() {
   QFETCH(QByteArray, testo);
   QFETCH(double, valore);
-  QCOMPARE(LeggiNumero(std::string_view(testo.constData(), testo.size())), valore);
+  const double letto = LeggiNumero(std::string_view(testo.constData(), testo.size()));
+  QCOMPARE(letto, valore);
+  QCOMPARE(std::bit_cast<quint64>(letto), std::bit_cast<quint64>(valore));
 }
 
 QTEST_APPLESS_MAIN(TstLetturaNumero)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <utility>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/comandi.h"
+#include "model/calcola.h"
+#include "model/circuito.h"
+
+namespace ambivolta::prova {
+
+// A window without a toolkit: nine one-line boxes, each with its text,
+// cursor and selection, that take keys and pastes as a line edit does.
+// Calcola runs the model's Calcola and writes the nine texts; like a line
+// edit given a new text, a box then has its cursor at the end and nothing
+// selected.
+class FinestraFinta : public Finestra {
+ public:
+  FinestraFinta(Circuito& circuito, std::string separatore)
+      : c_(circuito), separatore_(std::move(separatore)) {}
+
+  std::string LeggiTesto(Casella casella) const override { return StatoDi(casella).testo; }
+  void Calcola() override;
+
+  // The box takes the code as the key handler left it: a character enters
+  // at the cursor, over the selection; Backspace deletes the selection, or
+  // else the character before the cursor; 0 and Enter change nothing.
+  void Ricevi(Casella casella, std::int16_t KeyAscii);
+  // The toolkit's own editing: any bytes at the cursor, over the selection,
+  // without a key press.
+  void Incolla(Casella casella, std::string_view testo);
+  // Selects from ancora to cursore, both cut to the length of the text.
+  void Seleziona(Casella casella, std::size_t ancora, std::size_t cursore);
+
+  const std::string& Testo(Casella casella) const { return StatoDi(casella).testo; }
+  const std::string& Separatore() const { return separatore_; }
+  int Calcoli() const { return calcoli_; }
+  // The writes of the last Calcola, in their order.
+  const std::vector<Scrittura>& UltimeScritture() const { return scritture_; }
+
+ private:
+  struct Stato {
+    std::string testo;
+    std::size_t cursore = 0;
+    std::size_t ancora = 0;  // the other end of the selection
+  };
+  Stato& StatoDi(Casella casella) { return caselle_[static_cast<std::size_t>(casella)]; }
+  const Stato& StatoDi(Casella casella) const {
+    return caselle_[static_cast<std::size_t>(casella)];
+  }
+  // The selection, or the empty span at the cursor, gives way to testo.
+  static void Sostituisci(Stato& stato, std::string_view testo);
+
+  Circuito& c_;
+  std::string separatore_;
+  std::array<Stato, 9> caselle_{};
+  std::vector<Scrittura> scritture_;
+  int calcoli_ = 0;
+};
+
+}  // namespace ambivolta::prova

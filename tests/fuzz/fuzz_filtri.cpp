@@ -1,0 +1,270 @@
+// Key filters and key handlers.
+//
+// The filters, for every one of the 65536 codes once at start and for the
+// first two bytes of each input: the code comes back exactly when it is in
+// the filter's set, else 0.
+//
+// The rest of the input is a sequence of key presses (common keys and any
+// code), pastes of any bytes, selections, step-button clicks and keys in
+// the display boxes, run through Comandi over a window without a toolkit.
+// After every step: R1, R2, R3 are at least 0.1 (so never NaN), E1 and E2
+// are not NaN. After every key: the filter's code goes on to the box, the
+// box's parameter is the reading of its text from before the key (raised to
+// 0.1 for a resistance), no other parameter moved, and Calcola ran on Enter
+// alone. After Enter and after every click: all nine boxes hold the value
+// text of their quantity, or "OL", written in the refresh order.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "finestra_finta.h"
+#include "input/comandi.h"
+#include "input/filtri.h"
+#include "model/calcola.h"
+#include "model/lettura_numero.h"
+#include "model/testo_valore.h"
+#include "segnala.h"
+
+using namespace ambivolta;
+using namespace ambivolta::prova;
+
+namespace {
+
+const std::set<int> kPassanoR = {8, 13, 37, 38, 39, 40, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
+const std::set<int> kPassanoE = {8, 13, 37, 38, 39, 40, 45, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
+
+std::int16_t AttesoE(std::int16_t codice) { return kPassanoE.count(codice) ? codice : 0; }
+std::int16_t AttesoR(std::int16_t codice) { return kPassanoR.count(codice) ? codice : 0; }
+
+void ControllaFiltri(std::int16_t codice) {
+  if (FiltroE(codice) != AttesoE(codice)) Fallisci("FiltroE(" + Intero(codice) + ")");
+  if (FiltroR(codice) != AttesoR(codice)) Fallisci("FiltroR(" + Intero(codice) + ")");
+}
+
+bool Resistenza(Casella casella) {
+  return casella == Casella::TxR1 || casella == Casella::TxR2 || casella == Casella::TxR3;
+}
+
+double& Parametro(Circuito& c, Casella casella) {
+  switch (casella) {
+    case Casella::TxE1: return c.E1;
+    case Casella::TxE2: return c.E2;
+    case Casella::TxR1: return c.R1;
+    case Casella::TxR2: return c.R2;
+    default: return c.R3;
+  }
+}
+
+bool StessiParametri(const Circuito& a, const Circuito& b) {
+  return StessiBit(a.E1, b.E1) && StessiBit(a.E2, b.E2) && StessiBit(a.R1, b.R1) &&
+         StessiBit(a.R2, b.R2) && StessiBit(a.R3, b.R3);
+}
+
+bool StessoCircuito(const Circuito& a, const Circuito& b) {
+  return StessiParametri(a, b) && StessiBit(a.E3, b.E3) && StessiBit(a.I1, b.I1) &&
+         StessiBit(a.I2, b.I2) && StessiBit(a.I3, b.I3);
+}
+
+void ControllaParametri(const Circuito& c) {
+  if (!(c.R1 >= 0.1 && c.R2 >= 0.1 && c.R3 >= 0.1)) {
+    Fallisci("a resistance below 0.1: R1 " + Esatto(c.R1) + ", R2 " + Esatto(c.R2) + ", R3 " +
+             Esatto(c.R3));
+  }
+  if (std::isnan(c.E1) || std::isnan(c.E2)) Fallisci("an electromotive force is NaN");
+}
+
+// After Calcola: every box holds its quantity's value text or the overload
+// mark, written in the refresh order.
+void ControllaCaselle(const Circuito& c, const FinestraFinta& f, const char* dopo) {
+  const auto& scritture = f.UltimeScritture();
+  if (scritture.size() != kOrdineAggiornamento.size()) Fallisci(std::string(dopo) + ": not nine writes");
+  for (std::size_t i = 0; i < kOrdineAggiornamento.size(); ++i) {
+    const Casella casella = kOrdineAggiornamento[i];
+    const auto testo = TestoValore(Quantita(c, casella), f.Separatore());
+    const std::string atteso = testo ? *testo : std::string(kFuoriScala);
+    if (scritture[i].casella != casella || scritture[i].fuoriScala == testo.has_value()) {
+      Fallisci(std::string(dopo) + ": write " + Intero(static_cast<long long>(i)) + " is wrong");
+    }
+    if (f.Testo(casella) != atteso) {
+      Fallisci(std::string(dopo) + ": " + std::string(NomeCasella(casella)) + " shows " +
+               Citato(f.Testo(casella)) + " for " + Esatto(Quantita(c, casella)) +
+               ", expected " + Citato(atteso));
+    }
+  }
+}
+
+void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
+           std::int16_t codice) {
+  const std::string prima = f.Testo(casella);
+  const Circuito c0 = c;
+  const int calcoli0 = f.Calcoli();
+
+  std::int16_t KeyAscii = codice;
+  comandi.KeyPress(casella, KeyAscii);
+
+  const auto fallisci = [&](const std::string& perche) {
+    Fallisci(std::string(NomeCasella(casella)) + " text " + Citato(prima) + ", key " +
+             Intero(codice) + ": " + perche);
+  };
+  const std::int16_t filtrato = Resistenza(casella) ? AttesoR(codice) : AttesoE(codice);
+  if (KeyAscii != filtrato) fallisci("handed on " + Intero(KeyAscii));
+
+  double letto = LeggiNumero(prima);
+  if (Resistenza(casella) && !(letto >= 0.1)) letto = 0.1;
+  if (!StessiBit(Parametro(c, casella), letto)) {
+    fallisci("parameter " + Esatto(Parametro(c, casella)) + ", read " + Esatto(letto));
+  }
+  Circuito senza = c;
+  Parametro(senza, casella) = Quantita(c0, casella);
+  if (!StessiParametri(senza, c0)) fallisci("another parameter moved");
+
+  if (KeyAscii == 13) {
+    if (f.Calcoli() != calcoli0 + 1) fallisci("Enter without one Calcola");
+    ControllaCaselle(c, f, "Enter");
+  } else if (f.Calcoli() != calcoli0) {
+    fallisci("Calcola without Enter");
+  }
+  f.Ricevi(casella, KeyAscii);
+}
+
+struct Pulsante {
+  void (Comandi::*click)();
+  Casella casella;
+  bool su;
+};
+
+constexpr Pulsante kPulsanti[] = {
+    {&Comandi::BtE1p_Click, Casella::TxE1, true},  {&Comandi::BtE1m_Click, Casella::TxE1, false},
+    {&Comandi::BtE2p_Click, Casella::TxE2, true},  {&Comandi::BtE2m_Click, Casella::TxE2, false},
+    {&Comandi::Btr1p_Click, Casella::TxR1, true},  {&Comandi::Btr1m_Click, Casella::TxR1, false},
+    {&Comandi::Btr2p_Click, Casella::TxR2, true},  {&Comandi::Btr2m_Click, Casella::TxR2, false},
+    {&Comandi::Btr3p_Click, Casella::TxR3, true},  {&Comandi::Btr3m_Click, Casella::TxR3, false},
+};
+
+void Click(Comandi& comandi, FinestraFinta& f, Circuito& c, const Pulsante& p) {
+  const Circuito c0 = c;
+  const int calcoli0 = f.Calcoli();
+  (comandi.*p.click)();
+  double atteso = p.su ? Quantita(c0, p.casella) + 0.1 : Quantita(c0, p.casella) - 0.1;
+  if (!p.su && Resistenza(p.casella) && atteso < 0.1) atteso = 0.1;
+  if (!StessiBit(Parametro(c, p.casella), atteso)) {
+    Fallisci(std::string(NomeCasella(p.casella)) + (p.su ? " +" : " -") + " from " +
+             Esatto(Quantita(c0, p.casella)) + " gives " + Esatto(Parametro(c, p.casella)));
+  }
+  if (f.Calcoli() != calcoli0 + 1) Fallisci("a click without one Calcola");
+  ControllaCaselle(c, f, "click");
+}
+
+constexpr Casella kIngressi[] = {Casella::TxE1, Casella::TxE2, Casella::TxR1, Casella::TxR2,
+                                 Casella::TxR3};
+constexpr Casella kMostre[] = {Casella::TxE3, Casella::TxI1, Casella::TxI2, Casella::TxI3};
+// Keys a user presses, those the filters discard included.
+constexpr std::int16_t kTastiSoliti[] = {'0', '1', '2', '5', '7', '9', 8,   13,  '%', '&',
+                                         '\'', '(', '-', '.', ',', '+', ')', ' ', 'e', 0};
+const char* const kSeparatori[] = {".", ",", "\xD9\xAB"};
+
+// The fuzzer's bytes, read from the front: the first two are a key code for
+// the filters, the third picks the separator, then each operation is one
+// byte (its kind, modulo 7) and its arguments. Past the end every read
+// gives 0.
+class Nastro {
+ public:
+  Nastro(const std::uint8_t* dati, std::size_t n) : dati_(dati), resto_(n) {}
+
+  bool Finito() const { return resto_ == 0; }
+  std::uint8_t Byte() {
+    if (resto_ == 0) return 0;
+    --resto_;
+    return *dati_++;
+  }
+  // Two bytes, the low one first.
+  std::int16_t Codice() {
+    const unsigned basso = Byte();
+    return static_cast<std::int16_t>(basso | unsigned{Byte()} << 8);
+  }
+  // A length byte, then up to that many bytes of any value.
+  std::string_view Testo() {
+    const std::size_t lunghezza = std::min<std::size_t>(Byte(), resto_);
+    const std::string_view testo(reinterpret_cast<const char*>(dati_), lunghezza);
+    dati_ += lunghezza;
+    resto_ -= lunghezza;
+    return testo;
+  }
+  template <class T, std::size_t N>
+  const T& Uno(const T (&scelte)[N]) {
+    return scelte[Byte() % N];
+  }
+
+ private:
+  const std::uint8_t* dati_;
+  std::size_t resto_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  for (int codice = INT16_MIN; codice <= INT16_MAX; ++codice) {
+    ControllaFiltri(static_cast<std::int16_t>(codice));
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+  Nastro nastro(dati, n);
+  ControllaFiltri(nastro.Codice());
+
+  Circuito c;
+  ImpostaValoriIniziali(c);
+  FinestraFinta f(c, nastro.Uno(kSeparatori));
+  f.Calcola();
+  Comandi comandi(c, f);
+
+  while (!nastro.Finito()) {
+    switch (nastro.Byte() % 7) {
+      case 0:
+      case 1: {
+        const Casella casella = nastro.Uno(kIngressi);
+        Tasto(comandi, f, c, casella, nastro.Uno(kTastiSoliti));
+        break;
+      }
+      case 2: {
+        const Casella casella = nastro.Uno(kIngressi);
+        Tasto(comandi, f, c, casella, nastro.Codice());
+        break;
+      }
+      case 3: {
+        const Casella casella = nastro.Uno(kIngressi);
+        f.Incolla(casella, nastro.Testo());
+        break;
+      }
+      case 4: {
+        const Casella casella = nastro.Uno(kIngressi);
+        const std::size_t ancora = nastro.Byte();
+        f.Seleziona(casella, ancora, nastro.Byte());
+        break;
+      }
+      case 5:
+        Click(comandi, f, c, nastro.Uno(kPulsanti));
+        break;
+      default: {
+        // The display boxes are disabled and have no key handler.
+        const Circuito c0 = c;
+        const int calcoli0 = f.Calcoli();
+        const Casella casella = nastro.Uno(kMostre);
+        const std::int16_t codice = nastro.Codice();
+        std::int16_t KeyAscii = codice;
+        comandi.KeyPress(casella, KeyAscii);
+        if (KeyAscii != codice || !StessoCircuito(c, c0) || f.Calcoli() != calcoli0) {
+          Fallisci("a key in a display box did something");
+        }
+        break;
+      }
+    }
+    ControllaParametri(c);
+  }
+  return 0;
+}
