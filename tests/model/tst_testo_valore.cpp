@@ -2,6 +2,7 @@
 // separator; nothing beyond the display limit.
 #include <QtTest>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -103,7 +104,9 @@ void TstTestoValore::rilettura() {
                                    123456789, INT32_MAX, INT32_MIN, INT32_MAX - 1};
   for (const std::int32_t k : campioni) {
     const std::string testo = ambivolta::TestoCentesimi(k, ".");
-    QCOMPARE(ambivolta::LeggiNumero(testo), k / 100.0);
+    // Bit for bit: QCOMPARE on doubles forgives the last bits.
+    QCOMPARE(std::bit_cast<quint64>(ambivolta::LeggiNumero(testo)),
+             std::bit_cast<quint64>(k / 100.0));
     QCOMPARE(Centesimi(k / 100.0), std::optional<std::int32_t>(k));
   }
 }
