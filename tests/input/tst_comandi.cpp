@@ -259,8 +259,8 @@ void TstComandi::tasti_data() {
   QTest::newRow("R1 emptied, 5, then +: floor at 5, 0.2")
       << "." << "R1 = t5 ?R1=0.1 ?TxR1=5 +R1 ?R1=0.2 ?TxR1=0.2";
   QTest::newRow("R1 emptied, 0, Enter") << "." << "R1 = t0 ?R1=0.1 CR ?R1=0.1 ?TxR1=0.1";
-  QTest::newRow("E1 emptied, -, 5, Enter (a lone - reads as -0)")
-      << "." << "E1 = t- ?E1=0 ?TxE1=- t5 ?E1=-0 ?TxE1=-5 CR ?E1=-5 ?TxE1=-5";
+  QTest::newRow("E1 emptied, -, 5, Enter (a lone - reads as 0)")
+      << "." << "E1 = t- ?E1=0 ?TxE1=- t5 ?E1=0 ?TxE1=-5 CR ?E1=-5 ?TxE1=-5";
   QTest::newRow("E2 takes - too") << "." << "E2 = t-7 CR ?E2=-7 ?TxE2=-7";
   QTest::newRow("- in R3: discarded, R3 read again")
       << "." << "R3 =7 t- ?R3=7 ?TxR3=7 ?calcoli=0";
