@@ -14,7 +14,9 @@ JOBS=${AMBIVOLTA_JOBS:-$(nproc)}
 SECONDS_FUZZ=${AMBIVOLTA_FUZZ_SECONDS:-20}
 SANITIZERS="-fsanitize=address,undefined -fsanitize=float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
+# No strict_string_checks: libxkbcommon-x11 hands strndup a buffer without a
+# terminating NUL, which is valid but trips the strict check under xcb.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Leaks of system libraries only, if any; never of the project's code.
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
