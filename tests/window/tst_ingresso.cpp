@@ -231,6 +231,9 @@ const Riga kRighe[] = {
      "click BtR1m*15; expect TxR1 0.5; type TxR1 x; enter TxR1; expect TxR1 0.5"},
     {"R1 stepped to 0,5, a letter, then +: 0,2", ",",
      "click BtR1m*15; expect TxR1 0.5; type TxR1 x; click BtR1p; expect TxR1 0.2"},
+    {"R1 stepped to 0,5, a letter, Enter: 0,1", ",",
+     "click BtR1m*15; type TxR1 x; expect TxR1 0.5; expect calcoli 15; enter TxR1;"
+     "expect TxR1 0.1; expect TxE3 99.53"},
     {"R1 stepped to 0,5, Enter: 0,1", ",",
      "click BtR1m*15; expect TxR1 0.5; enter TxR1; expect TxR1 0.1; expect TxE3 99.53"},
     {"R1 stepped to 0,5, a digit, Enter: 0,1", ",",
