@@ -1,0 +1,464 @@
+// Entering the parameters in the real window: presses of the step buttons
+// and keys typed into the input boxes, pasting and dropping included, read
+// back from the texts that the boxes show.
+//
+// Each row is a list of actions and checks, separated by ";", run on a
+// freshly started window:
+//   click BtE1p         a mouse click on the button
+//   key TxE2 End        a key press in the box, by key and modifiers
+//                       ("Backspace", "Ctrl+A", "Shift+Ins" ...)
+//   type TxE2 50        one key press for each character, by its key
+//   enter TxE2          Return in the box
+//   clear TxR1          End, then Backspace until the box is empty
+//   clip 0.05           the clipboard holds the text after "clip "
+//   selection 0.05      the same for the X11 selection
+//   paste TxR1          the box's paste() slot, as its context menu does
+//   middle TxR1         a middle click at the end of the box's text
+//   drop TxR1 0.05      text/plain dropped at the end of the box's text
+//   snap                remember the nine texts
+//   X*N                 an action above, N times (the box given once)
+//   expect TxE3 71.43   the box shows this text; every "." stands for the
+//                       locale's decimal separator
+//   text TxR1 0.05      the box holds exactly this text, as typed or pasted
+//   expect calcoli 1    the circuit was solved once since the start
+//   expect same         the nine texts are as at the last snap
+// After every action: a click reached exactly the button clicked, any other
+// action reached no button; and when the circuit was solved, the three
+// resistances are shown at 0.1 or more.
+//
+// Registered twice: with the point and with the comma as the separator.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "model/lettura_numero.h"
+#include "model/testo_valore.h"
+#include "window/form1.h"
+
+namespace {
+
+// The window with a count of its solutions.
+class Form1Contato : public ambivolta::Form1 {
+ public:
+  void Calcola() override {
+    ++calcoli;
+    Form1::Calcola();
+  }
+  int calcoli = 0;  // after the start
+};
+
+constexpr std::array<const char*, 9> kCaselle = {"TxE1", "TxE2", "TxE3", "TxR1", "TxR2",
+                                                 "TxR3", "TxI1", "TxI2", "TxI3"};
+
+// The key that types c on a US keyboard: Qt names the ASCII keys by their
+// upper-case character.
+Qt::Key TastoDi(QChar c) { return static_cast<Qt::Key>(c.toUpper().unicode()); }
+
+struct Riga {
+  const char* nome;
+  const char* separatore;  // only under this separator; "" under both
+  const char* azioni;
+};
+
+// Start values: E1 = E2 = 100, R1 = R2 = 2, R3 = 20; E3 95.24, I1 = I2
+// 2.38, I3 4.76.
+const Riga kRighe[] = {
+    // Step buttons: the drift stays out of sight, down to the floor and back.
+    {"E1: three presses of +", "",
+     "click BtE1p; expect TxE1 100.1; click BtE1p; expect TxE1 100.2; click BtE1p;"
+     "expect TxE1 100.3; expect TxE3 95.38; expect calcoli 3"},
+    {"R1: down to the floor", "",
+     "click BtR1m; expect TxR1 1.9; click BtR1m; expect TxR1 1.8; click BtR1m*8;"
+     "expect TxR1 1; click BtR1m*8; expect TxR1 0.2; click BtR1m; expect TxR1 0.1;"
+     "expect TxE3 99.53; expect TxI1 4.74; expect TxI2 0.24; expect TxI3 4.98;"
+     "expect calcoli 19"},
+    {"R1: presses at the floor re-solve and change no box", "",
+     "click BtR1m*19; snap; click BtR1m; expect same; click BtR1m*5; expect same;"
+     "expect TxR1 0.1; expect calcoli 25"},
+    {"R1: from the floor back up", "",
+     "click BtR1m*19; click BtR1p; expect TxR1 0.2; click BtR1p; expect TxR1 0.3;"
+     "click BtR1p*17; expect TxR1 2; expect TxE3 95.24; expect TxI1 2.38"},
+    {"R1 typed 1: nine presses to 0.1, the tenth stays", "",
+     "clear TxR1; type TxR1 1; enter TxR1; expect TxR1 1; click BtR1m*9; expect TxR1 0.1;"
+     "click BtR1m; expect TxR1 0.1; click BtR1p; expect TxR1 0.2"},
+    {"R3 and R2 floors", "",
+     "click BtR3m*199; expect TxR3 0.1; click BtR3m; expect TxR3 0.1;"
+     "click BtR2m*25; expect TxR2 0.1; expect TxE3 51.22"},
+    {"E1 typed 0, then -", "",
+     "clear TxE1; type TxE1 0; enter TxE1; click BtE1m; expect TxE1 -0.1; click BtE1m;"
+     "expect TxE1 -0.2; expect TxE3 47.52"},
+    {"E1 typed 0, three + and three -", "",
+     "clear TxE1; type TxE1 0; enter TxE1; click BtE1p*3; expect TxE1 0.3; click BtE1m*3;"
+     "expect TxE1 0; expect TxE3 47.62"},
+    {"E2 below zero", "",
+     "clear TxE2; type TxE2 0; enter TxE2; click BtE2m*3; expect TxE2 -0.3"},
+
+    // One key behind.
+    {"TxE2 100 to 50 and Enter", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; expect TxE2 50; expect calcoli 0;"
+     "expect TxE3 95.24; enter TxE2; expect TxE2 50; expect TxE3 71.43; expect TxI1 14.29;"
+     "expect TxI2 -10.71; expect TxI3 3.57; expect TxE1 100; expect TxR1 2; expect TxR2 2;"
+     "expect TxR3 20; expect calcoli 1"},
+    {"TxE2 one Backspace, then +: E2 was 100", "",
+     "key TxE2 End; key TxE2 Backspace; expect TxE2 10; click BtE2p; expect TxE2 100.1"},
+    {"TxE2 two Backspaces, then +: E2 was 10", "",
+     "key TxE2 End; key TxE2 Backspace*2; click BtE2p; expect TxE2 10.1"},
+    {"TxE2 three Backspaces, then +: E2 was 1", "",
+     "key TxE2 End; key TxE2 Backspace*3; expect TxE2 ; click BtE2p; expect TxE2 1.1"},
+    {"TxE2 emptied and 5, then +: E2 was 0", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 5; click BtE2p; expect TxE2 0.1"},
+    {"TxE2 emptied and 50, then +: 5.1, not 50.1", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; click BtE2p; expect TxE2 5.1;"
+     "expect TxE3 50.05; expect calcoli 1"},
+    {"TxE2 50 and a letter: read, not solved, then + gives 50.1", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; snap; type TxE2 x; expect same;"
+     "expect calcoli 0; click BtE2p; expect TxE2 50.1"},
+    {"TxE2 50 and a point: read, then + gives 50.1", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; type TxE2 .; expect TxE2 50;"
+     "click BtE2p; expect TxE2 50.1"},
+    {"TxE2 50 and a comma: read, then + gives 50.1", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; type TxE2 ,; expect TxE2 50;"
+     "click BtE2p; expect TxE2 50.1"},
+    {"TxR3 5 and a minus: read, then + gives 5.1", "",
+     "key TxR3 End; key TxR3 Backspace*2; type TxR3 5; type TxR3 -; expect TxR3 5;"
+     "expect calcoli 0; click BtR3p; expect TxR3 5.1"},
+    {"TxR3 5 and a blank: read, then + gives 5.1", "",
+     "key TxR3 End; key TxR3 Backspace*2; type TxR3 5; type TxR3  ; expect TxR3 5;"
+     "click BtR3p; expect TxR3 5.1"},
+    {"TxR1 emptied, 5, then +: the empty text was raised to 0.1", "",
+     "clear TxR1; type TxR1 5; click BtR1p; expect TxR1 0.2"},
+    {"TxR1 emptied, 0, Enter", "",
+     "clear TxR1; type TxR1 0; enter TxR1; expect TxR1 0.1; expect TxE3 99.53"},
+    {"TxE1 emptied, -5, Enter", "",
+     "clear TxE1; type TxE1 -5; expect TxE1 -5; enter TxE1; expect TxE1 -5;"
+     "expect TxE3 45.24"},
+    {"TxE1 12% and Enter", "", "clear TxE1; type TxE1 12%; enter TxE1; expect TxE1 12"},
+    {"TxE1 007 and Enter", "", "clear TxE1; type TxE1 007; enter TxE1; expect TxE1 7"},
+    {"TxR2 (5 and Enter", "",
+     "clear TxR2; type TxR2 (5; text TxR2 (5; enter TxR2; expect TxR2 0.1"},
+    {"TxR2 '&%( typed, Enter", "",
+     "clear TxR2; type TxR2 '&%(; text TxR2 '&%(; enter TxR2; expect TxR2 0.1"},
+    {"TxR1 - and letters discarded in an emptied box", "",
+     "clear TxR1; type TxR1 -ab.,+; expect TxR1 ; enter TxR1; expect TxR1 0.1"},
+    {"two Enters in a row", "",
+     "clear TxE1; type TxE1 7; enter TxE1; expect TxE1 7; snap; enter TxE1; expect same;"
+     "expect calcoli 2"},
+    {"typing without Enter in another box, replaced by a press", "",
+     "key TxE1 End; key TxE1 Backspace; expect TxE1 10; click BtR1p; expect TxE1 100;"
+     "expect TxR1 2.1"},
+    {"typing without Enter in another box, replaced by Enter elsewhere", "",
+     "key TxE1 End; key TxE1 Backspace*2; expect TxE1 1; enter TxR3; expect TxE1 10;"
+     "expect TxE3 52.38"},
+
+    // A selection replaced by a digit.
+    {"Ctrl+A then 7", "",
+     "key TxE1 Ctrl+A; type TxE1 7; expect TxE1 7; expect calcoli 0; click BtE1p;"
+     "expect TxE1 100.1"},
+    {"Ctrl+A, 7, Enter", "",
+     "key TxE1 Ctrl+A; type TxE1 7; enter TxE1; expect TxE1 7; expect TxE3 50.95"},
+    {"Home, Shift+End, 7, Enter", "",
+     "key TxE1 Home; key TxE1 Shift+End; type TxE1 7; expect TxE1 7; enter TxE1;"
+     "expect TxE1 7; expect TxE3 50.95"},
+    {"Ctrl+A and Backspace in a resistance box, Enter", "",
+     "key TxR3 Ctrl+A; key TxR3 Backspace; expect TxR3 ; enter TxR3; expect TxR3 0.1"},
+
+    // Texts that arrive without a key press: read at the next one.
+    {"Ctrl+V 0.05 into TxR1, Enter", "",
+     "clip 0.05; clear TxR1; key TxR1 Ctrl+V; text TxR1 0.05; expect calcoli 0;"
+     "enter TxR1; expect TxR1 0.1"},
+    {"Ctrl+V 2.5 unread until a key", "",
+     "clip 2.5; clear TxR1; key TxR1 Ctrl+V; click BtR1p; expect TxR1 2.1"},
+    {"Ctrl+V 2.5, a letter, then +", "",
+     "clip 2.5; clear TxR1; key TxR1 Ctrl+V; type TxR1 x; click BtR1p; expect TxR1 2.6"},
+    {"Ctrl+V over the selection", "",
+     "clip 0; key TxR1 Ctrl+A; key TxR1 Ctrl+V; expect TxR1 0; enter TxR1; expect TxR1 0.1"},
+    {"Shift+Insert -3 into TxR2, Enter", "",
+     "clip -3; clear TxR2; key TxR2 Shift+Ins; text TxR2 -3; enter TxR2;"
+     "expect TxR2 0.1"},
+    {"Shift+Insert -12.5 into TxE1, Enter", "",
+     "clip -12.5; clear TxE1; key TxE1 Shift+Ins; enter TxE1; expect TxE1 -12.5"},
+    {"paste() 0,09 into TxR3, Enter", "",
+     "clip 0,09; clear TxR3; paste TxR3; enter TxR3; expect TxR3 0.1"},
+    {"paste() 7.25 into TxR3, Enter", "",
+     "clip 7.25; clear TxR3; paste TxR3; enter TxR3; expect TxR3 7.25"},
+    {"paste() blanks and -0.5 into TxR3, Enter", "",
+     "clip   -0.5; clear TxR3; paste TxR3; enter TxR3; expect TxR3 0.1"},
+    {"paste() 0.09999999999999999 into TxR1, Enter", "",
+     "clip 0.09999999999999999; clear TxR1; paste TxR1; enter TxR1; expect TxR1 0.1;"
+     "expect TxE3 99.53"},
+    {"paste() 0.0000001 into TxR1, Enter", "",
+     "clip 0.0000001; clear TxR1; paste TxR1; enter TxR1; expect TxR1 0.1"},
+    {"paste() 1e-9 into TxR1, Enter", "",
+     "clip 1e-9; clear TxR1; paste TxR1; enter TxR1; expect TxR1 1"},
+    {"paste() a number beyond the doubles into TxR3, Enter", "",
+     "clip 1"
+     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "00000000000000000000000000000000000000000000000000000000000000000000000000000000000;"
+     "clear TxR3; paste TxR3; enter TxR3; expect TxR3 OL; expect TxI3 0; expect TxE3 OL"},
+    {"paste() -1e999 into TxR3, Enter", "",
+     "clip -1e999; clear TxR3; paste TxR3; enter TxR3; expect TxR3 0.1"},
+    {"middle click 0.05 into TxR1, Enter", "",
+     "selection 0.05; clear TxR1; middle TxR1; text TxR1 0.05; enter TxR1;"
+     "expect TxR1 0.1"},
+    {"drop 0.05 into TxR1, Enter", "",
+     "clear TxR1; drop TxR1 0.05; text TxR1 0.05; expect calcoli 0; enter TxR1;"
+     "expect TxR1 0.1"},
+    {"drop 3.3 into TxR3, a letter, then +", "",
+     "clear TxR3; drop TxR3 3.3; click BtR3p; expect TxR3 2.1; clear TxR3; drop TxR3 3.3;"
+     "type TxR3 x; click BtR3p; expect TxR3 3.4"},
+    {"drop -0.5 after 0 in TxR2, then 5 and Enter", "",
+     "clear TxR2; type TxR2 0; drop TxR2 -0.5; type TxR2 5; text TxR2 0-0.55; enter TxR2;"
+     "expect TxR2 0.1"},
+
+    // The separator of the value texts when read back.
+    {"E1 stepped to 100.1, Enter reads the fraction", ".",
+     "click BtE1p; expect TxE1 100.1; enter TxE1; expect TxE1 100.1; expect calcoli 2"},
+    {"E1 stepped to 100,1, Enter reads 100", ",",
+     "click BtE1p; expect TxE1 100.1; enter TxE1; expect TxE1 100; expect TxE3 95.24;"
+     "expect calcoli 2"},
+    {"R1 stepped to 0.5, a letter, Enter: 0.5", ".",
+     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; enter TxR1; expect TxR1 0.5"},
+    {"R1 stepped to 0,5, a letter, then +: 0,2", ",",
+     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; click BtR1p; expect TxR1 0.2"},
+    {"R1 stepped to 0,5, a letter, Enter: 0,1", ",",
+     "click BtR1m*15; type TxR1 x; expect TxR1 0.5; expect calcoli 15; enter TxR1;"
+     "expect TxR1 0.1; expect TxE3 99.53"},
+    {"R1 stepped to 0,5, Enter: 0,1", ",",
+     "click BtR1m*15; expect TxR1 0.5; enter TxR1; expect TxR1 0.1; expect TxE3 99.53"},
+    {"R1 stepped to 0,5, a digit, Enter: 0,1", ",",
+     "click BtR1m*15; type TxR1 5; expect TxR1 0.55; enter TxR1; expect TxR1 0.1"},
+    {"R1 stepped to 0,5, Backspace, Enter: 0,1", ",",
+     "click BtR1m*15; key TxR1 End; key TxR1 Backspace; enter TxR1; expect TxR1 0.1"},
+    {"R3 stepped to 20,1, Enter: 20", ",",
+     "click BtR3p; expect TxR3 20.1; enter TxR3; expect TxR3 20"},
+};
+
+}  // namespace
+
+class TestIngresso : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void sequenze_data();
+  void sequenze();
+
+ private:
+  template <class T = QWidget>
+  T* Controllo(const QString& nome) const {
+    return form_->findChild<T*>(nome);
+  }
+  QLineEdit* Ingresso(const QString& nome);
+  // Runs one action; an empty text when it went well, else what went wrong.
+  QString Azione(const QString& azione);
+  // A check; with valore, every "." of atteso is the locale's separator.
+  QString Verifica(const QString& cosa, const QString& atteso, bool valore);
+  QString ControllaPavimento() const;
+  QString Testi() const;
+
+  std::unique_ptr<Form1Contato> form_;
+  std::map<QString, int> clic_;  // clicks of each push button since the start
+  QString separatore_;
+  QString fotografia_;
+};
+
+void TestIngresso::initTestCase() {
+  separatore_ = qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("it_IT"))
+                    ? QStringLiteral(",")
+                    : QStringLiteral(".");
+  Form1Contato f;
+  QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("TxE3"))->text(),
+           QStringLiteral("95") + separatore_ + QStringLiteral("24"));
+}
+
+void TestIngresso::init() {
+  form_ = std::make_unique<Form1Contato>();
+  clic_.clear();
+  for (QPushButton* b : form_->findChildren<QPushButton*>()) {
+    QVERIFY(!b->isDefault());
+    clic_[b->objectName()] = 0;
+    connect(b, &QPushButton::clicked, form_.get(), [this, b] { ++clic_[b->objectName()]; });
+  }
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QCOMPARE(form_->logicalDpiX(), 96);
+  QCOMPARE(form_->devicePixelRatio(), 1.0);
+}
+
+void TestIngresso::cleanup() { form_.reset(); }
+
+void TestIngresso::sequenze_data() {
+  QTest::addColumn<QString>("azioni");
+  for (const Riga& r : kRighe) {
+    const QString dove = QString::fromLatin1(r.separatore);
+    if (!dove.isEmpty() && dove != separatore_) continue;
+    QTest::newRow(r.nome) << QString::fromUtf8(r.azioni);
+  }
+}
+
+void TestIngresso::sequenze() {
+  QFETCH(QString, azioni);
+  if (azioni.contains(QLatin1String("selection ")) &&
+      !QGuiApplication::clipboard()->supportsSelection())
+    QSKIP("this platform has no X11 selection");
+  const QStringList lista = azioni.split(QLatin1Char(';'));
+  for (qsizetype i = 0; i < lista.size(); ++i) {
+    // Blanks before an action only; those inside it are part of its text.
+    qsizetype inizio = 0;
+    while (inizio < lista[i].size() && lista[i][inizio] == QLatin1Char(' ')) ++inizio;
+    const QString azione = lista[i].mid(inizio);
+    const QString errore = Azione(azione);
+    if (!errore.isEmpty())
+      QFAIL(qPrintable(QStringLiteral("action %1 \"%2\": %3\n  boxes: %4")
+                           .arg(i + 1)
+                           .arg(azione, errore, Testi())));
+  }
+}
+
+QLineEdit* TestIngresso::Ingresso(const QString& nome) {
+  auto* box = Controllo<QLineEdit>(nome);
+  if (box && !box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
+  return box;
+}
+
+QString TestIngresso::Azione(const QString& azione) {
+  // The words: verb, box or button, and the rest of the text as it stands.
+  const qsizetype primo = azione.indexOf(QLatin1Char(' '));
+  const QString verbo = azione.left(primo);
+  const QString resto = primo < 0 ? QString() : azione.mid(primo + 1);
+  if (verbo == QLatin1String("clip")) {
+    QGuiApplication::clipboard()->setText(resto, QClipboard::Clipboard);
+    return {};
+  }
+  if (verbo == QLatin1String("selection")) {
+    QGuiApplication::clipboard()->setText(resto, QClipboard::Selection);
+    return {};
+  }
+  const qsizetype secondo = resto.indexOf(QLatin1Char(' '));
+  QString nome = resto.left(secondo);
+  QString argomento = secondo < 0 ? QString() : resto.mid(secondo + 1);
+  if (verbo == QLatin1String("expect")) return Verifica(nome, argomento, true);
+  if (verbo == QLatin1String("text")) return Verifica(nome, argomento, false);
+  if (verbo == QLatin1String("snap")) {
+    fotografia_ = Testi();
+    return {};
+  }
+
+  int volte = 1;
+  QString* conto = verbo == QLatin1String("click") ? &nome : &argomento;
+  if (const qsizetype stella = conto->lastIndexOf(QLatin1Char('*')); stella > 0) {
+    bool ok = false;
+    volte = conto->mid(stella + 1).toInt(&ok);
+    if (!ok || volte < 1) return QStringLiteral("bad count");
+    conto->truncate(stella);
+  }
+  const int calcoliPrima = form_->calcoli;
+  const std::map<QString, int> clicPrima = clic_;
+  for (int n = 0; n < volte; ++n) {
+    if (verbo == QLatin1String("click")) {
+      auto* tasto = Controllo<QPushButton>(nome);
+      if (!tasto) return QStringLiteral("no button");
+      QTest::mouseClick(tasto, Qt::LeftButton);
+      continue;
+    }
+    QLineEdit* box = Ingresso(nome);
+    if (!box || !box->isEnabled()) return QStringLiteral("no input box");
+    QTestEventList tasti;
+    if (verbo == QLatin1String("key")) {
+      const QKeySequence sequenza = QKeySequence::fromString(argomento, QKeySequence::PortableText);
+      if (sequenza.count() != 1 || sequenza[0].key() == Qt::Key_unknown)
+        return QStringLiteral("unknown key");
+      tasti.addKeyClick(sequenza[0].key(), sequenza[0].keyboardModifiers());
+    } else if (verbo == QLatin1String("type")) {
+      for (const QChar c : argomento) tasti.addKeyClick(TastoDi(c));
+    } else if (verbo == QLatin1String("enter")) {
+      tasti.addKeyClick(Qt::Key_Return);
+    } else if (verbo == QLatin1String("clear")) {
+      tasti.addKeyClick(Qt::Key_End);
+      for (qsizetype k = box->text().size(); k > 0; --k) tasti.addKeyClick(Qt::Key_Backspace);
+    } else if (verbo == QLatin1String("paste")) {
+      box->paste();
+    } else if (verbo == QLatin1String("middle")) {
+      QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 3, box->height() / 2));
+    } else if (verbo == QLatin1String("drop")) {
+      // A drag that enters the box, moves to the end of its text and drops.
+      QMimeData dati;
+      dati.setText(argomento);
+      const QPoint fine(box->width() - 3, box->height() / 2);
+      QDragEnterEvent entra(fine, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(box, &entra);
+      QDragMoveEvent muove(fine, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(box, &muove);
+      QDropEvent lascia(fine, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(box, &lascia);
+      if (!entra.isAccepted() || !lascia.isAccepted()) return QStringLiteral("drop refused");
+    } else {
+      return QStringLiteral("unknown action");
+    }
+    tasti.simulate(box);
+  }
+
+  // Clicks: exactly the one button, as many times as pressed; nothing else.
+  for (const auto& [b, n] : clic_) {
+    const int nuovi = n - clicPrima.at(b);
+    const int attesi = verbo == QLatin1String("click") && b == nome ? volte : 0;
+    if (nuovi != attesi) return QStringLiteral("%1 clicked %2 times").arg(b).arg(nuovi);
+  }
+  if (form_->calcoli != calcoliPrima) return ControllaPavimento();
+  return {};
+}
+
+QString TestIngresso::Verifica(const QString& cosa, const QString& atteso, bool valore) {
+  if (cosa == QLatin1String("calcoli")) {
+    if (atteso.toInt() == form_->calcoli && !atteso.isEmpty()) return {};
+    return QStringLiteral("solved %1 times").arg(form_->calcoli);
+  }
+  if (cosa == QLatin1String("same"))
+    return Testi() == fotografia_ ? QString() : QStringLiteral("changed since snap: ") + fotografia_;
+  const auto* box = Controllo<QLineEdit>(cosa);
+  if (!box) return QStringLiteral("no box");
+  QString testo = atteso;
+  if (valore) testo.replace(QLatin1Char('.'), separatore_);
+  if (box->text() == testo) return {};
+  return QStringLiteral("shows \"%1\", not \"%2\"").arg(box->text(), testo);
+}
+
+// Each resistance, read back from its box, is at least 0.1; a box over its
+// display limit holds the overload mark and says so.
+QString TestIngresso::ControllaPavimento() const {
+  for (const char* n : {"TxR1", "TxR2", "TxR3"}) {
+    const auto* box = Controllo<QLineEdit>(QString::fromLatin1(n));
+    if (box->property("fuoriScala").toBool() &&
+        box->text() == QString::fromLatin1(ambivolta::kFuoriScala.data()))
+      continue;
+    QString testo = box->text();
+    testo.replace(separatore_, QStringLiteral("."));
+    const double r = ambivolta::LeggiNumero(testo.toStdString());
+    if (!(r >= 0.1)) return QStringLiteral("%1 shows \"%2\", below 0.1").arg(n, box->text());
+  }
+  return {};
+}
+
+QString TestIngresso::Testi() const {
+  QStringList testi;
+  for (const char* n : kCaselle)
+    testi << QString::fromLatin1(n) + QLatin1Char('=') +
+                 Controllo<QLineEdit>(QString::fromLatin1(n))->text();
+  return testi.join(QLatin1Char(' '));
+}
+
+QTEST_MAIN(TestIngresso)
+#include "tst_ingresso.moc"
