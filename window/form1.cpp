@@ -86,6 +86,7 @@ void Form1::Form_Load() {
   ImpostaValoriIniziali(circuito_);
   Calcola();
   ImpostaAltezza(*tx_, 4455);
+  AdattaCarattere(this);
 }
 
 void Form1::Bt_Click() { ImpostaVisibile(*tx_, !Visibile(*tx_)); }
