@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "model/calcola.h"
 #include "model/circuito.h"
 #include "model/testo_valore.h"
 #include "window/pannello.h"
@@ -89,8 +90,6 @@ std::string Riempi(std::string_view modello, std::string_view passo, std::string
 }
 
 constexpr std::array<const char*, 5> kParametri = {"E1", "E2", "R1", "R2", "R3"};
-constexpr std::array<const char*, 9> kCaselle = {"E1", "E2", "E3", "R1", "R2",
-                                                 "R3", "I1", "I2", "I3"};
 
 // The labels, with the symbol each shows.
 constexpr std::array<std::array<const char*, 2>, 9> kEtichette = {{
@@ -115,7 +114,10 @@ void NominaControlli(QWidget* form, std::string_view separatore) {
   for (const DescrizionePannello& p : kPannelli)
     Nomina(form, p.nome, p.titolo, Riempi(p.descrizione, passo, pavimento));
 
-  for (const char* simbolo : kCaselle) Nomina(form, ("Tx" + std::string(simbolo)).c_str(), simbolo);
+  for (Casella c : kOrdineAggiornamento) {
+    const std::string casella(NomeCasella(c));  // "TxE1": the box is named by "E1"
+    Nomina(form, casella.c_str(), std::string_view(casella).substr(2));
+  }
 
   for (const char* simbolo : kParametri) {
     const std::string s(simbolo);

@@ -1,6 +1,6 @@
 // What a screen reader learns of the window, and the window used from the
 // keyboard alone: accessible names, roles, values and descriptions, the
-// tooltips of the value boxes, focus announcements and Space on buttons.
+// tooltips of the value boxes, the focused panels and Space on buttons.
 
 #include <memory>
 
@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include "window/form1.h"
@@ -65,6 +63,12 @@ class TestAccessibilita : public QObject {
   }
   static QString Fuoco() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  }
+  // Tab (or Shift+Tab) until the focus reaches the stop, at most once round.
+  static void TabFino(const char* fermata, bool avanti = true) {
+    for (int i = 0; i < 26 && Fuoco() != QLatin1String(fermata); ++i)
+      avanti ? Premi(Qt::Key_Tab) : Premi(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Fuoco(), QString::fromLatin1(fermata));
   }
 
   std::unique_ptr<Form1> form_;
@@ -281,12 +285,12 @@ void TestAccessibilita::spazio() {
 // a value into E2, then open and read the explanation.
 void TestAccessibilita::soloTastiera() {
   QCOMPARE(Fuoco(), QStringLiteral("Picture1"));
-  while (Fuoco() != "BtR3m") Premi(Qt::Key_Tab);
+  TabFino("BtR3m");
   Premi(Qt::Key_Space);
   QCOMPARE(Controllo<QLineEdit>("TxR3")->text(), QStringLiteral("19.9"));
   QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.22"));
 
-  while (Fuoco() != "TxE2") Premi(Qt::Key_Backtab, Qt::ShiftModifier);
+  TabFino("TxE2", false);
   Premi(Qt::Key_End);
   for (int i = 0; i < 3; ++i) Premi(Qt::Key_Backspace);
   Premi(Qt::Key_5);
@@ -295,7 +299,7 @@ void TestAccessibilita::soloTastiera() {
   QCOMPARE(Controllo<QLineEdit>("TxE2")->text(), QStringLiteral("50"));
   QVERIFY(Controllo<QLineEdit>("TxI2")->text().startsWith('-'));
 
-  while (Fuoco() != "Bt") Premi(Qt::Key_Tab);
+  TabFino("Bt");
   Premi(Qt::Key_Space);
   QVERIFY(Controllo("Tx")->isVisible());
   Premi(Qt::Key_Tab);
