@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "model/spiegazione.h"
+#include "window/accessibilita.h"
 #include "window/colori.h"
 #include "window/fuoco.h"
 #include "window/pannelli.h"
@@ -58,6 +60,7 @@ void Form1::Costruisci() {
   setAutoFillBackground(true);
   resize(RettangoloTwip(0, 0, 15075, 8775).size());
 
+  RegistraInterfacce();
   // Back to front: the wires, the panels, Bt, Tx.
   new Schema(this);
   CostruisciPannelli(this);
@@ -66,6 +69,7 @@ void Form1::Costruisci() {
   for (Casella c : kOrdineAggiornamento)
     caselle_[static_cast<std::size_t>(c)] = findChild<QLineEdit*>(Nome(NomeCasella(c)));
   OrdinaFuoco(this);
+  NominaControlli(this, separatore_);
 }
 
 void Form1::Collega() {
@@ -82,6 +86,7 @@ void Form1::Form_Load() {
   ImpostaValoriIniziali(circuito_);
   Calcola();
   ImpostaAltezza(*tx_, 4455);
+  AdattaCarattere(this);
 }
 
 void Form1::Bt_Click() { ImpostaVisibile(*tx_, !Visibile(*tx_)); }
@@ -91,11 +96,14 @@ std::string Form1::LeggiTesto(Casella casella) const {
 }
 
 void Form1::Calcola() {
-  ambivolta::Calcola(circuito_, separatore_, [this](const Scrittura& s) {
+  const Soluzione soluzione = ambivolta::Calcola(circuito_, separatore_, [this](const Scrittura& s) {
     QLineEdit* casella = Box(s.casella);
     ImpostaTesto(*casella, s.testo);
     casella->setProperty("fuoriScala", s.fuoriScala);
   });
+  // What each box now shows, explained with the numbers of this solution.
+  for (Casella c : kOrdineAggiornamento)
+    ImpostaSpiegazione(*Box(c), Spiegazione(c, circuito_, soluzione, separatore_));
 }
 
 QLineEdit* Form1::Box(Casella casella) const {

@@ -34,6 +34,11 @@ void Pannello::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect cliente = AreaCliente();
   if (!immagine_.isNull()) {
+    // On a high-density screen each picture pixel becomes a block of device
+    // pixels, taken from the nearest picture pixel: never blended, so the
+    // drawing stays black on #DCDCDC. At 2 every block is 2 x 2; at 1.25 or
+    // 1.5 the blocks are 1 or 2 device pixels wide and high in turn.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setClipRect(cliente);
     p.drawPixmap(cliente.topLeft(), immagine_);
     p.setClipping(false);

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include "window/twip.h"
 
@@ -49,6 +50,53 @@ void CostruisciSpiegazione(QWidget* form) {
   tx->setTabChangesFocus(true);
   tx->setGeometry(RettangoloTwip(3600, 600, 5895, 615));
   tx->hide();
+}
+
+namespace {
+
+// The height that Tx's text takes at this font and Tx's width, laid out as
+// QPlainTextEdit lays it out: each line wrapped on its own, leading included,
+// the document margin all round.
+qreal AltezzaTesto(const QPlainTextEdit& tx, const QFont& carattere) {
+  const qreal margine = tx.document()->documentMargin();
+  const qreal larghezza = tx.width() - 2 * tx.frameWidth() - 2 * margine;
+  QTextOption opzione = tx.document()->defaultTextOption();
+  opzione.setWrapMode(tx.wordWrapMode());
+  qreal altezza = 2 * margine;
+  // The last line break opens an empty line that need not show.
+  QString testo = tx.toPlainText();
+  if (testo.endsWith(QLatin1Char('\n'))) testo.chop(1);
+  for (const QString& riga : testo.split(QLatin1Char('\n'))) {
+    QTextLayout impaginazione(riga, carattere, &tx);
+    impaginazione.setTextOption(opzione);
+    impaginazione.beginLayout();
+    for (QTextLine linea = impaginazione.createLine(); linea.isValid();
+         linea = impaginazione.createLine()) {
+      linea.setLeadingIncluded(true);
+      linea.setLineWidth(larghezza);
+      altezza += linea.height();
+    }
+    impaginazione.endLayout();
+  }
+  return altezza;
+}
+
+}  // namespace
+
+void AdattaCarattere(QWidget* form) {
+  auto* tx = form->findChild<QPlainTextEdit*>(QStringLiteral("Tx"));
+  auto* bt = form->findChild<QPushButton*>(QStringLiteral("Bt"));
+  tx->ensurePolished();
+  QFont carattere = tx->font();
+  if (carattere.pointSizeF() <= 0) return;  // a font set in pixels stays as it is
+  const qreal spazio = tx->height() - 2 * tx->frameWidth();
+  constexpr qreal kMinimo = 6;
+  while (carattere.pointSizeF() > kMinimo && AltezzaTesto(*tx, carattere) > spazio)
+    carattere.setPointSizeF(carattere.pointSizeF() - 0.5);
+  if (carattere != tx->font()) {
+    tx->setFont(carattere);
+    bt->setFont(carattere);
+  }
 }
 
 }  // namespace ambivolta

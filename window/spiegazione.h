@@ -16,4 +16,11 @@ QString TestoSpiegazione();
 // bars, editable; Tab leaves it instead of typing a tab.
 void CostruisciSpiegazione(QWidget* form);
 
+// Once Tx has its working height: Tx and Bt take the default font at the
+// largest size, not above the default one and in steps of half a point, at
+// which the whole explanation shows inside Tx, wrapped lines included.
+// Without it the wide default faces of some desktops push the last steps
+// below Tx's lower edge, where no scroll bar leads to them.
+void AdattaCarattere(QWidget* form);
+
 }  // namespace ambivolta

@@ -17,6 +17,13 @@ void ImpostaTesto(QLineEdit& casella, std::string_view testo) {
 
 std::string LeggiTesto(const QLineEdit& casella) { return casella.text().toStdString(); }
 
+void ImpostaSpiegazione(QWidget& controllo, std::string_view testo) {
+  const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+  // An unchanged text sends no change notice to the screen reader.
+  if (controllo.toolTip() != t) controllo.setToolTip(t);
+  if (controllo.accessibleDescription() != t) controllo.setAccessibleDescription(t);
+}
+
 bool Visibile(const QWidget& controllo) { return !controllo.isHidden(); }
 
 void ImpostaVisibile(QWidget& controllo, bool visibile) { controllo.setVisible(visibile); }

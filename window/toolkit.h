@@ -22,6 +22,11 @@ void ImpostaTesto(QLineEdit& casella, std::string_view testo);
 // The whole text that the box holds at this moment, as UTF-8.
 std::string LeggiTesto(const QLineEdit& casella);
 
+// What the control says of itself (UTF-8): its tooltip and, the same text,
+// the description that a screen reader reads after its name and value.
+// Starts none of our handlers.
+void ImpostaSpiegazione(QWidget& controllo, std::string_view testo);
+
 // Whether the control is set visible (its own flag: a control in a window
 // that has not been shown yet still reads as visible).
 bool Visibile(const QWidget& controllo);

@@ -82,13 +82,14 @@ mkdir -p "$(dirname "$foto")"
 import -window "$finestra" "$foto"
 echo "screenshot: $foto"
 
-# A real click on Bt: Tx shows, white over the top wire.
+# A real click on Bt: Tx shows, white over the top wire (in its left margin,
+# where no text is drawn, whatever the font).
 xdotool mousemove --window "$finestra" 436 20 click 1
 for _ in $(seq 50); do
-  [ "$(colore 300 88)" = FFFFFF ] && break
+  [ "$(colore 242 88)" = FFFFFF ] && break
   sleep 0.1
 done
-[ "$(colore 300 88)" = FFFFFF ] || { echo "Tx did not show after clicking Bt" >&2; exit 1; }
+[ "$(colore 242 88)" = FFFFFF ] || { echo "Tx did not show after clicking Bt" >&2; exit 1; }
 import -window "$finestra" "${foto%.png}-spiegazione.png"
 
 xdotool mousemove --window "$finestra" 436 20 click 1

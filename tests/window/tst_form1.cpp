@@ -408,7 +408,7 @@ void TestForm1::pixel_data() {
   riga("TxE1 inside", {160, 430}, bianco);
   riga("TxI1 inside (display box)", {160, 190}, bianco);
   // Tx shown: white over the top wire and the E2 branch.
-  riga("Tx over the top wire", {300, 88}, bianco, true);
+  riga("Tx over the top wire, in its left margin", {242, 88}, bianco, true);
   riga("Tx over Line2", {383, 110}, bianco, true);
   riga("right of Tx, top wire", {700, 88}, nero, true);
   riga("E2 disc below Tx", {330, 420}, rosa, true);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+class QWidget;
+
+namespace ambivolta {
+
+// Makes every panel present itself to a screen reader as a named group
+// ("pannello") rather than as a nameless filler. Call before the first panel
+// is built: Qt keeps the interface it made first for each control.
+void RegistraInterfacce();
+
+// What a screen reader says of each control, in Italian. Called once, after
+// every control is built; the descriptions of the nine value boxes are the
+// explanations that Calcola keeps current (ImpostaSpiegazione).
+//
+// - Value box: name the bare symbol ("E1"); the reader adds the box's text
+//   as its value ("E1, 100").
+// - Step button: "Aumenta E1" / "Diminuisci E1", described by what a press
+//   does ("Aggiunge 0,1 a E1"), written with the given decimal separator.
+// - Panel: a named group ("Generatore 1", "Corrente I3" ...), described by
+//   what it holds and which way its quantity counts as positive. Panels are
+//   focus stops without a focus mark, so the name is what tells a reader
+//   user where the focus has landed.
+// - Bt, Tx and the window: a name and a one-line description.
+// - Labels: named by the symbol they show ("E1", "R1"; the "+" of the
+//   generator labels is told in the panel's description). They are not
+//   made the buddies of the boxes: a box already carries its own name, and
+//   a labelled-by relation makes some readers speak the label and the name
+//   one after the other. Labels take no focus, so a reader meets them only
+//   when reviewing the window line by line, where they read what is seen.
+void NominaControlli(QWidget* form, std::string_view separatore);
+
+}  // namespace ambivolta
