@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "model/calcola.h"
@@ -29,11 +30,29 @@ void Nomina(QWidget* form, const char* controllo, std::string_view nome,
 }
 
 // A panel is announced as a named group ("pannello"), not as the nameless
-// filler that a plain child window would be.
+// filler that a plain child window would be. The display boxes of E3, I1,
+// I2 and I3 take no focus, so the panel that holds one, which does, opens
+// its description with the value the box shows: "Valore: 4,76. Corrente...".
+class AccessibilePannello : public QAccessibleWidget {
+ public:
+  explicit AccessibilePannello(Pannello* pannello)
+      : QAccessibleWidget(pannello, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString testo = QAccessibleWidget::text(t);
+    if (t != QAccessible::Description) return testo;
+    for (const QLineEdit* casella : widget()->findChildren<QLineEdit*>()) {
+      if (!casella->isEnabled())
+        testo = QStringLiteral("Valore: ") + casella->text() + QStringLiteral(". ") + testo;
+    }
+    return testo;
+  }
+};
+
 QAccessibleInterface* InterfacciaPannello(const QString& classe, QObject* oggetto) {
   if (classe != QLatin1String("QWidget")) return nullptr;
   auto* pannello = dynamic_cast<Pannello*>(oggetto);
-  return pannello ? new QAccessibleWidget(pannello, QAccessible::Grouping) : nullptr;
+  return pannello ? new AccessibilePannello(pannello) : nullptr;
 }
 
 struct DescrizionePannello {

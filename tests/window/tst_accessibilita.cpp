@@ -43,6 +43,7 @@ class TestAccessibilita : public QObject {
   void soloTastiera();
   void annuncioPannelli_data();
   void annuncioPannelli();
+  void valoreNeiPannelliDeiRisultati();
 
  private:
   template <class T = QWidget>
@@ -339,6 +340,17 @@ void TestAccessibilita::annuncioPannelli() {
   QCOMPARE(i->role(), QAccessible::Grouping);
   QVERIFY(i->state().focused);
   QCOMPARE(p->grab().toImage(), senza);
+}
+
+// The result boxes take no focus; the panel that holds each, which does,
+// tells its current value first. Parameter panels tell no value.
+void TestAccessibilita::valoreNeiPannelliDeiRisultati() {
+  QVERIFY(Testo(Controllo("Picture8"), QAccessible::Description).startsWith("Valore: 4.76. "));
+  QVERIFY(Testo(Controllo("Picture9"), QAccessible::Description).startsWith("Valore: 95.24. "));
+  QVERIFY(!Testo(Controllo("Picture1"), QAccessible::Description).startsWith("Valore"));
+  QTest::mouseClick(Controllo("BtE1p"), Qt::LeftButton);
+  QVERIFY(Testo(Controllo("Picture3"), QAccessible::Description).startsWith("Valore: 2.41. "));
+  QVERIFY(Testo(Controllo("Picture9"), QAccessible::Description).startsWith("Valore: 95.29. "));
 }
 
 QTEST_MAIN(TestAccessibilita)
