@@ -41,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -143,9 +144,9 @@ QString Pezzo(Caso& caso) {
           caso.Uno(std::array{"e", "E5", "inf", "nan", "0x1p4", "OL", "abc", "Text1", "1e-400"}));
     case 5:
       return QStringView(caso.Uno(kEstranei)).toString();
-    case 6: {
-      const auto k =
-          static_cast<std::int32_t>(caso.Tra(INT32_MIN, INT32_MAX) / (caso.Su(2) ? 1 : 100000));
+    case 6: {  // one draw per statement: the order of operands is the compiler's
+      const int centesimi = caso.Tra(INT32_MIN, INT32_MAX);
+      const int k = caso.Su(2) ? centesimi : centesimi / 100000;
       return QString::fromStdString(ambivolta::TestoCentesimi(k, caso.Su(4) ? "," : "."));
     }
     case 7:
@@ -430,20 +431,21 @@ class Scimmia {
     return {caso_.Tra(0, w->width() - 1), caso_.Tra(0, w->height() - 1)};
   }
 
-  void Clic(QWidget* w, QPoint p, Qt::MouseButton tasto = Qt::LeftButton, bool doppio = false) {
+  // One, two or three clicks in a row at the same point.
+  void Clic(QWidget* w, QPoint p, Qt::MouseButton tasto = Qt::LeftButton, int volte = 1) {
     auto [dove, locale] = Sotto(w, p);
     Annota(QStringLiteral("%1 %2 at (%3,%4) of %5")
-               .arg(doppio ? QStringLiteral("double click") : QStringLiteral("click"))
+               .arg(volte == 1   ? QStringLiteral("click")
+                    : volte == 2 ? QStringLiteral("double click")
+                                 : QStringLiteral("triple click"))
                .arg(tasto == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("middle"))
                .arg(locale.x())
                .arg(locale.y())
                .arg(dove->objectName().isEmpty()
                         ? QString::fromLatin1(dove->metaObject()->className())
                         : dove->objectName()));
-    if (doppio)
-      QTest::mouseDClick(dove, tasto, Qt::NoModifier, locale);
-    else
-      QTest::mouseClick(dove, tasto, Qt::NoModifier, locale);
+    if (volte >= 2) QTest::mouseDClick(dove, tasto, Qt::NoModifier, locale);
+    if (volte != 2) QTest::mouseClick(dove, tasto, Qt::NoModifier, locale);
   }
 
   void Premi(QWidget* w, const Tasto& t) {
@@ -484,12 +486,14 @@ class Scimmia {
       return Clic(b, PuntoIn(b));
     }
     if (n < 880) return Clic(bt_, PuntoIn(bt_));
-    if (n < 960)
-      return Clic(&banco_.Form(), PuntoIn(&banco_.Form()),
-                  caso_.Su(8) ? Qt::MiddleButton : Qt::LeftButton);
+    if (n < 960) {
+      const QPoint p = PuntoIn(&banco_.Form());
+      return Clic(&banco_.Form(), p, caso_.Su(8) ? Qt::MiddleButton : Qt::LeftButton);
+    }
     if (n < 985) {
       QLineEdit* box = caso_.Su(3) ? Box(caso_.Uno(kRisultati)) : IngressoACaso();
-      return Clic(box, PuntoIn(box), Qt::LeftButton, true);
+      const QPoint p = PuntoIn(box);
+      return Clic(box, p, Qt::LeftButton, caso_.Su(3) ? 3 : 2);
     }
     if (n < 998) {
       QLineEdit* box = Box(caso_.Uno(kRisultati));
@@ -880,12 +884,18 @@ void TestScimmia::scimmia() {
       ambivolta::SeparatoreDecimale().c_str());
   banco::Banco banco;
   QVERIFY(banco.Pronta());
+  // A third click counts as a triple click while a timer of the double-click
+  // interval runs; at 0 that timer ends at the next pass of the event loop,
+  // so that only the monkey's own triple clicks are triple and a run does
+  // not depend on the speed of the machine.
+  QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
   Scimmia scimmia(banco, seme);
   QElapsedTimer tempo;
   tempo.start();
   gPrecedente = qInstallMessageHandler(Filtra);
   const QStringList guasti = scimmia.Corri(eventi);
   qInstallMessageHandler(gPrecedente);
+  QGuiApplication::styleHints()->setMouseDoubleClickInterval(-1);
   qInfo("%s in %lld ms", qPrintable(scimmia.Cifre()), static_cast<long long>(tempo.elapsed()));
   if (!guasti.isEmpty())
     QFAIL(qPrintable(QStringLiteral("seed %1:\n").arg(seme) + guasti.join(QStringLiteral("\n\n"))));
