@@ -618,8 +618,11 @@ class Scimmia {
     QInputMethodEvent e;
     e.setCommitString(testo);
     QApplication::sendEvent(box, &e);
+    // A committed CR or BS is the code of Enter or Backspace, which the
+    // filter passes: Enter solves and rewrites the box, BS deletes.
     bool estraneo = true;
-    for (QChar ch : testo) estraneo = estraneo && !Passa(*c, ch.unicode());
+    for (QChar ch : testo)
+      estraneo = estraneo && !Passa(*c, ch.unicode()) && ch != u'\r' && ch != u'\b';
     if (estraneo && box->text() != prima)
       Segnala(QStringLiteral("characters that the key filter discards entered by an input method"),
               QStringLiteral("%1 went from \"%2\" to \"%3\"")
