@@ -218,7 +218,9 @@ def principale(pid):
     radice = applicazione(pid)
     c = indice(radice)
 
-    # Placed by the program, framed by the window manager.
+    # The program centres its client area on the screen, and that is what is
+    # checked; openbox then puts its frame around it, the title bar above and
+    # the grip below, so the frame as a whole sits a few pixels higher.
     x, y, w, h = geometria_x(finestra)
     passo(f"window {finestra}: client area {w}x{h} at {x},{y}")
     if (w, h) != AREA:
@@ -272,8 +274,15 @@ def principale(pid):
         passo(f"Bt clicked {volta}: Tx {'shown' if mostra else 'hidden'}")
     # Left 3600, Top 600, 5895 wide, 4455 high.
     uguale("Tx in the window", (240, 40, 393, 297), lambda: in_finestra(c[TX], (x, y)))
+    # Tx lies over the R2 panel: a click where "Aumenta R2" stands reaches Tx.
+    if stato(c[TX], pyatspi.STATE_FOCUSED):
+        raise Fallito("Tx has the focus before it is clicked")
+    clic(c["Aumenta R2"])
+    attendi("the focus in Tx after a click over Aumenta R2",
+            lambda: stato(c[TX], pyatspi.STATE_FOCUSED))
     caselle_mostrano(c, ("100", "100", "87.5", "2", "2", "7", "6.25", "6.25", "12.5"),
-                     "after the clicks on Bt")
+                     "after the clicks on Bt and on Tx")
+    passo("a click over the covered Aumenta R2 reaches Tx; no box changed")
 
     # A person drags the grip at the bottom-right corner of openbox's frame
     # 100 pixels right and 80 down: the window grows by as much, its top-left

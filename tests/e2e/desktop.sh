@@ -69,6 +69,12 @@ fine() {
 trap fine EXIT
 trap 'exit 143' TERM INT HUP
 
+# Stopped from outside, the bus session ends first: then stop here too.
+(
+  while kill -0 "$PPID" 2>/dev/null; do sleep 0.5; done
+  kill -TERM -- -$$
+) &
+
 # attendi SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds.
 attendi() {
   local secondi=$1 cosa=$2
