@@ -80,8 +80,12 @@ attendi() {
   local secondi=$1 cosa=$2
   shift 2
   local fino=$((SECONDS + secondi))
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$fino" ] || { echo "timed out waiting for $cosa" >&2; return 1; }
+  until "$@" >/dev/null 2>"$lavoro/attesa.err"; do
+    if [ "$SECONDS" -ge "$fino" ]; then
+      echo "timed out waiting for $cosa" >&2
+      cat "$lavoro/attesa.err" >&2
+      return 1
+    fi
     sleep 0.05
   done
 }
@@ -93,6 +97,9 @@ attendi 20 "Xvfb" test -s "$lavoro/display"
 DISPLAY=":$(head -n1 "$lavoro/display")"
 export DISPLAY
 
+# Wait until the server answers a client before starting the clients that
+# must not fail: openbox and the program.
+attendi 20 "the X server to answer" xprop -root
 openbox >"$lavoro/openbox.log" 2>&1 &
 attendi 20 "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
