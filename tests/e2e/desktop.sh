@@ -90,15 +90,16 @@ attendi() {
   done
 }
 
-# Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$lavoro/display" \
+# Xvfb picks a free display and writes its number once it is ready. It
+# must not reset when its last client leaves, as the short-lived first
+# clients do: a client that connects during a reset can be refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$lavoro/display" \
   >"$lavoro/xvfb.log" 2>&1 &
 attendi 20 "Xvfb" test -s "$lavoro/display"
 DISPLAY=":$(head -n1 "$lavoro/display")"
 export DISPLAY
 
-# Wait until the server answers a client before starting the clients that
-# must not fail: openbox and the program.
+# The server answers before openbox and the program connect.
 attendi 20 "the X server to answer" xprop -root
 openbox >"$lavoro/openbox.log" 2>&1 &
 attendi 20 "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
