@@ -52,7 +52,7 @@ def attendi(cosa, prova, secondi=SCADENZA):
             esito = prova()
             if esito:
                 return esito
-        except Exception as errore:  # noqa: BLE001 - reported on timeout
+        except Exception as errore:  # reported if the wait times out
             ultimo = errore
         if time.monotonic() >= fino:
             raise Fallito(f"timed out waiting for {cosa}"
@@ -71,8 +71,9 @@ def uguale(cosa, atteso, leggi, secondi=SCADENZA):
     try:
         attendi(cosa, prova, secondi)
     except Fallito:
-        raise Fallito(f"{cosa}: expected {atteso!r}, got "
-                      f"{visto[0]!r}" if visto else f"{cosa}: never readable") from None
+        if not visto:
+            raise
+        raise Fallito(f"{cosa}: expected {atteso!r}, got {visto[0]!r}") from None
 
 
 def comando(*argomenti):
@@ -216,7 +217,7 @@ def scrivi_in(c, nome, parola):
 def principale(pid):
     finestra = finestra_x(pid)
     radice = applicazione(pid)
-    c = indice(radice)
+    c = attendi("every control by its accessible name", lambda: indice(radice))
 
     # The program centres its client area on the screen, and that is what is
     # checked; openbox then puts its frame around it, the title bar above and
