@@ -90,10 +90,11 @@ attendi() {
   done
 }
 
-# Xvfb picks a free display and writes its number once it is ready. It
-# must not reset when its last client leaves, as the short-lived first
-# clients do: a client that connects during a reset can be refused.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$lavoro/display" \
+# Xvfb, at 96 dots per inch, picks a free display and writes its number
+# once it is ready. It must not reset when its last client leaves, as the
+# short-lived first clients do: a client that connects during a reset can
+# be refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$lavoro/display" \
   >"$lavoro/xvfb.log" 2>&1 &
 attendi 20 "Xvfb" test -s "$lavoro/display"
 DISPLAY=":$(head -n1 "$lavoro/display")"
