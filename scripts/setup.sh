@@ -12,7 +12,7 @@ PACKAGES=(
   # tests and benchmarks
   libbenchmark-dev ngspice locales
   xvfb xauth xdotool x11-utils imagemagick
-  openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0
+  openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
   # the icon renderings (assets/desktop/render_icons.sh)
