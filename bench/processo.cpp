@@ -117,7 +117,9 @@ ServerX::ServerX() {
   posix_spawn_file_actions_adddup2(&azioni, canale[1], 3);
   posix_spawn_file_actions_addopen(&azioni, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&azioni, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> argv = {"Xvfb", "-displayfd",   "3",         "-screen",
+  // -noreset: the start-ups follow one another, and a server that resets
+  // after each last client races the next one's connection.
+  std::vector<std::string> argv = {"Xvfb", "-displayfd", "3",   "-noreset", "-screen",
                                    "0",    "1280x1024x24", "-nolisten", "tcp"};
   std::vector<char*> p_argv = Puntatori(argv);
   const int esito = posix_spawnp(&pid_, "Xvfb", &azioni, nullptr, p_argv.data(), environ);

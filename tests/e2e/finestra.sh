@@ -27,8 +27,9 @@ fine() {
 }
 trap fine EXIT
 
-# Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$lavoro/display" 2>"$lavoro/xvfb.log" &
+# Xvfb picks a free display and writes its number once it is ready; it does
+# not reset between clients, whose connections would otherwise race a reset.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$lavoro/display" 2>"$lavoro/xvfb.log" &
 pid_x=$!
 for _ in $(seq 100); do
   [ -s "$lavoro/display" ] && break
