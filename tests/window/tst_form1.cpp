@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "banco.h"
 #include "window/form1.h"
 #include "window/spiegazione.h"
 #include "window/toolkit.h"
@@ -98,15 +99,7 @@ class TestForm1 : public QObject {
 };
 
 // Every pixel count below assumes 96 dpi and one device pixel per pixel.
-void TestForm1::initTestCase() {
-  Form1 f;
-  ambivolta::MostraAlCentro(f);
-  QVERIFY(QTest::qWaitForWindowExposed(&f));
-  QCOMPARE(f.logicalDpiX(), 96);
-  QCOMPARE(f.logicalDpiY(), 96);
-  QCOMPARE(f.devicePixelRatio(), 1.0);
-  QCOMPARE(f.screen()->devicePixelRatio(), 1.0);
-}
+void TestForm1::initTestCase() { banco::VerificaSchermo(); }
 
 void TestForm1::init() {
   form_ = std::make_unique<Form1>();
