@@ -8,6 +8,7 @@
 #include "window/accessibilita.h"
 #include "window/colori.h"
 #include "window/fuoco.h"
+#include "window/icona.h"
 #include "window/pannelli.h"
 #include "window/schema.h"
 #include "window/spiegazione.h"
@@ -54,6 +55,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), separatore_(SeparatoreDecimale(
 void Form1::Costruisci() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Ambivolta"));
+  setWindowIcon(IconaApplicazione());
   QPalette tavolozza = palette();
   tavolozza.setColor(QPalette::Window, QColor(kGrigio));
   setPalette(tavolozza);

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "window/form1.h"
+#include "window/icona.h"
 #include "window/toolkit.h"
 
 // On a high-density screen Qt scales the whole window by the screen's
@@ -10,6 +11,7 @@
 // them 1 and 2 instead, and QT_SCALE_FACTOR sets a ratio of its own.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(ambivolta::kIdDesktop));
   ambivolta::Form1 finestra;
   ambivolta::MostraAlCentro(finestra);
   return app.exec();

@@ -181,6 +181,9 @@ void TestForm1::avvio() {
     QVERIFY(f.findChild<QLineEdit*>(QString::fromLatin1(n))->text() != QStringLiteral("Text1"));
 
   QCOMPARE(form_->windowTitle(), QStringLiteral("Ambivolta"));
+  // The icon of the desktop entry, in each of its sizes.
+  for (int lato : {16, 32, 48, 64, 128, 256})
+    QCOMPARE(form_->windowIcon().pixmap(QSize(lato, lato)).size(), QSize(lato, lato));
   QCOMPARE(form_->size(), QSize(1005, 585));
   QCOMPARE(form_->geometry().center(), form_->screen()->availableGeometry().center());
 }
