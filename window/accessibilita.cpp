@@ -12,14 +12,11 @@
 #include "model/circuito.h"
 #include "model/testo_valore.h"
 #include "window/pannello.h"
+#include "window/toolkit.h"
 
 namespace ambivolta {
 
 namespace {
-
-QString Testo(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 void Nomina(QWidget* form, const char* controllo, std::string_view nome,
             std::string_view descrizione = {}) {

@@ -19,10 +19,6 @@ namespace ambivolta {
 
 namespace {
 
-QString Nome(std::string_view nome) {
-  return QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
-}
-
 struct Passo {
   const char* tasto;
   void (Comandi::*gestore)();
@@ -69,7 +65,7 @@ void Form1::Costruisci() {
   CostruisciSpiegazione(this);
   tx_ = findChild<QPlainTextEdit*>(QStringLiteral("Tx"));
   for (Casella c : kOrdineAggiornamento)
-    caselle_[static_cast<std::size_t>(c)] = findChild<QLineEdit*>(Nome(NomeCasella(c)));
+    caselle_[static_cast<std::size_t>(c)] = findChild<QLineEdit*>(Testo(NomeCasella(c)));
   OrdinaFuoco(this);
   NominaControlli(this, separatore_);
 }

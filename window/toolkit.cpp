@@ -11,14 +11,16 @@
 
 namespace ambivolta {
 
-void ImpostaTesto(QLineEdit& casella, std::string_view testo) {
-  casella.setText(QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())));
+QString Testo(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+void ImpostaTesto(QLineEdit& casella, std::string_view testo) { casella.setText(Testo(testo)); }
 
 std::string LeggiTesto(const QLineEdit& casella) { return casella.text().toStdString(); }
 
 void ImpostaSpiegazione(QWidget& controllo, std::string_view testo) {
-  const QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+  const QString t = Testo(testo);
   // An unchanged text sends no change notice to the screen reader.
   if (controllo.toolTip() != t) controllo.setToolTip(t);
   if (controllo.accessibleDescription() != t) controllo.setAccessibleDescription(t);

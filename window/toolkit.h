@@ -7,6 +7,7 @@
 #include "window/tastiera.h"
 
 class QAbstractButton;
+class QString;
 class QLineEdit;
 class QWidget;
 
@@ -14,6 +15,9 @@ namespace ambivolta {
 
 // What the window needs of Qt, and nothing more: box texts, visibility,
 // heights, and the click and key-press events. Positions and sizes in twips.
+
+// A UTF-8 text of the model as Qt's string.
+QString Testo(std::string_view utf8);
 
 // The box shows exactly this text (UTF-8) from now on, in place of its whole
 // former text. Starts none of our handlers.
