@@ -57,11 +57,11 @@ void TstLetturaNumero::letture_data() {
   QTest::newRow("non-ASCII ends") << QByteArray("5\xC3\xA9") << 5.0;
   QTest::newRow("shown value 2.38") << QByteArray("2.38") << 238 / 100.0;
   QTest::newRow("largest double") << QByteArray("179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368") << std::numeric_limits<double>::max();
-  QTest::newRow("beyond the double range") << QByteArray("1" + QByteArray(309, '0')) << inf;
-  QTest::newRow("negative beyond") << QByteArray("-1" + QByteArray(309, '0')) << -inf;
-  QTest::newRow("subnormal") << QByteArray("0." + QByteArray(323, '0') + "5") << 5e-324;
+  QTest::newRow("beyond the double range") << "1" + QByteArray(309, '0') << inf;
+  QTest::newRow("negative beyond") << "-1" + QByteArray(309, '0') << -inf;
+  QTest::newRow("subnormal") << "0." + QByteArray(323, '0') + "5" << 5e-324;
   QTest::newRow("below the smallest subnormal")
-      << QByteArray("0." + QByteArray(400, '0') + "1") << 0.0;
+      << "0." + QByteArray(400, '0') + "1" << 0.0;
 }
 
 void TstLetturaNumero::letture() {

@@ -50,10 +50,10 @@ void TstTestoValore::testi_data() {
   QTest::newRow("negative zero") << -0.0 << 0 << "0" << "0";
   QTest::newRow("millions") << 1234567.891 << 123456789 << "1234567.89" << "1234567,89";
   QTest::newRow("largest") << 21474836.47 << 2147483647 << "21474836.47" << "21474836,47";
-  QTest::newRow("smallest") << -21474836.48 << int(INT32_MIN) << "-21474836.48"
+  QTest::newRow("smallest") << -21474836.48 << INT32_MIN << "-21474836.48"
                             << "-21474836,48";
   QTest::newRow("-2147483648.5 ties to even, shown")
-      << -21474836.485 << int(INT32_MIN) << "-21474836.48" << "-21474836,48";
+      << -21474836.485 << INT32_MIN << "-21474836.48" << "-21474836,48";
   QTest::newRow("subnormal") << 5e-324 << 0 << "0" << "0";
 }
 

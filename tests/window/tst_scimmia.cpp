@@ -286,7 +286,7 @@ Tasto ScegliTasto(Caso& caso) {
                                 Qt::Key_PageUp, Qt::Key_Insert})};
   if (n < 920) {
     // Alt, AltGr as Windows reports it, Meta, with a digit or a letter.
-    const auto m = caso.Uno(std::array{M(Qt::AltModifier), M(Qt::ControlModifier | Qt::AltModifier),
+    const auto m = caso.Uno(std::array{M(Qt::AltModifier), Qt::ControlModifier | Qt::AltModifier,
                                        M(Qt::MetaModifier)});
     const auto k = caso.Su(2) ? static_cast<Qt::Key>(Qt::Key_0 + caso.Tra(0, 9))
                               : static_cast<Qt::Key>(Qt::Key_A + caso.Tra(0, 25));
@@ -899,7 +899,7 @@ void TestScimmia::scimmia() {
   const QStringList guasti = scimmia.Corri(eventi);
   qInstallMessageHandler(gPrecedente);
   QGuiApplication::styleHints()->setMouseDoubleClickInterval(-1);
-  qInfo("%s in %lld ms", qPrintable(scimmia.Cifre()), static_cast<long long>(tempo.elapsed()));
+  qInfo("%s in %lld ms", qPrintable(scimmia.Cifre()), tempo.elapsed());
   if (!guasti.isEmpty())
     QFAIL(qPrintable(QStringLiteral("seed %1:\n").arg(seme) + guasti.join(QStringLiteral("\n\n"))));
 }
