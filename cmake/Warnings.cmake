@@ -18,6 +18,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     -Wold-style-cast -Wnull-dereference -Wdouble-promotion -Wimplicit-fallthrough
     -Wnon-virtual-dtor -Woverloaded-virtual
     $<$<CXX_COMPILER_ID:GNU>:-Wuseless-cast>)
+  # g++ under the sanitizers finds uninitialised members that are not there
+  # (inside libstdc++'s std::regex, for one); its manual warns of the false
+  # positives. The ordinary g++ build keeps the warning.
+  if(AMBIVOLTA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(ambivolta_warnings INTERFACE -Wno-maybe-uninitialized)
+  endif()
 elseif(MSVC)
   target_compile_options(ambivolta_warnings INTERFACE /W4)
 endif()
