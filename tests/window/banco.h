@@ -43,6 +43,8 @@ class Banco {
   // A new window, shown centred and active. Check Pronta() before use.
   Banco() : form_(std::make_unique<ambivolta::Form1>()) {
     ambivolta::MostraAlCentro(*form_);
+    // On an X server without a window manager nothing else gives it the focus.
+    form_->activateWindow();
     pronta_ = QTest::qWaitForWindowActive(form_.get());
   }
 
