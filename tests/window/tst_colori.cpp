@@ -11,10 +11,9 @@
 // Xvfb with Qt's GTK platform theme and GNOME's dark theme
 // (AMBIVOLTA_TEMA_SCURO=1), where the starting palette is the desktop's dark.
 
-#include <vector>
+#include <cmath>
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
