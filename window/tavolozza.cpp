@@ -1,5 +1,7 @@
 #include "window/tavolozza.h"
 
+#include <iterator>
+
 #include <QToolTip>
 #include <QWidget>
 
