@@ -30,6 +30,8 @@ TEST_PACKAGES=(
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang
   desktop-file-utils appstream dpkg-dev
+  # the window under GNOME's dark theme, as Qt's GTK platform theme reads it
+  qt6-gtk-platformtheme
   # the icon renderings (assets/desktop/render_icons.sh)
   librsvg2-bin
 )
