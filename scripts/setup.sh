@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake g++ make pkgconf libfast-float-dev
+  cmake g++ make pkgconf libfast-float-dev libfmt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # fonts: "Arial" resolves to Liberation Sans
   fonts-liberation2 fontconfig

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/setup-web.sh
 scripts/build.sh
 (cd "${AMBIVOLTA_BUILD:-build}" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
 
