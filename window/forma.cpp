@@ -44,6 +44,30 @@ constexpr Controllo Passo(std::string_view nome, std::string_view pannello, Rett
           Bordo::Rilievo, Figura::Nessuna, true, true, nomeAccessibile, descrizione};
 }
 
+constexpr std::string_view kSpiegazione =
+    "    'si sostituisce il circuito dei due Ambivolta con il bipolo equivalente\r\n"
+    "    'di cui si calcola la tensione e la resistenza equivalente\r\n"
+    "    \r\n"
+    "    'la corrente nella maglia dei due generatori \u00E9\r\n"
+    "    Ie = (E1 - E2) / (R1 + R2)\r\n"
+    "    \r\n"
+    "    'la tensione sul dipolo equivalente \u00E9\r\n"
+    "    Ve = E1 - R1 * Ie\r\n"
+    "    \r\n"
+    "    'la resistenza del dipolo equivalente cortocircuitando i generatori \u00E9\r\n"
+    "    Re = (R1 * R2) / (R1 + R2)\r\n"
+    "    \r\n"
+    "    'si riattacco il carico R3 e si calcola:\r\n"
+    "    'la corrente I3\r\n"
+    "    I3 = Ve / (Re + R3)\r\n"
+    "    \r\n"
+    "    'la tensione sul carico E3\r\n"
+    "    E3 = R3 * I3\r\n"
+    "    \r\n"
+    "    'le correnti I1 e I2\r\n"
+    "    I1 = (E1 - E3) / R1\r\n"
+    "    I2 = (E2 - E3) / R2\r\n";
+
 // Generator panels: 2090 x 2085, no border; the disc, the label "+  E1",
 // the box, "+" and "-". The E2 label starts 120 further left and is 120
 // wider, so both end 1455 from the panel's left edge.
@@ -144,8 +168,8 @@ constexpr std::array kControlli = {
               "Uando Th\u00E9venin in sette passaggi", kSistema, std::nullopt, Bordo::Rilievo,
               Figura::Nessuna, true, true, "Uando Th\u00E9venin in sette passaggi",
               "Mostra o nasconde i sette passaggi del calcolo"},
-    Controllo{"Tx", Genere::TestoMultiriga, kNomeForm, {3600, 600, 5895, 615}, {}, kSistema,
-              kFondoCasella, Bordo::Incassato, Figura::Nessuna, true, false,
+    Controllo{"Tx", Genere::TestoMultiriga, kNomeForm, {3600, 600, 5895, 615}, kSpiegazione,
+              kSistema, kFondoCasella, Bordo::Incassato, Figura::Nessuna, true, false,
               "Sette passaggi di Th\u00E9venin", "Il metodo di calcolo, passo per passo"},
 };
 
@@ -171,30 +195,6 @@ constexpr std::array<std::string_view, 26> kOrdineFuoco = {
     "TxR1",     "Picture3", "Picture4", "BtE2m",    "BtE2p",    "TxE2",  "Picture5",
     "TxR2",     "BtR2p",    "BtR2m",    "Picture6", "Picture7", "BtR3m", "BtR3p",
     "TxR3",     "Picture8", "Picture9", "Bt",       "Tx"};
-
-constexpr std::string_view kSpiegazione =
-    "    'si sostituisce il circuito dei due Ambivolta con il bipolo equivalente\r\n"
-    "    'di cui si calcola la tensione e la resistenza equivalente\r\n"
-    "    \r\n"
-    "    'la corrente nella maglia dei due generatori \u00E9\r\n"
-    "    Ie = (E1 - E2) / (R1 + R2)\r\n"
-    "    \r\n"
-    "    'la tensione sul dipolo equivalente \u00E9\r\n"
-    "    Ve = E1 - R1 * Ie\r\n"
-    "    \r\n"
-    "    'la resistenza del dipolo equivalente cortocircuitando i generatori \u00E9\r\n"
-    "    Re = (R1 * R2) / (R1 + R2)\r\n"
-    "    \r\n"
-    "    'si riattacco il carico R3 e si calcola:\r\n"
-    "    'la corrente I3\r\n"
-    "    I3 = Ve / (Re + R3)\r\n"
-    "    \r\n"
-    "    'la tensione sul carico E3\r\n"
-    "    E3 = R3 * I3\r\n"
-    "    \r\n"
-    "    'le correnti I1 e I2\r\n"
-    "    I1 = (E1 - E3) / R1\r\n"
-    "    I2 = (E2 - E3) / R2\r\n";
 
 // Every parent stands before its children, and every stop is a control
 // that takes the focus.

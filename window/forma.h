@@ -26,9 +26,7 @@ struct Rettangolo {
 
 // A twip length to whole pixels at 96 dots per inch, to the nearest (no
 // length in whole twips lies exactly half-way).
-constexpr int Pixel(int twip) noexcept {
-  return twip >= 0 ? (twip + 7) / 15 : -((-twip + 7) / 15);
-}
+constexpr int Pixel(int twip) noexcept { return twip >= 0 ? (twip + 7) / 15 : -((-twip + 7) / 15); }
 
 // RGB, 0xRRGGBB.
 using Colore = std::uint32_t;
@@ -80,17 +78,17 @@ inline constexpr Carattere kCaselle{"Arial", 12, true};
 inline constexpr Carattere kSistema{"", 0, false};
 
 struct Controllo {
-  std::string_view nome;     // "Picture1", "TxE1", "BtR3m" ...
+  std::string_view nome;  // "Picture1", "TxE1", "BtR3m" ...
   Genere genere;
   std::string_view genitore;  // "Form1" or the panel that holds it
   Rettangolo twip;
-  std::string_view testo;     // caption, or the text it holds when built
+  std::string_view testo;              // caption, or the text it holds when built
   std::optional<Carattere> carattere;  // none for panels and discs
   std::optional<Colore> fondo;         // background or fill; none: the toolkit's
   Bordo bordo;
-  Figura figura;              // drawn unscaled at the client area's top-left corner
-  bool fermata;               // a Tab stop
-  bool visibile;              // when built
+  Figura figura;  // drawn unscaled at the client area's top-left corner
+  bool fermata;   // a Tab stop
+  bool visibile;  // when built
   std::string_view nomeAccessibile;
   // What a screen reader says after the name. "%p" stands for the step of
   // the buttons, "%f" for the lowest resistance, both written as value
@@ -105,7 +103,8 @@ inline constexpr std::string_view kTitolo = "Ambivolta";
 inline constexpr int kLarghezzaForm = 15075;  // client area, twips
 inline constexpr int kAltezzaForm = 8775;
 inline constexpr Colore kFondoForm = kGrigio;
-inline constexpr std::string_view kDescrizioneForm = "Due generatori reali in parallelo su un carico";
+inline constexpr std::string_view kDescrizioneForm =
+    "Due generatori reali in parallelo su un carico";
 
 // The text every value box holds until the first refresh replaces it.
 inline constexpr std::string_view kSegnaposto = "Text1";

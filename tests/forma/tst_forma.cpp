@@ -62,7 +62,8 @@ void TstForma::controlli_data() {
   riga("BtE2m", Genere::TastoPasso, "Picture4", {1080, 1440, 495, 405}, "-");
   riga("BtR1p", Genere::TastoPasso, "Picture2", {600, 1440, 495, 405}, "+");
   riga("Bt", Genere::Tasto, "Form1", {3600, 0, 5895, 615}, "Uando Th\u00E9venin in sette passaggi");
-  riga("Tx", Genere::TestoMultiriga, "Form1", {3600, 600, 5895, 615}, "");
+  riga("Tx", Genere::TestoMultiriga, "Form1", {3600, 600, 5895, 615},
+       std::string(TestoSpiegazione()).c_str());
 }
 
 void TstForma::controlli() {

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "window/forma.h"
 #include "window/form1.h"
+#include "window/forma.h"
 
 using namespace ambivolta::forma;
 
@@ -58,8 +58,8 @@ void TstFormaQt::controlli() {
   Rettangolo r = c.genere == Genere::Disco ? Cerchio(c.twip) : c.twip;
   if (c.nome == "Tx") r.altezza = kAltezzaSpiegazione;  // Form_Load has run
   const int b = BordoDi(c.genitore);
-  QCOMPARE(w->geometry(), QRect(b + Pixel(r.sinistra), b + Pixel(r.alto), Pixel(r.larghezza),
-                                Pixel(r.altezza)));
+  QCOMPARE(w->geometry(),
+           QRect(b + Pixel(r.sinistra), b + Pixel(r.alto), Pixel(r.larghezza), Pixel(r.altezza)));
 
   QCOMPARE(w->isHidden(), !c.visibile);
   QCOMPARE(w->isEnabled(), c.genere != Genere::CasellaRisultato);

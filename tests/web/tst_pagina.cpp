@@ -16,13 +16,17 @@ class Superficie : public ambivolta::Superficie {
   void ImpostaTesto(std::string_view nome, std::string_view testo) override {
     testi[std::string(nome)] = testo;
   }
-  std::string LeggiTesto(std::string_view nome) const override { return testi.at(std::string(nome)); }
+  std::string LeggiTesto(std::string_view nome) const override {
+    return testi.at(std::string(nome));
+  }
   void ImpostaSpiegazione(std::string_view nome, std::string_view testo) override {
     spiegazioni[std::string(nome)] = testo;
   }
   bool Visibile(std::string_view nome) const override { return visibili.at(std::string(nome)); }
   void ImpostaVisibile(std::string_view nome, bool v) override { visibili[std::string(nome)] = v; }
-  void ImpostaAltezza(std::string_view nome, int twip) override { altezze[std::string(nome)] = twip; }
+  void ImpostaAltezza(std::string_view nome, int twip) override {
+    altezze[std::string(nome)] = twip;
+  }
 
   std::map<std::string, std::string> testi;
   std::map<std::string, std::string> spiegazioni;
@@ -57,7 +61,8 @@ void TstPagina::avvio() {
   QCOMPARE(Q(s_->testi.at("TxE3")), QStringLiteral("95,24"));
   QCOMPARE(Q(s_->testi.at("TxI1")), QStringLiteral("2,38"));
   QCOMPARE(s_->altezze.at("Tx"), 4455);
-  QVERIFY(Q(s_->spiegazioni.at("Picture8")).startsWith(QStringLiteral("Valore: 4,76. Corrente nel carico")));
+  QVERIFY(Q(s_->spiegazioni.at("Picture8"))
+              .startsWith(QStringLiteral("Valore: 4,76. Corrente nel carico")));
   QVERIFY(!s_->spiegazioni.count("Picture1"));  // only the panels of display boxes
 }
 

@@ -66,7 +66,7 @@ function AmbivoltaCostruisci(forma, contenitore, descrizioni) {
         break;
       case 'multiriga':
         el = document.createElement('textarea');
-        el.value = forma.spiegazione;
+        el.value = c.testo;
         el.spellcheck = false;
         break;
       default:
@@ -99,7 +99,6 @@ function AmbivoltaCostruisci(forma, contenitore, descrizioni) {
       l.setAttribute('stroke', colore(forma.colori.testo));
       l.setAttribute('stroke-width', forma.spessoreFilo);
       l.setAttribute('stroke-linecap', 'round');
-      l.setAttribute('shape-rendering', 'crispEdges');
       svg.appendChild(l);
     }
     return svg;

@@ -113,12 +113,14 @@ std::string Pagina::Tasto(std::string_view nome, char32_t carattere) {
   return testo;
 }
 
-std::string Pagina::LeggiTesto(Casella casella) const { return s_.LeggiTesto(NomeCasella(casella)); }
+std::string Pagina::LeggiTesto(Casella casella) const {
+  return s_.LeggiTesto(NomeCasella(casella));
+}
 
 void Pagina::Calcola() {
-  const Soluzione soluzione =
-      ambivolta::Calcola(circuito_, separatore_,
-                         [this](const Scrittura& w) { s_.ImpostaTesto(NomeCasella(w.casella), w.testo); });
+  const Soluzione soluzione = ambivolta::Calcola(
+      circuito_, separatore_,
+      [this](const Scrittura& w) { s_.ImpostaTesto(NomeCasella(w.casella), w.testo); });
   for (const Casella c : kOrdineAggiornamento) {
     const std::string_view nome = NomeCasella(c);
     s_.ImpostaSpiegazione(nome, Spiegazione(c, circuito_, soluzione, separatore_));

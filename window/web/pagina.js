@@ -166,11 +166,15 @@
   }
 
   // The window scales as one to fit the viewport, centred, without reflow.
+  // At a whole scale the wires keep crisp edges; between, smoothing keeps
+  // them all equally thick.
   function adattaScala(form, larghezza, altezza) {
     const scala = Math.min(window.innerWidth / larghezza, window.innerHeight / altezza);
     const x = Math.max(0, (window.innerWidth - larghezza * scala) / 2);
     const y = Math.max(0, (window.innerHeight - altezza * scala) / 2);
     form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
+    const fili = form.querySelector('svg');
+    fili.setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
   }
 
   function avvia(modulo) {
