@@ -1,8 +1,9 @@
 #include "model/lettura_numero.h"
 
-#include <charconv>
 #include <limits>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 namespace ambivolta {
 
@@ -46,11 +47,12 @@ double LeggiNumero(std::string_view testo) noexcept {
   if (!cifre) return 0.0;
 
   double valore = 0;
-  const auto r = std::from_chars(testo.data() + inizio, testo.data() + i, valore,
-                                 std::chars_format::fixed);
+  // fast_float rounds correctly and ignores the C locale, on every target.
+  const auto r = fast_float::from_chars(testo.data() + inizio, testo.data() + i, valore,
+                                        fast_float::chars_format::fixed);
   if (r.ec == std::errc::result_out_of_range) {
-    // from_chars leaves valore untouched here. A nonzero whole part can only
-    // overflow; a number with none can only underflow.
+    // Reported by some versions, with valore not to be trusted. A nonzero
+    // whole part can only overflow; a number with none can only underflow.
     valore = interoNonNullo ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negativo ? -valore : valore;

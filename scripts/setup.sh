@@ -16,7 +16,7 @@ esac
 
 # Building and running the window.
 PACKAGES=(
-  cmake g++ make pkgconf
+  cmake g++ make pkgconf libfast-float-dev libfmt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # fonts: "Arial" resolves to Liberation Sans
   fonts-liberation2 fontconfig

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${AMBIVOLTA_JOBS:-$(nproc)}
 scripts/setup.sh --tests
+scripts/setup-web.sh
 
 # In CI a compiler warning is an error.
 configure=()
