@@ -37,11 +37,11 @@ inline constexpr Colore kNero = 0x000000;           // flat borders of panels an
 inline constexpr Colore kFondoImmagine = 0xDCDCDC;  // behind the drawing of the pictures
 // The one light scheme: the window-text colour (wires, disc outlines,
 // captions, box texts), the window-background colour (inside of the value
-// boxes and of Tx), and the greyed text of the four display boxes, which
-// keeps a contrast above 4.5:1 on white.
+// boxes and of Tx), and the greyed text of the four display boxes: 7.0:1 on
+// white, 3.0:1 from the black of the input boxes, as on the desktop.
 inline constexpr Colore kTesto = 0x000000;
 inline constexpr Colore kFondoCasella = 0xFFFFFF;
-inline constexpr Colore kTestoDisabilitato = 0x606060;
+inline constexpr Colore kTestoDisabilitato = 0x595959;
 
 enum class Genere {
   Pannello,          // child window of Form1: background, border, picture, children
