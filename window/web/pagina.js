@@ -23,7 +23,13 @@
   function superficie(elementi) {
     const el = (nome) => elementi.get(nome);
     return {
-      impostaTesto(nome, testo) { el(nome).value = testo; },
+      // As the desktop's set-text: the caret after the last character and
+      // nothing selected, even when the text stays the same.
+      impostaTesto(nome, testo) {
+        const box = el(nome);
+        box.value = testo;
+        box.setSelectionRange(box.value.length, box.value.length);
+      },
       leggiTesto(nome) { return el(nome).value; },
       // A box's tooltip, which is also its accessible description; for the
       // other controls the description alone.
@@ -139,6 +145,35 @@
     });
   }
 
+  // The focus to the next stop in Tab order (the previous one backward),
+  // after the last the first again, a hidden Tx skipped: where the arrows
+  // move it from a push button. A box so reached has its whole text
+  // selected, as after Tab.
+  function spostaFuoco(forma, elementi, avanti) {
+    const fermate = forma.ordineFuoco.map((n) => elementi.get(n)).filter((el) => !el.hidden);
+    const n = fermate.length;
+    const i = fermate.indexOf(document.activeElement);
+    const prossima = fermate[(i + (avanti ? 1 : n - 1)) % n];
+    prossima.focus();
+    if (prossima instanceof HTMLInputElement) prossima.select();
+  }
+
+  // A push button, as on the desktop: a click, or Space while it holds the
+  // focus; Enter does nothing (the window is no dialog with a default
+  // button); the arrows move the focus as Tab does, left and up backward.
+  function collegaTasto(forma, elementi, pagina, nome, tasto) {
+    tasto.addEventListener('click', () => pagina.clic(nome));
+    tasto.addEventListener('keydown', (e) => {
+      if (e.altKey || e.ctrlKey || e.metaKey) return;
+      if (e.key === 'Enter') {
+        e.preventDefault();
+      } else if (['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown'].includes(e.key)) {
+        e.preventDefault();
+        spostaFuoco(forma, elementi, e.key === 'ArrowRight' || e.key === 'ArrowDown');
+      }
+    });
+  }
+
   // A panel takes the focus from Tab only, as on the desktop: a click on it
   // (or on its label or disc) leaves the focus where it was.
   function collegaPannelli(forma, elementi) {
@@ -188,7 +223,7 @@
     const pagina = new modulo.Pagina(superficie(elementi), separatore);
     for (const c of forma.controlli) {
       const el = elementi.get(c.nome);
-      if (c.genere === 'passo' || c.genere === 'tasto') el.addEventListener('click', () => pagina.clic(c.nome));
+      if (c.genere === 'passo' || c.genere === 'tasto') collegaTasto(forma, elementi, pagina, c.nome, el);
       if (c.genere === 'ingresso') collegaCasella(pagina, c.nome, el);
     }
     collegaTab(forma, elementi);
