@@ -1,0 +1,172 @@
+// The page as a person uses it, in both forms (the single file opened from
+// a file, the folder served over http): real mouse clicks and real key
+// events in headless Chromium. The start texts with the browser language's
+// separator, each step button, typing and Enter, the key filters, "OL",
+// the keys on a step button, Bt showing and hiding Tx, the initial focus
+// and the Tab order.
+// node comportamento.test.js PAGE_HTML SITE_FOLDER
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { apri, servi, richiedi, fileUrl, INIZIO } = require('./banco');
+
+const [pagina, sito] = process.argv.slice(2);
+if (!sito) {
+  console.error('usage: node comportamento.test.js PAGE_HTML SITE_FOLDER');
+  process.exit(2);
+}
+richiedi(pagina, sito);
+
+// The nine texts as a row of the table: TxE1 to TxI3.
+const nove = (testo) => testo.split(' ');
+
+// One press of each step button from the start values.
+const passi = [
+  ['BtE1p', '100,1 100 95,29 2 2 20 2,41 2,36 4,76'],
+  ['BtE1m', '99,9 100 95,19 2 2 20 2,35 2,4 4,76'],
+  ['BtE2p', '100 100,1 95,29 2 2 20 2,36 2,41 4,76'],
+  ['BtE2m', '100 99,9 95,19 2 2 20 2,4 2,35 4,76'],
+  ['BtR1p', '100 100 95,13 2,1 2 20 2,32 2,44 4,76'],
+  ['BtR1m', '100 100 95,35 1,9 2 20 2,44 2,32 4,77'],
+  ['BtR2p', '100 100 95,13 2 2,1 20 2,44 2,32 4,76'],
+  ['BtR2m', '100 100 95,35 2 1,9 20 2,32 2,44 4,77'],
+  ['BtR3p', '100 100 95,26 2 2 20,1 2,37 2,37 4,74'],
+  ['BtR3m', '100 100 95,22 2 2 19,9 2,39 2,39 4,78'],
+];
+
+// Keys typed into a box that a click has focused: the texts before Enter
+// (only the box changed) and after it (solved).
+const battute = [
+  ['R3 set to 7', 'TxR3', ['Control+A', '7'], '100 100 95,24 2 2 7 2,38 2,38 4,76',
+    '100 100 87,5 2 2 7 6,25 6,25 12,5'],
+  ['a negative E1', 'TxE1', ['Control+A', '-', '5'], '-5 100 95,24 2 2 20 2,38 2,38 4,76',
+    '-5 100 45,24 2 2 20 -25,12 27,38 2,26'],
+  ['Backspace in E2', 'TxE2', ['End', 'Backspace'], '100 10 95,24 2 2 20 2,38 2,38 4,76',
+    '100 10 52,38 2 2 20 23,81 -21,19 2,62'],
+  ['the filters of R1 drop the minus, letters and separators', 'TxR1', ['End', '-', 'a', ',', '.', '5'],
+    '100 100 95,24 25 2 20 2,38 2,38 4,76', '100 100 91,53 25 2 20 0,34 4,24 4,58'],
+  ['E1 beyond the display limit shows OL', 'TxE1', ['Control+A', ...'21474837'],
+    '21474837 100 95,24 2 2 20 2,38 2,38 4,76', 'OL 100 10226160,48 2 2 20 5624338,26 -5113030,24 511308,02'],
+];
+
+async function forma(t, nome, url) {
+  const b = await apri(url);
+  const { page } = b;
+  const descrizione = await page.evaluate(() => window.ambivolta.forma.ordineFuoco);
+  try {
+    await t.test(nome + ': the start, the focus on the first stop', async () => {
+      assert.deepEqual(await b.nove(), INIZIO[',']);
+      assert.equal(await b.fuoco(), descrizione[0]);
+      assert.equal(await page.locator('#Tx').isVisible(), false);
+    });
+
+    for (const [tasto, dopo] of passi) {
+      await t.test(nome + ': a click on ' + tasto, async () => {
+        await b.ricarica();
+        await page.click('#' + tasto);
+        assert.deepEqual(await b.nove(), nove(dopo));
+      });
+    }
+
+    for (const [caso, box, tasti, prima, dopo] of battute) {
+      await t.test(nome + ': ' + caso, async () => {
+        await b.ricarica();
+        await page.click('#' + box);
+        for (const k of tasti) await page.keyboard.press(k);
+        assert.deepEqual(await b.nove(), nove(prima));
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await b.nove(), nove(dopo));
+        assert.equal(await b.fuoco(), box);
+      });
+    }
+
+    // After a refresh the caret is after the text and nothing is selected,
+    // as the desktop's set-text leaves a box, even where the text stayed.
+    await t.test(nome + ': typing goes on after the refreshed text', async () => {
+      await b.ricarica();
+      await page.click('#TxR3');
+      for (const k of ['Control+A', 'Enter', '5']) await page.keyboard.press(k);
+      assert.equal(await page.inputValue('#TxR3'), '205');
+    });
+
+    // The keys on a step button as on the desktop: Space clicks it, Enter
+    // does nothing, the arrows move the focus as Tab and Shift+Tab do, and
+    // a box so reached has its text selected.
+    await t.test(nome + ': Space, Enter and the arrows on a step button', async () => {
+      await b.ricarica();
+      await page.locator('#BtE1p').focus();
+      const passi = [['Space', 'BtE1p', '100,1'], ['Enter', 'BtE1p', '100,1'], ['ArrowRight', 'BtE1m', '100,1'],
+        ['Space', 'BtE1m', '100'], ['ArrowLeft', 'BtE1p', '100'], ['ArrowUp', 'TxE1', '100'], ['7', 'TxE1', '7']];
+      for (const [k, fuoco, e1] of passi) {
+        await page.keyboard.press(k);
+        assert.deepEqual([k, await b.fuoco(), await page.inputValue('#TxE1')], [k, fuoco, e1]);
+      }
+    });
+
+    await t.test(nome + ': Bt shows Tx, and hides it again', async () => {
+      await b.ricarica();
+      for (const visibile of [true, false, true]) {
+        await page.click('#Bt');
+        assert.equal(await page.locator('#Tx').isVisible(), visibile);
+        assert.deepEqual(await b.nove(), INIZIO[',']);
+      }
+    });
+
+    // Tab from the first stop through every stop of the description in
+    // order and back to the first; Shift+Tab the other way. Tx is a stop
+    // only while it shows.
+    for (const spiegazione of [false, true]) {
+      await t.test(nome + ': Tab and Shift+Tab with Tx ' + (spiegazione ? 'shown' : 'hidden'), async () => {
+        await b.ricarica();
+        const fermate = descrizione.filter((n) => spiegazione || n !== 'Tx');
+        if (spiegazione) {
+          await page.click('#Bt');
+          await page.locator('#' + fermate[0]).focus();
+        }
+        const avanti = [];
+        for (let i = 0; i < fermate.length; ++i) {
+          await page.keyboard.press('Tab');
+          avanti.push(await b.fuoco());
+        }
+        assert.deepEqual(avanti, [...fermate.slice(1), fermate[0]]);
+        const indietro = [];
+        for (let i = 0; i < fermate.length; ++i) {
+          await page.keyboard.press('Shift+Tab');
+          indietro.push(await b.fuoco());
+        }
+        assert.deepEqual(indietro, [...fermate].reverse());
+        assert.deepEqual(await b.nove(), INIZIO[',']);
+      });
+    }
+    assert.deepEqual(b.errori, []);
+    assert.deepEqual(b.richieste, []);
+  } finally {
+    await b.chiudi();
+  }
+}
+
+test('the single file, from a file', (t) => forma(t, 'file', fileUrl(pagina)));
+
+test('the folder, over http', async (t) => {
+  const server = await servi(sito);
+  try {
+    await forma(t, 'folder', server.url);
+  } finally {
+    await server.chiudi();
+  }
+});
+
+// The decimal separator follows the browser's preferred language.
+const lingue = [['it-IT', ','], ['de-DE', ','], ['en-US', '.'], ['en-GB', '.']];
+for (const [lingua, separatore] of lingue) {
+  test('the separator under ' + lingua, async () => {
+    const b = await apri(fileUrl(pagina), { lingua });
+    try {
+      assert.deepEqual(await b.nove(), INIZIO[separatore]);
+      await b.page.click('#BtE1p');
+      assert.equal(await b.page.inputValue('#TxE1'), '100' + separatore + '1');
+    } finally {
+      await b.chiudi();
+    }
+  });
+}
