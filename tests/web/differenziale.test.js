@@ -1,0 +1,102 @@
+// The page against the desktop window: the same seeded sequences of clicks,
+// keys and pastes (sequenze.js) played on the Qt window on the offscreen
+// platform (sequenza_qt) and on the page in headless Chromium, with real
+// mouse and key events on both, under an Italian and an English language.
+// After every event both show the same nine texts, the same control holds
+// the focus, and Tx shows on both or on neither. Nothing here knows what
+// the texts should be: the two windows are each other's reference.
+// node differenziale.test.js PAGE_HTML SEQUENZA_QT QT_SCREEN_JSON OUT_DIR
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { apri, richiedi, fileUrl, salta, digita } = require('./banco');
+const { genera } = require('./sequenze');
+
+const [pagina, giocatore, schermo, uscita] = process.argv.slice(2);
+if (!uscita) {
+  console.error('usage: node differenziale.test.js PAGE_HTML SEQUENZA_QT QT_SCREEN_JSON OUT_DIR');
+  process.exit(2);
+}
+richiedi(pagina);
+if (!fs.existsSync(giocatore)) salta(giocatore + ' is not built (the Qt window is off)');
+
+// AMBIVOLTA_SEMI (seeds, comma-separated) and AMBIVOLTA_EVENTI (events in
+// each sequence) override these, for exploring.
+const SEMI = (process.env.AMBIVOLTA_SEMI || '1,2,3,4').split(',').map(Number);
+const EVENTI = Number(process.env.AMBIVOLTA_EVENTI || 200);
+const LINGUE = [
+  { lingua: 'it-IT', locale: 'it_IT.UTF-8' },
+  { lingua: 'en-US', locale: 'C.UTF-8' },
+];
+
+// The desktop window's states, from the start and after each event.
+function sulDesktop(file, locale) {
+  const env = { ...process.env, LC_ALL: locale, QT_SCALE_FACTOR: '1', QT_ENABLE_HIGHDPI_SCALING: '0',
+    QT_QPA_PLATFORM: 'offscreen:configfile=' + schermo };
+  const righe = execFileSync(giocatore, [file], { env, encoding: 'utf8', maxBuffer: 1 << 26 }).trim().split('\n');
+  return righe.map((r) => JSON.parse(r));
+}
+
+const stato = () => ({
+  caselle: ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3']
+    .map((n) => document.getElementById(n).value),
+  fuoco: document.activeElement ? document.activeElement.id : '',
+  tx: !document.getElementById('Tx').hidden,
+});
+
+// The same events as a person gives them to the page.
+async function gioca(page, e) {
+  if (e.clic !== undefined) {
+    const r = await page.locator('#' + e.clic).boundingBox();
+    await page.mouse.click(r.x + Math.floor(r.width / 2) + 0.5, r.y + Math.floor(r.height / 2) + 0.5);
+  } else if (e.fuoco !== undefined) {
+    await page.locator('#' + e.fuoco).focus();
+    await page.keyboard.press('End');
+  } else if (e.tasto !== undefined) {
+    if ([...e.tasto].length === 1) await digita(page, e.tasto);
+    else await page.keyboard.press(e.tasto);
+  } else if (e.incolla !== undefined) {
+    await page.evaluate((t) => navigator.clipboard.writeText(t), e.incolla);
+    await page.keyboard.press('Control+V');
+  } else {
+    throw new Error('unknown event ' + JSON.stringify(e));
+  }
+}
+
+const mostra = (s) => JSON.stringify(s);
+
+fs.mkdirSync(uscita, { recursive: true });
+for (const { lingua, locale } of LINGUE) {
+  test('the page and the desktop window under ' + lingua, async (t) => {
+    const b = await apri(fileUrl(pagina), { lingua, appunti: true });
+    try {
+      for (const seme of SEMI) {
+        await t.test('sequence ' + seme, async () => {
+          const eventi = genera(seme, EVENTI);
+          const file = path.join(uscita, 'sequenza-' + lingua + '-' + seme + '.json');
+          fs.writeFileSync(file, JSON.stringify(eventi, null, 1) + '\n');
+          const desktop = sulDesktop(file, locale);
+          assert.equal(desktop.length, eventi.length + 1, 'the desktop window printed too few states');
+          await b.ricarica();
+          assert.equal(mostra(await b.page.evaluate(stato)), mostra(desktop[0]), 'at the start');
+          for (let i = 1; i <= eventi.length; ++i) {
+            await gioca(b.page, eventi[i - 1]);
+            const qui = await b.page.evaluate(stato);
+            if (mostra(qui) === mostra(desktop[i])) continue;
+            // The event (1 the first) and the few before it.
+            const prima = eventi.slice(Math.max(0, i - 9), i - 1).map(mostra).join('\n  ');
+            assert.fail('after event ' + i + ' of ' + file + ', ' + mostra(eventi[i - 1]) + ', preceded by\n  ' +
+              prima + '\nbefore:  ' + mostra(desktop[i - 1]) + '\npage:    ' + mostra(qui) +
+              '\ndesktop: ' + mostra(desktop[i]));
+          }
+        });
+      }
+      assert.deepEqual(b.errori, []);
+    } finally {
+      await b.chiudi();
+    }
+  });
+}
