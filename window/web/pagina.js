@@ -204,9 +204,12 @@
   // At a whole scale the wires keep crisp edges; between, smoothing keeps
   // them all equally thick.
   function adattaScala(form, larghezza, altezza) {
-    const scala = Math.min(window.innerWidth / larghezza, window.innerHeight / altezza);
-    const x = Math.max(0, (window.innerWidth - larghezza * scala) / 2);
-    const y = Math.max(0, (window.innerHeight - altezza * scala) / 2);
+    // The layout viewport: on a phone the visual one (innerWidth) is as wide
+    // as the unscaled window while the browser zooms out to show it whole.
+    const vista = document.documentElement;
+    const scala = Math.min(vista.clientWidth / larghezza, vista.clientHeight / altezza);
+    const x = Math.max(0, (vista.clientWidth - larghezza * scala) / 2);
+    const y = Math.max(0, (vista.clientHeight - altezza * scala) / 2);
     form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
     const fili = form.querySelector('svg');
     fili.setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
