@@ -114,6 +114,12 @@ function AmbivoltaCostruisci(forma, contenitore, descrizioni) {
   form.style.setProperty('--testo-disabilitato', colore(forma.colori.testoDisabilitato));
   form.setAttribute('aria-label', forma.titolo);
   descrivi(form, forma.nome, forma.descrizione);
+  // The window's title as the page's heading, for a screen reader's
+  // navigation by headings; not drawn.
+  const titolo = document.createElement('h1');
+  titolo.className = 'titolo';
+  titolo.textContent = forma.titolo;
+  form.appendChild(titolo);
   form.appendChild(fili());
 
   // Children in the order of the description (back to front), except that
