@@ -17,6 +17,21 @@ const INIZIO = {
   ',': ['100', '100', '95,24', '2', '2', '20', '2,38', '2,38', '4,76'],
 };
 
+// The nine texts after one press of each step button from the start, with
+// the comma.
+const PASSI = [
+  ['BtE1p', '100,1 100 95,29 2 2 20 2,41 2,36 4,76'],
+  ['BtE1m', '99,9 100 95,19 2 2 20 2,35 2,4 4,76'],
+  ['BtE2p', '100 100,1 95,29 2 2 20 2,36 2,41 4,76'],
+  ['BtE2m', '100 99,9 95,19 2 2 20 2,4 2,35 4,76'],
+  ['BtR1p', '100 100 95,13 2,1 2 20 2,32 2,44 4,76'],
+  ['BtR1m', '100 100 95,35 1,9 2 20 2,44 2,32 4,77'],
+  ['BtR2p', '100 100 95,13 2 2,1 20 2,44 2,32 4,76'],
+  ['BtR2m', '100 100 95,35 2 1,9 20 2,32 2,44 4,77'],
+  ['BtR3p', '100 100 95,26 2 2 20,1 2,37 2,37 4,74'],
+  ['BtR3m', '100 100 95,22 2 2 19,9 2,39 2,39 4,78'],
+];
+
 function salta(perche) {
   console.log('SKIP: ' + perche);
   process.exit(77);
@@ -228,6 +243,6 @@ async function digita(page, carattere) {
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
-  CASELLE, INIZIO, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
+  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
   luminanza, rapporto, misuraTesto, esadecimale, digita,
 };

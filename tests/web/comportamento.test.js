@@ -8,7 +8,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { apri, servi, richiedi, fileUrl, INIZIO } = require('./banco');
+const { apri, servi, richiedi, fileUrl, INIZIO, PASSI } = require('./banco');
 
 const [pagina, sito] = process.argv.slice(2);
 if (!sito) {
@@ -19,20 +19,6 @@ richiedi(pagina, sito);
 
 // The nine texts as a row of the table: TxE1 to TxI3.
 const nove = (testo) => testo.split(' ');
-
-// One press of each step button from the start values.
-const passi = [
-  ['BtE1p', '100,1 100 95,29 2 2 20 2,41 2,36 4,76'],
-  ['BtE1m', '99,9 100 95,19 2 2 20 2,35 2,4 4,76'],
-  ['BtE2p', '100 100,1 95,29 2 2 20 2,36 2,41 4,76'],
-  ['BtE2m', '100 99,9 95,19 2 2 20 2,4 2,35 4,76'],
-  ['BtR1p', '100 100 95,13 2,1 2 20 2,32 2,44 4,76'],
-  ['BtR1m', '100 100 95,35 1,9 2 20 2,44 2,32 4,77'],
-  ['BtR2p', '100 100 95,13 2 2,1 20 2,44 2,32 4,76'],
-  ['BtR2m', '100 100 95,35 2 1,9 20 2,32 2,44 4,77'],
-  ['BtR3p', '100 100 95,26 2 2 20,1 2,37 2,37 4,74'],
-  ['BtR3m', '100 100 95,22 2 2 19,9 2,39 2,39 4,78'],
-];
 
 // Keys typed into a box that a click has focused: the texts before Enter
 // (only the box changed) and after it (solved).
@@ -60,7 +46,7 @@ async function forma(t, nome, url) {
       assert.equal(await page.locator('#Tx').isVisible(), false);
     });
 
-    for (const [tasto, dopo] of passi) {
+    for (const [tasto, dopo] of PASSI) {
       await t.test(nome + ': a click on ' + tasto, async () => {
         await b.ricarica();
         await page.click('#' + tasto);
