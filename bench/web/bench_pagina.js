@@ -1,0 +1,220 @@
+// The page's benchmark, side by side in one headless Chromium:
+//  - start-up: from navigation to the first contentful paint, which on the
+//    page is the window with the first refresh's nine texts (the window
+//    shows only once the load event has filled them), against a static page
+//    with the same controls, styles and texts and no script and no wasm (the
+//    page's own DOM after start-up, written out); the two in turn, each in a
+//    new browser context, the first round of each not counted; with the
+//    times at which the page had its module and had run its load event;
+//  - one step click until the nine boxes hold their new texts: the click
+//    handler through the module, Calcola and the nine writes, timed in
+//    batches; and from a real mouse button's release to the end of the
+//    click's handlers;
+//  - the size of the single file, as it is and compressed with gzip.
+//
+//   node bench_pagina.js PAGE_HTML [--quick]
+// Figures are only printed, never checked; the exit status is 1 only when
+// something did not run (a click that left the texts as they were).
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { pathToFileURL } = require('node:url');
+const banco = require('../../tests/web/banco');
+
+const [pagina, opzione] = process.argv.slice(2);
+if (!pagina || (opzione && opzione !== '--quick')) {
+  console.error('usage: node bench_pagina.js PAGE_HTML [--quick]');
+  process.exit(2);
+}
+const rapido = opzione === '--quick';
+const { chromium } = banco.richiedi(pagina);
+
+const MISURA = rapido ? { avvii: 3, lotti: 5, perLotto: 20, veri: 10 } : { avvii: 30, lotti: 200, perLotto: 50, veri: 200 };
+const OBIETTIVI = { avvio: 1.5, clicMs: 0.5, byte: 250 * 1024, gzip: 100 * 1024 };
+
+const mediana = (v) => {
+  const s = [...v].sort((a, b) => a - b);
+  const m = s.length >> 1;
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+const cifre = (x, d) => x.toFixed(d);
+
+async function contesto(browser) {
+  return browser.newContext({ viewport: { width: 1005, height: 585 }, deviceScaleFactor: 1, locale: 'it-IT' });
+}
+
+// The static page: the page's DOM once started, every box's text written
+// into it, without its scripts.
+async function paginaNuda(browser, url, file) {
+  const c = await contesto(browser);
+  const page = await c.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.ambivolta !== undefined);
+  const html = await page.evaluate(() => {
+    for (const el of document.querySelectorAll('input')) el.setAttribute('value', el.value);
+    for (const el of document.querySelectorAll('textarea')) el.textContent = el.value;
+    for (const el of document.querySelectorAll('script')) el.remove();
+    return '<!doctype html>\n' + document.documentElement.outerHTML;
+  });
+  await c.close();
+  fs.writeFileSync(file, html);
+  return html;
+}
+
+// Where the page's start-up goes, marked from outside the page: when the
+// module's factory has its module, and when the page has run its load
+// event and published window.ambivolta.
+function tappe() {
+  let fabbrica;
+  Object.defineProperty(window, 'AmbivoltaModulo', {
+    configurable: true,
+    get: () => fabbrica,
+    set: (f) => {
+      fabbrica = (...a) => {
+        const p = f(...a);
+        p.then(() => performance.mark('modulo'));
+        return p;
+      };
+    },
+  });
+  Object.defineProperty(window, 'ambivolta', {
+    configurable: true,
+    set: (v) => {
+      Object.defineProperty(window, 'ambivolta', { value: v, writable: true, configurable: true });
+      performance.mark('avviata');
+    },
+  });
+}
+
+// Milliseconds from navigation to the first contentful paint, to the
+// module and to the end of the load event.
+async function avvio(browser, url) {
+  const c = await contesto(browser);
+  await c.addInitScript(tappe);
+  const page = await c.newPage();
+  await page.goto(url);
+  const ms = await page.evaluate(() => new Promise((fatto) => {
+    new PerformanceObserver((l, o) => {
+      const e = l.getEntries().find((x) => x.name === 'first-contentful-paint');
+      if (e) {
+        o.disconnect();
+        const tappa = (n) => (performance.getEntriesByName(n)[0] || { startTime: NaN }).startTime;
+        fatto({ dipinta: e.startTime, modulo: tappa('modulo'), avviata: tappa('avviata') });
+      }
+    }).observe({ type: 'paint', buffered: true });
+  }));
+  const testi = await page.evaluate(() => document.getElementById('TxE3').value);
+  await c.close();
+  if (testi !== '95,24') throw new Error(url + ': TxE3 holds ' + testi + ' at first paint');
+  return ms;
+}
+
+// Per click, from batches of handler runs: BtE1p and BtE1m in turn, each
+// checked to have changed TxE1.
+async function clic(browser, url) {
+  const c = await contesto(browser);
+  const page = await c.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.ambivolta !== undefined);
+  const lotti = await page.evaluate(({ lotti, perLotto }) => {
+    const su = document.getElementById('BtE1p');
+    const giu = document.getElementById('BtE1m');
+    const nove = ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3'].map((n) => document.getElementById(n));
+    const esiti = [];
+    let persi = 0;
+    for (let l = 0; l < lotti; ++l) {
+      const t0 = performance.now();
+      for (let i = 0; i < perLotto; ++i) {
+        const prima = nove[0].value;
+        (i % 2 ? giu : su).click();
+        // The nine texts as they now stand, read as a person's eyes would.
+        let testi = '';
+        for (const b of nove) testi += b.value;
+        if (nove[0].value === prima || testi.length === 0) ++persi;
+      }
+      esiti.push((performance.now() - t0) / perLotto);
+    }
+    return { esiti, persi };
+  }, MISURA);
+  // Real clicks: from the mouse button's release to the end of the click's
+  // handlers, the button's own first.
+  await page.evaluate(() => {
+    window.tempi = [];
+    document.addEventListener('mouseup', (e) => { window.rilascio = e.timeStamp; }, true);
+    document.addEventListener('click', () => { window.tempi.push(performance.now() - window.rilascio); });
+  });
+  const r = await page.locator('#BtE1p').boundingBox();
+  const s = await page.locator('#BtE1m').boundingBox();
+  for (let i = 0; i < MISURA.veri; ++i) {
+    const b = i % 2 ? s : r;
+    await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
+  }
+  const veri = await page.evaluate(() => window.tempi);
+  await c.close();
+  return { ...lotti, veri };
+}
+
+function dimensioni(file) {
+  const dati = fs.readFileSync(file);
+  return { byte: dati.length, gzip: zlib.gzipSync(dati, { level: 9 }).length };
+}
+
+(async () => {
+  const browser = await chromium.launch({ executablePath: banco.chromium() });
+  const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-bench-'));
+  try {
+    const url = pathToFileURL(path.resolve(pagina)).href;
+    const nuda = path.join(cartella, 'nuda.html');
+    await paginaNuda(browser, url, nuda);
+    const urlNuda = pathToFileURL(nuda).href;
+
+    const tempi = { pagina: [], nuda: [], modulo: [], avviata: [] };
+    for (let i = 0; i <= MISURA.avvii; ++i) {
+      const p = await avvio(browser, url);
+      const n = await avvio(browser, urlNuda);
+      if (i === 0) continue;  // a first load of each warms the browser's caches
+      tempi.pagina.push(p.dipinta);
+      tempi.modulo.push(p.modulo);
+      tempi.avviata.push(p.avviata);
+      tempi.nuda.push(n.dipinta);
+    }
+    const c = await clic(browser, url);
+    const d = dimensioni(pagina);
+    const dn = dimensioni(nuda);
+
+    const avvioP = mediana(tempi.pagina);
+    const avvioN = mediana(tempi.nuda);
+    const clicMs = mediana(c.esiti);
+    const righe = [
+      ['start-up to the first paint, page (ms, median)', cifre(avvioP, 1), ''],
+      ['start-up to the first paint, static page (ms, median)', cifre(avvioN, 1), ''],
+      ['  ratio page / static', cifre(avvioP / avvioN, 2), '<= ' + OBIETTIVI.avvio],
+      ['  page: module ready, load event done (ms, median)', cifre(mediana(tempi.modulo), 1) + ', ' +
+        cifre(mediana(tempi.avviata), 1), ''],
+      ['one step click, handler to nine texts (ms, median)', cifre(clicMs, 4), '< ' + OBIETTIVI.clicMs],
+      ['  fastest and slowest batch (ms a click)', cifre(Math.min(...c.esiti), 4) + ' / ' + cifre(Math.max(...c.esiti), 4), ''],
+      ['real click, release to nine texts (ms, median)', cifre(mediana(c.veri), 3), ''],
+      ['single file (KB)', cifre(d.byte / 1024, 1), '< ' + OBIETTIVI.byte / 1024],
+      ['single file, gzip (KB)', cifre(d.gzip / 1024, 1), '< ' + OBIETTIVI.gzip / 1024],
+      ['  static page for comparison (KB, gzip KB)', cifre(dn.byte / 1024, 1) + ', ' + cifre(dn.gzip / 1024, 1), ''],
+    ];
+    const larga = Math.max(...righe.map((r) => r[0].length));
+    const numeri = Math.max(...righe.map((r) => r[1].length));
+    console.log('The page in headless Chromium (' + (rapido ? 'quick run' : MISURA.avvii + ' start-ups of each, ' +
+      MISURA.lotti * MISURA.perLotto + ' handler clicks, ' + MISURA.veri + ' real clicks') + ')');
+    console.log('what'.padEnd(larga) + '  ' + 'figure'.padStart(numeri) + '  target');
+    for (const [cosa, valore, obiettivo] of righe) console.log(cosa.padEnd(larga) + '  ' + valore.padStart(numeri) + '  ' + obiettivo);
+    if (c.persi > 0) {
+      console.error('bench_pagina: ' + c.persi + ' clicks left TxE1 as it was');
+      process.exitCode = 1;
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(cartella, { recursive: true, force: true });
+  }
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds the page into build-web/ and runs its benchmark in
+# headless Chromium: start-up to the first paint against a static page with
+# the same controls, one step click, the size of the single file.
+#
+#   scripts/bench-web.sh           the full run, about twenty seconds
+#   scripts/bench-web.sh --quick   a few rounds of each, to see that it all runs
+set -euo pipefail
+cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "" | --quick) ;;
+  *) echo "usage: scripts/bench-web.sh [--quick]" >&2; exit 2 ;;
+esac
+scripts/setup-web.sh
+scripts/build-web.sh build-web >&2
+exec node bench/web/bench_pagina.js build-web/ambivolta.html "$@"
