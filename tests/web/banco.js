@@ -90,6 +90,9 @@ async function apri(url, {
   if (isolata) await context.route('**/*', (r) => (propria(r.request().url()) ? r.continue() : r.abort()));
   if (appunti) await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   const page = await context.newPage();
+  // A control that cannot be clicked fails the test at once, not after
+  // Playwright's half a minute of retries.
+  page.setDefaultTimeout(5000);
   const errori = [];
   const richieste = [];
   page.on('pageerror', (e) => errori.push(e.message));

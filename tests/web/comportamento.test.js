@@ -38,8 +38,8 @@ const battute = [
 async function forma(t, nome, url) {
   const b = await apri(url);
   const { page } = b;
-  const descrizione = await page.evaluate(() => window.ambivolta.forma.ordineFuoco);
   try {
+    const descrizione = await page.evaluate(() => window.ambivolta.forma.ordineFuoco);
     await t.test(nome + ': the start, the focus on the first stop', async () => {
       assert.deepEqual(await b.nove(), INIZIO[',']);
       assert.equal(await b.fuoco(), descrizione[0]);

@@ -25,8 +25,8 @@ if (!fs.existsSync(giocatore)) salta(giocatore + ' is not built (the Qt window i
 
 // AMBIVOLTA_SEMI (seeds, comma-separated) and AMBIVOLTA_EVENTI (events in
 // each sequence) override these, for exploring.
-const SEMI = (process.env.AMBIVOLTA_SEMI || '1,2,3,4').split(',').map(Number);
-const EVENTI = Number(process.env.AMBIVOLTA_EVENTI || 200);
+const SEMI = (process.env.AMBIVOLTA_SEMI || '1,2,3,4,5,6').split(',').map(Number);
+const EVENTI = Number(process.env.AMBIVOLTA_EVENTI || 250);
 const LINGUE = [
   { lingua: 'it-IT', locale: 'it_IT.UTF-8' },
   { lingua: 'en-US', locale: 'C.UTF-8' },

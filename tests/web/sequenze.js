@@ -42,20 +42,27 @@ function caso(seme) {
   return { sotto, uno: (a) => a[sotto(a.length)] };
 }
 
+// The step buttons of an input box's parameter.
+const passiDi = (box) => TASTI_PASSO.filter((t) => t.slice(2, 4) === box.slice(2));
+
 // One sequence of n events: mostly keys in the boxes, with clicks of the
-// step buttons and of Bt, focus moves and pastes among them.
+// step buttons and of Bt, focus moves and pastes among them. Half the step
+// clicks go to the parameter of the box last focused, where what the keys
+// left in the parameter shows.
 function genera(seme, n) {
   const c = caso(seme);
   const eventi = [];
+  let casella = null;
   while (eventi.length < n) {
     const r = c.sotto(100);
-    if (r < 12) eventi.push({ clic: c.uno(TASTI_PASSO) });
+    if (r < 12) eventi.push({ clic: c.uno(casella && c.sotto(2) ? passiDi(casella) : TASTI_PASSO) });
     else if (r < 15) eventi.push({ clic: 'Bt' });
-    else if (r < 27) eventi.push({ fuoco: c.uno(INGRESSI) });
+    else if (r < 27) eventi.push({ fuoco: (casella = c.uno(INGRESSI)) });
     else if (r < 34) eventi.push({ incolla: c.uno(INCOLLATI) });
     else if (r < 60) eventi.push({ tasto: c.uno(CIFRE) });
     else if (r < 72) eventi.push({ tasto: c.uno(ALTRI) });
-    else if (r < 84) eventi.push({ tasto: 'Enter' });
+    else if (r < 82) eventi.push({ tasto: 'Enter' });
+    else if (r < 88) eventi.push({ tasto: 'Backspace' });
     else if (r < 94) eventi.push({ tasto: c.uno(COMANDI) });
     else eventi.push({ tasto: c.uno(['Home', 'End']) }, { tasto: c.uno(FRECCE) });
   }
