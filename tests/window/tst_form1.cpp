@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -336,84 +337,34 @@ void TestForm1::copertura() {
   QCOMPARE(sotto(centro), w);
 }
 
-// Pixels of the grabbed window, in its own coordinates.
+// Pixels of the grabbed window, in its own coordinates, from the table that
+// the tests of the real window under Xvfb read too.
 void TestForm1::pixel_data() {
   QTest::addColumn<bool>("spiegazione");
   QTest::addColumn<QPoint>("punto");
-  QTest::addColumn<QRgb>("colore");
-  auto riga = [](const char* n, QPoint p, QRgb c, bool tx = false) {
-    QTest::newRow(n) << tx << p << c;
-  };
-  const QRgb grigio = 0xE0E0E0, rosa = 0xFFC0C0, nero = 0, fondo = 0xDCDCDC, bianco = 0xFFFFFF;
-  riga("background, top left", {3, 3}, grigio);
-  riga("background, bottom right", {1003, 583}, grigio);
-  // Wires, 2 pixels wide.
-  riga("top wire, upper row", {300, 87}, nero);
-  riga("top wire, lower row", {300, 88}, nero);
-  riga("above the top wire", {300, 86}, grigio);
-  riga("below the top wire", {300, 89}, grigio);
-  riga("top wire, left corner", {127, 87}, nero);
-  riga("bottom wire", {300, 536}, nero);
-  riga("E1 branch, Line1 left column", {127, 110}, nero);
-  riga("E1 branch, Line1 right column", {128, 110}, nero);
-  riga("E1 branch, left of Line1", {126, 110}, grigio);
-  riga("E1 branch, right of Line1", {129, 110}, grigio);
-  riga("E1 branch, Line5 under the E1 panel", {127, 510}, nero);
-  riga("E1 branch, Line5 end hidden by the panel", {127, 489}, grigio);
-  riga("E2 branch, Line2", {383, 110}, nero);
-  riga("E2 branch, Line6", {384, 510}, nero);
-  riga("load branch, Line8 lower end", {704, 530}, nero);
-  riga("load branch, Line8 upper end", {706, 420}, nero);
-  riga("load branch, Line9", {705, 250}, nero);
-  riga("E3 branch, Line10 upper end", {897, 332}, nero);
-  riga("E3 branch, Line11", {895, 200}, nero);
-  riga("slanted stroke Line12", {567, 84}, nero);
-  riga("slanted stroke Line13", {567, 540}, nero);
-  // The I1 panel's bottom border across the R1 panel's upper lead.
-  riga("R1 lead hidden by the I1 panel", {129, 209}, grigio);
-  riga("I1 panel bottom border over the R1 lead", {129, 210}, nero);
-  riga("R1 lead below the I1 panel", {129, 211}, nero);
-  riga("I1 panel bottom border", {120, 210}, nero);
-  riga("I1 panel left border", {88, 170}, nero);
-  riga("I1 panel inside", {170, 170}, grigio);
-  riga("R1 picture background", {142, 230}, fondo);
-  riga("R1 picture zig-zag at the left edge", {112, 260}, nero);
-  riga("R1 picture, last shown row of the lead", {129, 346}, nero);
-  riga("R1 picture cut off below the panel", {129, 347}, grigio);
-  riga("I1 arrow background", {100, 137}, fondo);
-  riga("I1 arrow tip", {100, 138}, nero);
-  riga("I1 arrow shaft", {99, 160}, nero);
-  riga("I3 arrow tip", {676, 173}, nero);
-  riga("I3 arrow background", {676, 174}, fondo);
-  // Discs and labels.
-  riga("E1 disc fill", {84, 420}, rosa);
-  riga("E1 disc outline, left column", {64, 420}, nero);
-  riga("E1 disc outline, inner column", {65, 420}, nero);
-  riga("E1 disc inside the outline", {66, 420}, rosa);
-  riga("E1 disc outline, top", {132, 352}, nero);
-  riga("E1 panel left of the disc", {63, 420}, grigio);
-  riga("E1 panel corner outside the disc", {66, 355}, grigio);
-  riga("LabE1 fill, bottom left corner", {104, 400}, rosa);
-  riga("Label4 fill, bottom left corner", {352, 400}, rosa);
-  riga("LabR1 fill, bottom right corner", {208, 264}, grigio);
-  riga("LabE3 fill, bottom left corner", {873, 289}, rosa);
-  riga("E3 panel fill", {860, 320}, rosa);
-  riga("E3 panel left border", {856, 300}, nero);
-  // Value boxes: black border, white inside.
-  riga("TxE1 border", {96, 430}, nero);
-  riga("TxE1 inside", {160, 430}, bianco);
-  riga("TxI1 inside (display box)", {160, 190}, bianco);
-  // Tx shown: white over the top wire and the E2 branch.
-  riga("Tx over the top wire, in its left margin", {242, 88}, bianco, true);
-  riga("Tx over Line2", {383, 110}, bianco, true);
-  riga("right of Tx, top wire", {700, 88}, nero, true);
-  riga("E2 disc below Tx", {330, 420}, rosa, true);
+  QTest::addColumn<QString>("colore");
+  QFile file(QStringLiteral(AMBIVOLTA_SONDE));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) qFatal("cannot read %s", AMBIVOLTA_SONDE);
+  int righe = 0;
+  while (!file.atEnd()) {
+    const QString riga = QString::fromUtf8(file.readLine()).trimmed();
+    if (riga.isEmpty() || riga.startsWith(QLatin1Char('#'))) continue;
+    const QStringList campi = riga.split(QLatin1Char('\t'));
+    bool x_ok = false, y_ok = false;
+    const QPoint punto(campi.value(0).toInt(&x_ok), campi.value(1).toInt(&y_ok));
+    if (campi.size() != 5 || !x_ok || !y_ok || !QColor::isValidColorName(campi[2]) ||
+        (campi[3] != QLatin1String("yes") && campi[3] != QLatin1String("no")))
+      qFatal("%s: bad line: %s", AMBIVOLTA_SONDE, qPrintable(riga));
+    QTest::newRow(qPrintable(campi[4])) << (campi[3] == QLatin1String("yes")) << punto << campi[2];
+    ++righe;
+  }
+  if (righe == 0) qFatal("%s holds no pixel", AMBIVOLTA_SONDE);
 }
 
 void TestForm1::pixel() {
   QFETCH(bool, spiegazione);
   QFETCH(QPoint, punto);
-  QFETCH(QRgb, colore);
+  QFETCH(QString, colore);
   MostraSpiegazione(spiegazione);
   const QImage immagine = form_->grab().toImage();
   QCOMPARE(immagine.size(), QSize(1005, 585));
