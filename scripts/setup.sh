@@ -7,14 +7,16 @@ PACKAGES=(
   # build
   cmake g++ make pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  # fonts: "Arial" resolves to Liberation Sans
-  fonts-liberation2 fontconfig
+  # fonts: "Arial" resolves to Liberation Sans, sans-serif to DejaVu Sans
+  fonts-liberation2 fonts-dejavu-core fontconfig
   # tests and benchmarks
   libbenchmark-dev ngspice locales
   xvfb xauth xdotool x11-utils imagemagick
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev
+  # the package installed in a clean Debian root (tests/install/clean_root.sh)
+  mmdebstrap util-linux
   # the icon renderings (assets/desktop/render_icons.sh)
   librsvg2-bin
 )
