@@ -407,9 +407,10 @@ principale() {
   pacchetti_host=$(dpkg-query -W -f '${Package} ${Version} ${db:Status-Abbrev}\n' | md5sum)
 
   mkdir -p "$cache/archives/partial" "$USCITA"
-  # Work folders of runs that were killed: their lock is free.
+  # Folders of runs that were killed: their lock is free. (Their namespaces,
+  # mounts and processes ended with them.)
   local d
-  for d in "$cache"/work.*; do
+  for d in "$cache"/work.* "${TMPDIR:-/tmp}"/ambivolta-root.*; do
     [ -d "$d" ] || continue
     ( flock -n 9 && rm -rf --one-file-system "$d" ) 9>>"$d/in-uso" || true
   done
@@ -421,6 +422,8 @@ principale() {
   flock -n 9
   # Short, for the sockets in it; bound into the root at the same path.
   SESSIONE=$(mktemp -d "${TMPDIR:-/tmp}/ambivolta-root.XXXXXX")
+  exec 7>"$SESSIONE/in-uso"
+  flock -n 7
   mkdir -p "$LAVORO/pacchetto" "$LAVORO/shots"
   # The probe runs in the root, which sees the session folder.
   cp "$probe" "$SESSIONE/toolkit_probe"
