@@ -10,29 +10,29 @@ SONDE=${SONDE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../window" && pwd)/sonde.tsv
 # is any, or if the table or the picture cannot be read.
 sonde_diverse() {
   local foto=$1 stato=$2
-  local -a x=() y=() colore=() nome=()
+  local -a ascisse=() ordinate=() colori=() nomi=()
   local cx cy c s n
   [ -r "$SONDE" ] || { echo "cannot read $SONDE"; return 1; }
   while IFS=$'\t' read -r cx cy c s n; do
     case $cx in '' | '#'*) continue ;; esac
     [ "$s" = "$stato" ] || continue
-    x+=("$cx") y+=("$cy") colore+=("${c,,}") nome+=("$n")
+    ascisse+=("$cx") ordinate+=("$cy") colori+=("${c,,}") nomi+=("$n")
   done <"$SONDE"
-  [ ${#x[@]} -gt 0 ] || { echo "no pixel for Tx $stato in $SONDE"; return 1; }
+  [ ${#ascisse[@]} -gt 0 ] || { echo "no pixel for Tx $stato in $SONDE"; return 1; }
 
   # One pass of ImageMagick for all of them: one colour per line.
   local formato="" i
-  for i in "${!x[@]}"; do formato+="%[hex:p{${x[i]},${y[i]}}]\n"; done
+  for i in "${!ascisse[@]}"; do formato+="%[hex:p{${ascisse[i]},${ordinate[i]}}]\n"; done
   local -a visti
   mapfile -t visti < <(convert "$foto" -format "$formato" info: 2>&1)
-  [ ${#visti[@]} -eq ${#x[@]} ] || { echo "cannot read the pixels of $foto: ${visti[*]}"; return 1; }
+  [ ${#visti[@]} -eq ${#ascisse[@]} ] || { echo "cannot read the pixels of $foto: ${visti[*]}"; return 1; }
 
   local sbagliati=0 visto
-  for i in "${!x[@]}"; do
+  for i in "${!ascisse[@]}"; do
     visto="#${visti[i],,}"
     visto=${visto:0:7}   # without the alpha of a picture that has one
-    if [ "$visto" != "${colore[i]}" ]; then
-      echo "${nome[i]} at ${x[i]},${y[i]}: ${colore[i]} expected, $visto seen"
+    if [ "$visto" != "${colori[i]}" ]; then
+      echo "${nomi[i]} at ${ascisse[i]},${ordinate[i]}: ${colori[i]} expected, $visto seen"
       sbagliati=$((sbagliati + 1))
     fi
   done

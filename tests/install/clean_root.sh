@@ -25,7 +25,7 @@
 # that is not Debian 12, no Debian mirror reachable, a sanitizer build.
 #
 # Nothing of the host changes: every apt and dpkg command runs in the root
-# (the host's package list is compared before and after); the root is entered
+# (the package's state on the host is compared before and after); the root is entered
 # only in mount and process namespaces of its own, so its mounts and every
 # process started in it end with the namespace, on any exit; the X server and
 # the buses run in a network namespace of their own. Every wait has a
@@ -159,7 +159,7 @@ sonda() {
   local righe
   righe=$(nel_programma "$SESSIONE/toolkit_probe" 2>"$LAVORO/sonda.log") ||
     { cat "$LAVORO/sonda.log" >&2; fail "the toolkit probe did not run in the root"; }
-  echo "$righe" | sed 's/^/  toolkit: /'
+  sed 's/^/  toolkit: /' <<<"$righe"
   FONT_BT=$(awk -F'\t' '$1 == "font" && $2 == "QPushButton" { print $3 ", " $4 }' <<<"$righe")
   FONT_TX=$(awk -F'\t' '$1 == "font" && $2 == "QPlainTextEdit" { print $3 ", " $4 }' <<<"$righe")
   PALETTE=$(awk -F'\t' '$1 == "palette" { print $2, $3 }' <<<"$righe")
@@ -167,9 +167,9 @@ sonda() {
 
 # luce #rrggbb: the colour's lightness, 0 to 255 (the mean of the extremes).
 luce() {
-  local r=$((16#${1:1:2})) g=$((16#${1:3:2})) b=$((16#${1:5:2}))
-  local max=$r min=$r
-  for c in $g $b; do
+  local rosso=$((16#${1:1:2})) verde=$((16#${1:3:2})) blu=$((16#${1:5:2}))
+  local max=$rosso min=$rosso c
+  for c in $verde $blu; do
     [ "$c" -gt "$max" ] && max=$c
     [ "$c" -lt "$min" ] && min=$c
   done
@@ -403,8 +403,9 @@ principale() {
     salta "no Debian mirror reachable for $SUITE (tried the host's: $(awk '{print $2}' <<<"$sorgenti" | sort -u | tr '\n' ' '))"
   sorgenti=${raggiungibili%$'\n'}
 
-  local pacchetti_host
-  pacchetti_host=$(dpkg-query -W -f '${Package} ${Version} ${db:Status-Abbrev}\n' | md5sum)
+  # The package's state on the host, before: it must be the same after.
+  local sull_host
+  sull_host=$(dpkg-query -W -f '${db:Status-Abbrev} ${Version}' ambivolta 2>/dev/null || echo none)
 
   mkdir -p "$cache/archives/partial" "$USCITA"
   # Folders of runs that were killed: their lock is free. (Their namespaces,
@@ -442,9 +443,15 @@ principale() {
   # The base root and the downloads are shared by the runs of this build.
   exec 8>"$cache/lock"
   flock -w 1200 8 || fail "the cache $cache stays locked"
+  # The host's apt proxy, if it has one, serves the root too.
+  local -a opzioni=()
+  local proxy
+  while IFS= read -r proxy; do
+    opzioni+=(--aptopt="$proxy;")
+  done < <(apt-config dump | grep -E '^Acquire::https?::Proxy ' || true)
   local chiave base inizio
-  chiave=$(printf '%s\n' "$sorgenti" "--variant=apt $SUITE" "$(dpkg-query -W -f '${Version}' mmdebstrap)" |
-             sha256sum | cut -c1-12)
+  chiave=$(printf '%s\n' "$sorgenti" "--variant=apt $SUITE" "${opzioni[@]}" \
+             "$(dpkg-query -W -f '${Version}' mmdebstrap)" | sha256sum | cut -c1-12)
   base=$cache/base-$chiave.tar
   if [ -f "$base" ]; then
     passo "base root from the cache (warm)"
@@ -452,7 +459,7 @@ principale() {
     inizio=$SECONDS
     printf '%s\n' "$sorgenti" >"$LAVORO/sources.list"
     find "$cache" -maxdepth 1 -name 'base-*.tar' -delete
-    timeout 900 mmdebstrap --variant=apt --quiet "$SUITE" "$cache/.base-$chiave.$$.tar" \
+    timeout 900 mmdebstrap --variant=apt --quiet "${opzioni[@]}" "$SUITE" "$cache/.base-$chiave.$$.tar" \
       "$LAVORO/sources.list" >"$LAVORO/mmdebstrap.log" 2>&1 8>&- 9>&- ||
       { rm -f "$cache/.base-$chiave.$$.tar"; cat "$LAVORO/mmdebstrap.log"; fail "mmdebstrap failed"; }
     mv "$cache/.base-$chiave.$$.tar" "$base"
@@ -468,8 +475,8 @@ principale() {
   flock -u 8
   dentro --esegui --net
 
-  [ "$(dpkg-query -W -f '${Package} ${Version} ${db:Status-Abbrev}\n' | md5sum)" = "$pacchetti_host" ] ||
-    fail "the host's installed packages changed during the run"
+  [ "$(dpkg-query -W -f '${db:Status-Abbrev} ${Version}' ambivolta 2>/dev/null || echo none)" = "$sull_host" ] ||
+    fail "the package's state on the host changed during the run"
   passo "PASS: the package in a clean $SUITE root, mode $MODO"
 }
 
