@@ -215,7 +215,7 @@ controlla_exec() {
 }
 
 controlla_purge() {
-  local elenco=$LAVORO/file-del-pacchetto p resti
+  local elenco=$LAVORO/file-del-pacchetto p resti prima=${#errori[@]}
   nel_radice dpkg-query -L ambivolta >"$elenco"
   nel_radice apt-get purge -y -q ambivolta >>"$LAVORO/apt.log" 2>&1 || { tail -n 20 "$LAVORO/apt.log"; fail "apt purge ambivolta in the root"; }
   local stato
@@ -232,7 +232,8 @@ controlla_purge() {
   resti=$(cd "$RADICE" && find . \( -path ./proc -o -path ./dev -o -path ./tmp -o -path ./mnt \
             -o -path ./var/cache/apt/archives \) -prune -o -iname '*ambivolta*' -print)
   [ -z "$resti" ] || errore "after apt purge the root still holds:"$'\n'"$resti"
-  passo "apt purge: $(grep -vc '^/\.$' "$elenco") paths of the package, none left behind"
+  [ ${#errori[@]} -gt "$prima" ] ||
+    passo "apt purge: $(grep -vc '^/\.$' "$elenco") paths of the package, none left behind"
 }
 
 fase_esegui() {
