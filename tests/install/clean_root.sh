@@ -408,7 +408,7 @@ principale() {
   local sull_host
   sull_host=$(dpkg-query -W -f '${db:Status-Abbrev} ${Version}' ambivolta 2>/dev/null || echo none)
 
-  mkdir -p "$cache/archives/partial" "$USCITA"
+  mkdir -p "$cache/archives-$MODO/partial" "$USCITA"
   # Folders of runs that were killed: their lock is free. (Their namespaces,
   # mounts and processes ended with them.)
   local d
@@ -441,7 +441,7 @@ principale() {
   rm -rf "$LAVORO/cpack"
   passo "cpack: $PACCHETTO, Depends: $(dpkg-deb -f "$LAVORO/pacchetto/$PACCHETTO" Depends)"
 
-  # The base root and the downloads are shared by the runs of this build.
+  # The base root is shared by the runs of this build.
   exec 8>"$cache/lock"
   flock -w 1200 8 || fail "the cache $cache stays locked"
   # The host's apt proxy, if it has one, serves the root too.
@@ -461,7 +461,7 @@ principale() {
     printf '%s\n' "$sorgenti" >"$LAVORO/sources.list"
     find "$cache" -maxdepth 1 -name 'base-*.tar' -delete
     timeout 900 mmdebstrap --variant=apt --quiet "${opzioni[@]}" "$SUITE" "$cache/.base-$chiave.$$.tar" \
-      "$LAVORO/sources.list" >"$LAVORO/mmdebstrap.log" 2>&1 8>&- 9>&- ||
+      "$LAVORO/sources.list" >"$LAVORO/mmdebstrap.log" 2>&1 6>&- 7>&- 8>&- 9>&- ||
       { rm -f "$cache/.base-$chiave.$$.tar"; cat "$LAVORO/mmdebstrap.log"; fail "mmdebstrap failed"; }
     mv "$cache/.base-$chiave.$$.tar" "$base"
     passo "base root made by mmdebstrap --variant=apt $SUITE in $((SECONDS - inizio)) s (cold)"
@@ -469,11 +469,16 @@ principale() {
   RADICE=$LAVORO/root
   mkdir "$RADICE"
   tar -xf "$base" -C "$RADICE" --numeric-owner
+  flock -u 8
   passo "base root unpacked: $(du -sh "$RADICE" | cut -f1)"
 
-  export MODO RADICE LAVORO PACCHETTO SESSIONE ARCHIVI=$cache/archives
+  # The downloads, one cache for each mode, so that the two modes install
+  # at the same time.
+  exec 6>"$cache/archives-$MODO/lock-della-cache"
+  flock -w 1200 6 || fail "the download cache $cache/archives-$MODO stays locked"
+  export MODO RADICE LAVORO PACCHETTO SESSIONE ARCHIVI=$cache/archives-$MODO
   dentro --installa
-  flock -u 8
+  flock -u 6
   dentro --esegui --net
 
   [ "$(dpkg-query -W -f '${db:Status-Abbrev} ${Version}' ambivolta 2>/dev/null || echo none)" = "$sull_host" ] ||
