@@ -17,6 +17,8 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev
   # the package installed in a clean Debian root (tests/install/clean_root.sh)
   mmdebstrap util-linux
+  # the window under GNOME's dark theme, as Qt's GTK platform theme reads it
+  qt6-gtk-platformtheme
   # the icon renderings (assets/desktop/render_icons.sh)
   librsvg2-bin
 )

@@ -6,12 +6,12 @@
 
 #include "model/spiegazione.h"
 #include "window/accessibilita.h"
-#include "window/colori.h"
 #include "window/fuoco.h"
 #include "window/icona.h"
 #include "window/pannelli.h"
 #include "window/schema.h"
 #include "window/spiegazione.h"
+#include "window/tavolozza.h"
 #include "window/toolkit.h"
 #include "window/twip.h"
 
@@ -52,9 +52,7 @@ void Form1::Costruisci() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Ambivolta"));
   setWindowIcon(IconaApplicazione());
-  QPalette tavolozza = palette();
-  tavolozza.setColor(QPalette::Window, QColor(kGrigio));
-  setPalette(tavolozza);
+  ImpostaColori(*this);  // before any control, which inherits it
   setAutoFillBackground(true);
   resize(RettangoloTwip(0, 0, 15075, 8775).size());
 

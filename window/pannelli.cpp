@@ -11,6 +11,7 @@
 #include "window/colori.h"
 #include "window/immagini.h"
 #include "window/pannello.h"
+#include "window/tavolozza.h"
 
 namespace ambivolta {
 
@@ -39,18 +40,22 @@ void Etichetta(Pannello* p, const char* nome, const char* testo, QRect twip, QRg
 }
 
 // A single-line box with a flat black border; the five input boxes are
-// enabled, the four display boxes disabled (no focus, no input, greyed).
+// enabled, the four display boxes disabled (no focus, no input, greyed: the
+// window's palette gives their text kTestoDisabilitato on the same white).
 void Casella(Pannello* p, const char* nome, QRect twip, bool ingresso) {
   auto* c = new QLineEdit(QStringLiteral("Text1"), p);
   c->setObjectName(QString::fromLatin1(nome));
   c->setFont(Arial(12));
   c->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   c->setMaxLength(std::numeric_limits<int>::max());
-  c->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: palette(base); }"));
-  // Inside, the window-background colour whether enabled or not.
-  QPalette t = c->palette();
-  t.setColor(QPalette::Disabled, QPalette::Base, t.color(QPalette::Active, QPalette::Base));
-  c->setPalette(t);
+  // A control with a style sheet inherits no palette from its panel, and the
+  // sheet's palette() colours are the application's, which follow the
+  // desktop's theme: the box takes the light scheme itself, and its sheet
+  // names the scheme's inside.
+  const QPalette chiara = TavolozzaChiara();
+  c->setPalette(chiara);
+  c->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: %1; }")
+                       .arg(chiara.color(QPalette::Base).name()));
   c->setEnabled(ingresso);
   p->Posiziona(c, twip);
 }

@@ -94,3 +94,26 @@ check_tree() {
   grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ||
     fail "the scalable icon $icon.svg is no SVG"
 }
+
+# desktop_group_key FILE GROUP KEY: the value of KEY in the group [GROUP].
+desktop_group_key() {
+  awk -v group="[$2]" -v key="$3" '
+    /^\[/ { inside = ($0 == group); next }
+    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+  ' "$1"
+}
+
+# check_large_window FILE: the desktop entry offers the action "grande", the
+# large window for a projector: the entry's own command at Qt's scale
+# factor 1.5, named in English and in Italian.
+check_large_window() {
+  local exec
+  grep -qx 'Actions=grande;' "$1" || fail "$1 does not list the action grande"
+  exec=$(desktop_key "$1" Exec)
+  [ "$(desktop_group_key "$1" 'Desktop Action grande' Exec)" = "env QT_SCALE_FACTOR=1.5 $exec" ] ||
+    fail "the action grande of $1 does not run 'env QT_SCALE_FACTOR=1.5 $exec'"
+  [ "$(desktop_group_key "$1" 'Desktop Action grande' Name)" = "Large window" ] ||
+    fail "the action grande of $1 is not named 'Large window'"
+  [ "$(desktop_group_key "$1" 'Desktop Action grande' 'Name[it]')" = "Finestra grande" ] ||
+    fail "the action grande of $1 is not named 'Finestra grande' in Italian"
+}

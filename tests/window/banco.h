@@ -19,15 +19,16 @@
 
 namespace banco {
 
-// Every test on the window assumes 96 dpi and one device pixel per pixel.
-inline void VerificaSchermo() {
+// Every test on the window assumes 96 dpi and one device pixel per pixel,
+// or as many as the scale factor that a high-density test was started for.
+inline void VerificaSchermo(qreal rapporto = 1.0) {
   ambivolta::Form1 f;
   ambivolta::MostraAlCentro(f);
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   QCOMPARE(f.logicalDpiX(), 96);
   QCOMPARE(f.logicalDpiY(), 96);
-  QCOMPARE(f.devicePixelRatio(), 1.0);
-  QCOMPARE(f.screen()->devicePixelRatio(), 1.0);
+  QCOMPARE(f.devicePixelRatio(), rapporto);
+  QCOMPARE(f.screen()->devicePixelRatio(), rapporto);
 }
 
 // The Qt key of a printable ASCII character: its own code, the capital for
@@ -42,6 +43,8 @@ class Banco {
   // A new window, shown centred and active. Check Pronta() before use.
   Banco() : form_(std::make_unique<ambivolta::Form1>()) {
     ambivolta::MostraAlCentro(*form_);
+    // On an X server without a window manager nothing else gives it the focus.
+    form_->activateWindow();
     pronta_ = QTest::qWaitForWindowActive(form_.get());
   }
 

@@ -1,0 +1,75 @@
+#include "window/tavolozza.h"
+
+#include <iterator>
+
+#include <QToolTip>
+#include <QWidget>
+
+#include "window/colori.h"
+
+namespace ambivolta {
+
+namespace {
+
+struct Ruolo {
+  QPalette::ColorRole ruolo;
+  QRgb attivo;        // active and inactive windows
+  QRgb disabilitato;  // disabled controls
+};
+
+// The light palette that Qt's Fusion style draws with on a light desktop,
+// written out: Qt's own palette, Fusion's included, follows the desktop's
+// theme. Disabled text is darker than Fusion's #BEBEBE, and a disabled box
+// keeps the white inside of an enabled one.
+constexpr Ruolo kRuoli[] = {
+    {QPalette::WindowText, 0xFF000000, 0xFF000000 | kTestoDisabilitato},
+    {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
+    {QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
+    {QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
+    {QPalette::Text, 0xFF000000, 0xFF000000 | kTestoDisabilitato},
+    {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::ButtonText, 0xFF000000, 0xFF000000 | kTestoDisabilitato},
+    {QPalette::Base, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
+    {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Link, 0xFF0000FF, 0xFF0000FF},
+    {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
+    {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
+    {QPalette::NoRole, 0xFF000000, 0xFF000000},
+    {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
+    {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+};
+static_assert(std::size(kRuoli) == QPalette::NColorRoles, "every role has its colour");
+
+void Ovunque(QPalette& p, QPalette::ColorRole ruolo, QRgb colore) {
+  for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    p.setColor(g, ruolo, QColor(colore));
+}
+
+}  // namespace
+
+QPalette TavolozzaChiara() {
+  // Each role set explicitly is one that resolving the widget's palette
+  // against the application's never takes from there.
+  QPalette p;
+  for (const Ruolo& r : kRuoli) {
+    p.setColor(QPalette::Active, r.ruolo, QColor::fromRgba(r.attivo));
+    p.setColor(QPalette::Inactive, r.ruolo, QColor::fromRgba(r.attivo));
+    p.setColor(QPalette::Disabled, r.ruolo, QColor::fromRgba(r.disabilitato));
+  }
+  return p;
+}
+
+void ImpostaColori(QWidget& form) {
+  QPalette finestra = TavolozzaChiara();
+  Ovunque(finestra, QPalette::Window, kGrigio);
+  form.setPalette(finestra);
+  QToolTip::setPalette(TavolozzaChiara());
+}
+
+}  // namespace ambivolta
