@@ -194,19 +194,35 @@ controlla_caratteri() {
   [ "$FONT_TX" = "$atteso" ] || errore "the default font of Tx is $FONT_TX, not $atteso"
 }
 
-# controlla_exec: each Exec line of the desktop entry names a program that the
-# root's PATH finds and the package installed; prints the main one's path.
+# risolvi WORD: the path at which the root's PATH finds the program WORD.
+risolvi() {
+  local percorso
+  percorso=$(nel_programma sh -c 'command -v -- "$1"' sh "$1") && [ -x "$RADICE$percorso" ] &&
+    echo "$percorso"
+}
+
+# controlla_exec: each Exec line of the desktop entry starts a program that
+# the root's PATH finds, and the program that it runs, after env and its
+# assignments where it has them, is the package's; prints the main one's path.
 controlla_exec() {
-  local voce=$RADICE/usr/share/applications/$APP_ID.desktop riga comando percorso principale=""
+  local voce=$RADICE/usr/share/applications/$APP_ID.desktop riga principale=""
+  local -a parole
+  local percorso
   [ -f "$voce" ] || fail "no desktop entry $APP_ID.desktop in the root"
   while IFS= read -r riga; do
-    comando=${riga#Exec=}
-    comando=${comando%% *}
-    percorso=$(nel_programma sh -c 'command -v -- "$1"' sh "$comando") ||
-      fail "the desktop entry's $riga resolves to no program in the root"
-    [ -x "$RADICE$percorso" ] || fail "$riga resolves to $percorso, which cannot be run"
+    read -r -a parole <<<"${riga#Exec=}"
+    [ ${#parole[@]} -gt 0 ] || fail "the desktop entry has an empty $riga"
+    percorso=$(risolvi "${parole[0]}") || fail "the desktop entry's $riga resolves to no program in the root"
+    if [ "${percorso##*/}" = env ]; then
+      parole=("${parole[@]:1}")
+      while [ ${#parole[@]} -gt 0 ] && [[ ${parole[0]} =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do
+        parole=("${parole[@]:1}")
+      done
+      [ ${#parole[@]} -gt 0 ] || fail "the desktop entry's $riga runs env without a program"
+      percorso=$(risolvi "${parole[0]}") || fail "the desktop entry's $riga runs ${parole[0]}, which is no program in the root"
+    fi
     nel_radice dpkg-query -S "$percorso" 2>/dev/null | grep -q '^ambivolta:' ||
-      fail "$riga resolves to $percorso, which is not the package's"
+      fail "$riga runs $percorso, which is not the package's"
     echo "  $riga -> $percorso" >&2
     [ -n "$principale" ] || principale=$percorso
   done < <(grep '^Exec=' "$voce")
