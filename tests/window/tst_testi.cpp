@@ -50,14 +50,26 @@ QString Codice(const QString& testo, qsizetype i) {
                                            : QString(testo[i]));
 }
 
+// The line of the text that holds character i, its line end shown as
+// "\r\n" or "\n".
+QString Riga(const QString& testo, qsizetype i) {
+  const qsizetype inizio = i == 0 ? 0 : testo.lastIndexOf(QLatin1Char('\n'), i - 1) + 1;
+  qsizetype fine = testo.indexOf(QLatin1Char('\n'), i);
+  fine = fine < 0 ? testo.size() : fine + 1;
+  QString riga = testo.mid(inizio, fine - inizio);
+  riga.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+  riga.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+  return riga;
+}
+
 // Empty when the texts are equal; otherwise where they first differ, by
-// character, line and column, and what each has there.
+// character, line and column, what each has there, and that line of each.
 QString Differenza(const QString& visto, const QString& atteso) {
   if (visto == atteso) return {};
   qsizetype i = 0;
   while (i < visto.size() && i < atteso.size() && visto[i] == atteso[i]) ++i;
   const qsizetype riga = atteso.left(i).count(QLatin1Char('\n')) + 1;
-  const qsizetype colonna = i - (atteso.lastIndexOf(QLatin1Char('\n'), i - 1) + 1) + 1;
+  const qsizetype colonna = i - (i == 0 ? 0 : atteso.lastIndexOf(QLatin1Char('\n'), i - 1) + 1) + 1;
   return QStringLiteral("first difference at character %1 (line %2, column %3): seen %4, "
                         "expected %5; %6 characters seen, %7 expected\nseen:     \"%8\"\n"
                         "expected: \"%9\"")
@@ -67,13 +79,13 @@ QString Differenza(const QString& visto, const QString& atteso) {
       .arg(Codice(visto, i), Codice(atteso, i))
       .arg(visto.size())
       .arg(atteso.size())
-      .arg(visto, atteso);
+      .arg(Riga(visto, i), Riga(atteso, i));
 }
 
-#define CONFRONTA_TESTO(visto, atteso)                  \
-  do {                                                  \
-    const QString d_ = Differenza((visto), (atteso));  \
-    QVERIFY2(d_.isEmpty(), qPrintable(d_));             \
+#define CONFRONTA_TESTO(visto, atteso)                \
+  do {                                                \
+    const QString d_ = Differenza((visto), (atteso)); \
+    QVERIFY2(d_.isEmpty(), qPrintable(d_));           \
   } while (false)
 
 // The separator the window should write numbers with, by the locale that
@@ -129,7 +141,8 @@ void TestTesti::didascalie_data() {
   QTest::newRow("BtR2m, R2 -") << "BtR2m" << "-";
   QTest::newRow("BtR3p, R3 +") << "BtR3p" << "+";
   QTest::newRow("BtR3m, R3 -") << "BtR3m" << "-";
-  QTest::newRow("Bt, explanation") << "Bt" << QStringLiteral("Uando Th\u00E9venin in sette passaggi");
+  QTest::newRow("Bt, explanation")
+      << "Bt" << QStringLiteral("Uando Th\u00E9venin in sette passaggi");
 }
 
 void TestTesti::didascalie() {

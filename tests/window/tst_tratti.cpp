@@ -3,7 +3,9 @@
 // run from upper right to lower left, the arrows of I1 and I2 point up and
 // the arrow of I3 down.
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QImage>
 #include <QTest>
@@ -36,7 +38,7 @@ void TestTratti::initTestCase() { banco::VerificaSchermo(); }
 // either end, away from its midpoint, where the same stroke drawn the other
 // way (upper left to lower right) passes 8 pixels off.
 void TestTratti::obliqui_data() {
-  QTest::addColumn<QLine>("twip");  // upper end, lower end, as the stroke is declared
+  QTest::addColumn<QLine>("twip");       // upper end, lower end, as the stroke is declared
   QTest::addColumn<double>("frazione");  // of the way from the upper end down
   const QLine line12(8640, 1080, 8400, 1440);
   const QLine line13(8640, 7920, 8400, 8280);
@@ -57,8 +59,8 @@ void TestTratti::obliqui() {
   const double x2 = twip.x2() / 15.0, y2 = twip.y2() / 15.0;
   const int riga = static_cast<int>(std::floor(y1 + frazione * (y2 - y1)));
   const double t = (riga + 0.5 - y1) / (y2 - y1);
-  const double atteso = x1 + t * (x2 - x1);         // where the stroke crosses the row
-  const double rovescio = x2 + t * (x1 - x2);       // where it would, drawn the other way
+  const double atteso = x1 + t * (x2 - x1);    // where the stroke crosses the row
+  const double rovescio = x2 + t * (x1 - x2);  // where it would, drawn the other way
   // The black pixels of the row across the stroke's width and 4 pixels more.
   double somma = 0;
   int neri = 0;
@@ -119,7 +121,7 @@ void TestTratti::frecce() {
   QString vista;
   for (int x = 0; x < 23; ++x) {
     const QColor c(immagine.pixel(1 + x, 1 + riga));
-    vista += c == QColor(Qt::black)         ? QLatin1Char('#')
+    vista += c == QColor(Qt::black)          ? QLatin1Char('#')
              : c == QColor(0xDC, 0xDC, 0xDC) ? QLatin1Char('.')
                                              : QLatin1Char('?');
   }
