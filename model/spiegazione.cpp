@@ -80,7 +80,9 @@ std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
   const std::string formula = Formula(casella, c, s, separatore);
   if (!formula.empty()) testo.append("\n").append(formula);
   if (!Centesimi(valore)) {
-    testo.append("\n" "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare (\u00B1")
+    testo.append("\n" "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare (da ")
+        .append(TestoCentesimi(kCentesimiMin, separatore))
+        .append(" a ")
         .append(TestoCentesimi(kCentesimiMax, separatore))
         .append("): la casella mostra \"")
         .append(kFuoriScala)

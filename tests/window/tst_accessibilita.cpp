@@ -243,7 +243,7 @@ void TestAccessibilita::spiegazioneFuoriScala() {
   QCOMPARE(e1->text(), QStringLiteral("OL"));
   QVERIFY2(e1->toolTip().contains("Valore non arrotondato: 21474837"), qPrintable(e1->toolTip()));
   QVERIFY2(e1->toolTip().contains(Utf8("oltre ci\u00F2 che la casella pu\u00F2 mostrare "
-                                       "(\u00B121474836.47)")),
+                                       "(da -21474836.48 a 21474836.47)")),
            qPrintable(e1->toolTip()));
   QVERIFY(e1->toolTip().contains("\"OL\""));
   QCOMPARE(Testo(e1, QAccessible::Description), e1->toolTip());
