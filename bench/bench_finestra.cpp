@@ -92,7 +92,7 @@ std::vector<Testi> TestiAttesi() {
   for (const char* e1 : kValoriE1) {
     ambivolta::Circuito c;
     ambivolta::ImpostaValoriIniziali(c);
-    c.E1 = ambivolta::LeggiNumero(e1);
+    c.E1 = ambivolta::LeggiNumero(e1, ".");
     Testi testi;
     ambivolta::Calcola(c, separatore, [&testi](const ambivolta::Scrittura& s) {
       testi[static_cast<std::size_t>(s.casella)] = QString::fromStdString(s.testo);

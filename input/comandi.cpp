@@ -24,13 +24,13 @@ void Comandi::DiminuisciResistenza(double& resistenza) {
 
 void Comandi::TastoForza(Casella casella, double& forza, std::int16_t& KeyAscii) {
   KeyAscii = FiltroE(KeyAscii);
-  forza = LeggiNumero(f_.LeggiTesto(casella));
+  forza = LeggiNumero(f_.LeggiTesto(casella), ".");
   if (KeyAscii == 13) f_.Calcola();
 }
 
 void Comandi::TastoResistenza(Casella casella, double& resistenza, std::int16_t& KeyAscii) {
   KeyAscii = FiltroR(KeyAscii);
-  resistenza = LeggiNumero(f_.LeggiTesto(casella));
+  resistenza = LeggiNumero(f_.LeggiTesto(casella), ".");
   // Written so that NaN could not pass either; the reading never gives one.
   if (!(resistenza >= kPavimento)) resistenza = kPavimento;
   if (KeyAscii == 13) f_.Calcola();

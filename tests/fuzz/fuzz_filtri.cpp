@@ -113,7 +113,7 @@ void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
   const std::int16_t filtrato = Resistenza(casella) ? AttesoR(codice) : AttesoE(codice);
   if (KeyAscii != filtrato) fallisci("handed on " + Intero(KeyAscii));
 
-  double letto = LeggiNumero(prima);
+  double letto = LeggiNumero(prima, ".");
   if (Resistenza(casella) && !(letto >= 0.1)) letto = 0.1;
   if (!StessiBit(Parametro(c, casella), letto)) {
     fallisci("parameter " + Esatto(Parametro(c, casella)) + ", read " + Esatto(letto));

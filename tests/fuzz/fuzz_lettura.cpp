@@ -15,7 +15,7 @@ using namespace ambivolta::prova;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   const std::string_view testo(reinterpret_cast<const char*>(dati), n);
-  const double letto = ambivolta::LeggiNumero(testo);
+  const double letto = ambivolta::LeggiNumero(testo, ".");
   const NumeroLetto atteso = ScansioneLenta(testo);
   const auto fallisci = [&](const std::string& perche) {
     Fallisci("LeggiNumero(" + Citato(testo) + ") = " + Esatto(letto) + ": " + perche);

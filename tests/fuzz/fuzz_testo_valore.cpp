@@ -55,7 +55,7 @@ void ControllaTesto(std::int32_t k, std::string_view separatore) {
   if ((punto[0] == '-') != (k < 0)) fallisci("minus sign without a negative value");
 
   const double mostrato = k / 100.0;
-  const double riletto = ambivolta::LeggiNumero(punto);
+  const double riletto = ambivolta::LeggiNumero(punto, ".");
   if (!StessiBit(riletto, mostrato)) {
     fallisci("reads back as " + Esatto(riletto) + ", not the shown value " + Esatto(mostrato));
   }

@@ -446,7 +446,7 @@ QString TestIngresso::ControllaPavimento() const {
       continue;
     QString testo = box->text();
     testo.replace(separatore_, QStringLiteral("."));
-    const double r = ambivolta::LeggiNumero(testo.toStdString());
+    const double r = ambivolta::LeggiNumero(testo.toStdString(), ".");
     if (!(r >= 0.1)) return QStringLiteral("%1 shows \"%2\", below 0.1").arg(n, box->text());
   }
   return {};

@@ -319,14 +319,14 @@ bool TestoDiValore(const QString& t, const QString& sep, const QRegularExpressio
   if (!forma.match(t).hasMatch()) return false;
   QString conPunto = t;
   conPunto.replace(sep, QStringLiteral("."));
-  const double v = ambivolta::LeggiNumero(conPunto.toStdString());
+  const double v = ambivolta::LeggiNumero(conPunto.toStdString(), ".");
   return ambivolta::TestoValore(v, sep.toStdString()) == t.toStdString();
 }
 
 double ValoreMostrato(const QString& t, const QString& sep) {
   QString conPunto = t;
   conPunto.replace(sep, QStringLiteral("."));
-  return ambivolta::LeggiNumero(conPunto.toStdString());
+  return ambivolta::LeggiNumero(conPunto.toStdString(), ".");
 }
 
 // Tx is not a value box: typing there is its own affair.
@@ -652,7 +652,7 @@ class Scimmia {
     std::array<double, 5> p{};
     for (std::size_t i = 0; i < kIngressi.size(); ++i) {
       QLineEdit* box = Box(kIngressi[i]);
-      p[i] = ambivolta::LeggiNumero(box->text().toStdString());
+      p[i] = ambivolta::LeggiNumero(box->text().toStdString(), ".");
       if (Resistenza(kIngressi[i]) && p[i] < ambivolta::kPavimento) p[i] = ambivolta::kPavimento;
       box->setFocus(Qt::OtherFocusReason);
       QTest::keyClick(box, Qt::Key_Return);
