@@ -1,6 +1,7 @@
 // Entering the parameters in the real window: presses of the step buttons
 // and keys typed into the input boxes, pasting and dropping included, read
-// back from the texts that the boxes show.
+// back from the texts that the boxes show. What a box shows is what the
+// circuit uses: every edit counts at once, Enter and the step buttons solve.
 //
 // Each row is a list of actions and checks, separated by ";", run on a
 // freshly started window:
@@ -22,6 +23,8 @@
 //   text TxR1 0.05      the box holds exactly this text, as typed or pasted
 //   expect calcoli 1    the circuit was solved once since the start
 //   expect same         the nine texts are as at the last snap
+//   tip TxE1 Valore...  a line of the box's tooltip reads so; every "."
+//                       stands for the locale's decimal separator
 // After every action: a click reached exactly the button clicked, any other
 // action reached no button; and when the circuit was solved, the three
 // resistances are shown at 0.1 or more.
@@ -102,49 +105,62 @@ const Riga kRighe[] = {
     {"E2 below zero", "",
      "clear TxE2; type TxE2 0; enter TxE2; click BtE2m*3; expect TxE2 -0.3"},
 
-    // One key behind.
+    // The parameter follows the box: every edit counts at once.
     {"TxE2 100 to 50 and Enter", "",
      "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; expect TxE2 50; expect calcoli 0;"
      "expect TxE3 95.24; enter TxE2; expect TxE2 50; expect TxE3 71.43; expect TxI1 14.29;"
      "expect TxI2 -10.71; expect TxI3 3.57; expect TxE1 100; expect TxR1 2; expect TxR2 2;"
      "expect TxR3 20; expect calcoli 1"},
-    {"TxE2 one Backspace, then +: E2 was 100", "",
-     "key TxE2 End; key TxE2 Backspace; expect TxE2 10; click BtE2p; expect TxE2 100.1"},
-    {"TxE2 two Backspaces, then +: E2 was 10", "",
-     "key TxE2 End; key TxE2 Backspace*2; click BtE2p; expect TxE2 10.1"},
-    {"TxE2 three Backspaces, then +: E2 was 1", "",
-     "key TxE2 End; key TxE2 Backspace*3; expect TxE2 ; click BtE2p; expect TxE2 1.1"},
-    {"TxE2 emptied and 5, then +: E2 was 0", "",
-     "key TxE2 End; key TxE2 Backspace*3; type TxE2 5; click BtE2p; expect TxE2 0.1"},
-    {"TxE2 emptied and 50, then +: 5.1, not 50.1", "",
-     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; click BtE2p; expect TxE2 5.1;"
-     "expect TxE3 50.05; expect calcoli 1"},
-    {"TxE2 50 and a letter: read, not solved, then + gives 50.1", "",
+    {"TxE2 one Backspace, then +: E2 is 10", "",
+     "key TxE2 End; key TxE2 Backspace; expect TxE2 10; click BtE2p; expect TxE2 10.1;"
+     "expect TxE3 52.43"},
+    {"TxE2 two Backspaces, then +: E2 is 1", "",
+     "key TxE2 End; key TxE2 Backspace*2; click BtE2p; expect TxE2 1.1"},
+    {"TxE2 three Backspaces, then +: E2 is 0", "",
+     "key TxE2 End; key TxE2 Backspace*3; expect TxE2 ; click BtE2p; expect TxE2 0.1;"
+     "expect TxE3 47.67"},
+    {"TxE2 emptied and 5, then +: 5.1", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 5; click BtE2p; expect TxE2 5.1"},
+    {"TxE2 emptied and 50, then +: 50.1", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; click BtE2p; expect TxE2 50.1;"
+     "expect TxE3 71.48; expect calcoli 1"},
+    {"TxE2 50 and a letter: nothing read, nothing solved, then + gives 50.1", "",
      "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; snap; type TxE2 x; expect same;"
      "expect calcoli 0; click BtE2p; expect TxE2 50.1"},
-    {"TxE2 50 and a point: read, then + gives 50.1", "",
+    {"TxE2 50 and a point: discarded, then + gives 50.1", "",
      "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; type TxE2 .; expect TxE2 50;"
      "click BtE2p; expect TxE2 50.1"},
-    {"TxE2 50 and a comma: read, then + gives 50.1", "",
+    {"TxE2 50 and a comma: discarded, then + gives 50.1", "",
      "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; type TxE2 ,; expect TxE2 50;"
      "click BtE2p; expect TxE2 50.1"},
-    {"TxR3 5 and a minus: read, then + gives 5.1", "",
+    {"TxR3 5 and a minus: discarded, then + gives 5.1", "",
      "key TxR3 End; key TxR3 Backspace*2; type TxR3 5; type TxR3 -; expect TxR3 5;"
      "expect calcoli 0; click BtR3p; expect TxR3 5.1"},
-    {"TxR3 5 and a blank: read, then + gives 5.1", "",
+    {"TxR3 5 and a blank: discarded, then + gives 5.1", "",
      "key TxR3 End; key TxR3 Backspace*2; type TxR3 5; type TxR3  ; expect TxR3 5;"
      "click BtR3p; expect TxR3 5.1"},
-    {"TxR1 emptied, 5, then +: the empty text was raised to 0.1", "",
-     "clear TxR1; type TxR1 5; click BtR1p; expect TxR1 0.2"},
+    {"TxR3 25 left without Enter, then + of E1: R3 is 25", "",
+     "clear TxR3; type TxR3 25; click BtE1p; expect TxR3 25; expect TxE1 100.1;"
+     "expect TxE3 96.2; expect TxI3 3.85"},
+    {"TxR1 emptied: R1 at the floor at once, then +: 0.2", "",
+     "clear TxR1; click BtR1p; expect TxR1 0.2"},
+    {"TxR1 emptied, 5, then +: 5.1", "",
+     "clear TxR1; type TxR1 5; click BtR1p; expect TxR1 5.1"},
     {"TxR1 emptied, 0, Enter", "",
      "clear TxR1; type TxR1 0; enter TxR1; expect TxR1 0.1; expect TxE3 99.53"},
     {"TxE1 emptied, -5, Enter", "",
      "clear TxE1; type TxE1 -5; expect TxE1 -5; enter TxE1; expect TxE1 -5;"
      "expect TxE3 45.24"},
     {"TxE1 12% and Enter", "", "clear TxE1; type TxE1 12%; enter TxE1; expect TxE1 12"},
+    {"TxE1 12% reads 12, then +: 12.1", "",
+     "clear TxE1; type TxE1 12%; click BtE1p; expect TxE1 12.1"},
     {"TxE1 007 and Enter", "", "clear TxE1; type TxE1 007; enter TxE1; expect TxE1 7"},
     {"TxR2 (5 and Enter", "",
      "clear TxR2; type TxR2 (5; text TxR2 (5; enter TxR2; expect TxR2 0.1"},
+    {"TxR2 (5 reads the floor, then +: 0.2", "",
+     "clear TxR2; type TxR2 (5; click BtR2p; expect TxR2 0.2"},
+    {"TxE2 (5 reads 0, then +: 0.1", "",
+     "clear TxE2; type TxE2 (5; click BtE2p; expect TxE2 0.1"},
     {"TxR2 '&%( typed, Enter", "",
      "clear TxR2; type TxR2 '&%(; text TxR2 '&%(; enter TxR2; expect TxR2 0.1"},
     {"TxR1 - and letters discarded in an emptied box", "",
@@ -152,17 +168,28 @@ const Riga kRighe[] = {
     {"two Enters in a row", "",
      "clear TxE1; type TxE1 7; enter TxE1; expect TxE1 7; snap; enter TxE1; expect same;"
      "expect calcoli 2"},
-    {"typing without Enter in another box, replaced by a press", "",
-     "key TxE1 End; key TxE1 Backspace; expect TxE1 10; click BtR1p; expect TxE1 100;"
+    {"typing without Enter in another box counts at a press", "",
+     "key TxE1 End; key TxE1 Backspace; expect TxE1 10; click BtR1p; expect TxE1 10;"
      "expect TxR1 2.1"},
-    {"typing without Enter in another box, replaced by Enter elsewhere", "",
-     "key TxE1 End; key TxE1 Backspace*2; expect TxE1 1; enter TxR3; expect TxE1 10;"
-     "expect TxE3 52.38"},
+    {"typing without Enter in another box counts at Enter elsewhere", "",
+     "key TxE1 End; key TxE1 Backspace*2; expect TxE1 1; enter TxR3; expect TxE1 1;"
+     "expect TxE3 48.1"},
+    {"E1 typed 21474837: OL, kept through Enter in the unchanged box", "",
+     "clear TxE1; type TxE1 21474837; enter TxE1; expect TxE1 OL; expect TxE3 10226160.48;"
+     "enter TxE1; expect TxE1 OL; expect TxE3 10226160.48; click BtE2p; expect TxE1 OL;"
+     "expect calcoli 3"},
+    {"E1 0, three + and three -: Enter keeps the drift", "",
+     "clear TxE1; type TxE1 0; enter TxE1; click BtE1p*3; click BtE1m*3; expect TxE1 0;"
+     "enter TxE1; tip TxE1 Valore non arrotondato: 2.77555756156289e-17"},
+    {"E1 0, three + and three -: a digit and Backspace read 0", "",
+     "clear TxE1; type TxE1 0; enter TxE1; click BtE1p*3; click BtE1m*3; key TxE1 End;"
+     "type TxE1 5; key TxE1 Backspace; expect TxE1 0; enter TxE1;"
+     "tip TxE1 Valore non arrotondato: 0"},
 
     // A selection replaced by a digit.
-    {"Ctrl+A then 7", "",
+    {"Ctrl+A then 7, then +: 7.1", "",
      "key TxE1 Ctrl+A; type TxE1 7; expect TxE1 7; expect calcoli 0; click BtE1p;"
-     "expect TxE1 100.1"},
+     "expect TxE1 7.1; expect TxE3 51"},
     {"Ctrl+A, 7, Enter", "",
      "key TxE1 Ctrl+A; type TxE1 7; enter TxE1; expect TxE1 7; expect TxE3 50.95"},
     {"Home, Shift+End, 7, Enter", "",
@@ -171,12 +198,12 @@ const Riga kRighe[] = {
     {"Ctrl+A and Backspace in a resistance box, Enter", "",
      "key TxR3 Ctrl+A; key TxR3 Backspace; expect TxR3 ; enter TxR3; expect TxR3 0.1"},
 
-    // Texts that arrive without a key press: read at the next one.
+    // Texts that arrive without a key press count at once.
     {"Ctrl+V 0.05 into TxR1, Enter", "",
      "clip 0.05; clear TxR1; key TxR1 Ctrl+V; text TxR1 0.05; expect calcoli 0;"
      "enter TxR1; expect TxR1 0.1"},
-    {"Ctrl+V 2.5 unread until a key", "",
-     "clip 2.5; clear TxR1; key TxR1 Ctrl+V; click BtR1p; expect TxR1 2.1"},
+    {"Ctrl+V 2.5 counts at once", "",
+     "clip 2.5; clear TxR1; key TxR1 Ctrl+V; click BtR1p; expect TxR1 2.6"},
     {"Ctrl+V 2.5, a letter, then +", "",
      "clip 2.5; clear TxR1; key TxR1 Ctrl+V; type TxR1 x; click BtR1p; expect TxR1 2.6"},
     {"Ctrl+V over the selection", "",
@@ -214,34 +241,46 @@ const Riga kRighe[] = {
     {"drop 0.05 into TxR1, Enter", "",
      "clear TxR1; drop TxR1 0.05; text TxR1 0.05; expect calcoli 0; enter TxR1;"
      "expect TxR1 0.1"},
-    {"drop 3.3 into TxR3, a letter, then +", "",
-     "clear TxR3; drop TxR3 3.3; click BtR3p; expect TxR3 2.1; clear TxR3; drop TxR3 3.3;"
+    {"drop 3.3 into TxR3, then +; and with a letter after it", "",
+     "clear TxR3; drop TxR3 3.3; click BtR3p; expect TxR3 3.4; clear TxR3; drop TxR3 3.3;"
      "type TxR3 x; click BtR3p; expect TxR3 3.4"},
+    {"cut, undo and redo count at once", "",
+     "key TxE1 Ctrl+A; key TxE1 Ctrl+X; text TxE1 ; key TxE1 Ctrl+Z; text TxE1 100;"
+     "key TxE1 Ctrl+Shift+Z; text TxE1 ; click BtE1p; expect TxE1 0.1; key TxE1 End;"
+     "type TxE1 5; expect TxE1 0.15; key TxE1 Ctrl+Z; expect TxE1 0.1; click BtE1p;"
+     "expect TxE1 0.2"},
+    {"Delete and Ctrl+Backspace count at once", "",
+     "key TxE2 Home; key TxE2 Delete; text TxE2 00; click BtE2p; expect TxE2 0.1;"
+     "key TxR3 End; key TxR3 Ctrl+Backspace; text TxR3 ; click BtR3p; expect TxR3 0.2"},
+
     {"drop -0.5 after 0 in TxR2, then 5 and Enter", "",
      "clear TxR2; type TxR2 0; drop TxR2 -0.5; type TxR2 5; text TxR2 0-0.55; enter TxR2;"
      "expect TxR2 0.1"},
 
-    // The separator of the value texts when read back.
-    {"E1 stepped to 100.1, Enter reads the fraction", ".",
-     "click BtE1p; expect TxE1 100.1; enter TxE1; expect TxE1 100.1; expect calcoli 2"},
-    {"E1 stepped to 100,1, Enter reads 100", ",",
-     "click BtE1p; expect TxE1 100.1; enter TxE1; expect TxE1 100; expect TxE3 95.24;"
+    // The separator of the value texts when read back: Enter reads nothing,
+    // and an edit reads either separator.
+    {"E1 stepped to 100.1, Enter keeps it", "",
+     "click BtE1p; expect TxE1 100.1; enter TxE1; expect TxE1 100.1; expect TxE3 95.29;"
      "expect calcoli 2"},
-    {"R1 stepped to 0.5, a letter, Enter: 0.5", ".",
-     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; enter TxR1; expect TxR1 0.5"},
-    {"R1 stepped to 0,5, a letter, then +: 0,2", ",",
-     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; click BtR1p; expect TxR1 0.2"},
-    {"R1 stepped to 0,5, a letter, Enter: 0,1", ",",
-     "click BtR1m*15; type TxR1 x; expect TxR1 0.5; expect calcoli 15; enter TxR1;"
-     "expect TxR1 0.1; expect TxE3 99.53"},
-    {"R1 stepped to 0,5, Enter: 0,1", ",",
-     "click BtR1m*15; expect TxR1 0.5; enter TxR1; expect TxR1 0.1; expect TxE3 99.53"},
-    {"R1 stepped to 0,5, a digit, Enter: 0,1", ",",
-     "click BtR1m*15; type TxR1 5; expect TxR1 0.55; enter TxR1; expect TxR1 0.1"},
-    {"R1 stepped to 0,5, Backspace, Enter: 0,1", ",",
+    {"R1 stepped to 0.5, a letter, Enter: 0.5", "",
+     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; expect calcoli 15; enter TxR1;"
+     "expect TxR1 0.5; expect TxE3 98.04"},
+    {"R1 stepped to 0.5, a letter, then +: 0.6", "",
+     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; click BtR1p; expect TxR1 0.6"},
+    {"R1 stepped to 0.5, a digit at its end: 0.55", "",
+     "click BtR1m*15; key TxR1 End; type TxR1 5; expect TxR1 0.55; enter TxR1;"
+     "expect TxR1 0.55; expect TxE3 97.89"},
+    {"R1 stepped to 0.5, Backspace: the floor", "",
      "click BtR1m*15; key TxR1 End; key TxR1 Backspace; enter TxR1; expect TxR1 0.1"},
-    {"R3 stepped to 20,1, Enter: 20", ",",
-     "click BtR3p; expect TxR3 20.1; enter TxR3; expect TxR3 20"},
+    {"R3 stepped to 20.1, Enter: 20.1", "",
+     "click BtR3p; expect TxR3 20.1; enter TxR3; expect TxR3 20.1"},
+    {"2.5 pasted reads 2.5 under either separator", "",
+     "clip 2.5; clear TxR1; paste TxR1; click BtR1p; expect TxR1 2.6"},
+    {"point: 2,5 pasted reads 2", ".",
+     "clip 2,5; clear TxR1; paste TxR1; click BtR1p; expect TxR1 2.1"},
+    {"comma: 2,5 pasted reads 2.5", ",",
+     "clip 2,5; clear TxR1; paste TxR1; click BtR1p; expect TxR1 2.6"},
+
 };
 
 }  // namespace
@@ -268,6 +307,7 @@ class TestIngresso : public QObject {
   QString Verifica(const QString& cosa, const QString& atteso, bool valore);
   QString ControllaPavimento() const;
   QString Testi() const;
+
 
   std::unique_ptr<Form1Contato> form_;
   std::map<QString, int> clic_;  // clicks of each push button since the start
@@ -351,6 +391,15 @@ QString TestIngresso::Azione(const QString& azione) {
   QString nome = resto.left(secondo);
   QString argomento = secondo < 0 ? QString() : resto.mid(secondo + 1);
   if (verbo == QLatin1String("expect")) return Verifica(nome, argomento, true);
+  if (verbo == QLatin1String("tip")) {
+    const auto* box = Controllo<QLineEdit>(nome);
+    if (!box) return QStringLiteral("no box");
+    QString riga = argomento;
+    riga.replace(QLatin1Char('.'), separatore_);
+    if (box->toolTip().split(QLatin1Char('\n')).contains(riga)) return {};
+    return QStringLiteral("tooltip \"%1\" has no line \"%2\"").arg(box->toolTip(), riga);
+  }
+
   if (verbo == QLatin1String("text")) return Verifica(nome, argomento, false);
   if (verbo == QLatin1String("snap")) {
     fotografia_ = Testi();
@@ -444,9 +493,8 @@ QString TestIngresso::ControllaPavimento() const {
     if (box->property("fuoriScala").toBool() &&
         box->text() == QString::fromLatin1(ambivolta::kFuoriScala.data()))
       continue;
-    QString testo = box->text();
-    testo.replace(separatore_, QStringLiteral("."));
-    const double r = ambivolta::LeggiNumero(testo.toStdString(), ".");
+    const double r =
+        ambivolta::LeggiNumero(box->text().toStdString(), separatore_.toStdString());
     if (!(r >= 0.1)) return QStringLiteral("%1 shows \"%2\", below 0.1").arg(n, box->text());
   }
   return {};
