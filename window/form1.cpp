@@ -12,6 +12,7 @@
 #include "window/pannelli.h"
 #include "window/schema.h"
 #include "window/spiegazione.h"
+#include "window/suggerimento.h"
 #include "window/toolkit.h"
 #include "window/twip.h"
 
@@ -80,6 +81,8 @@ void Form1::Collega() {
     AlCambio(*Box(c), [this, c] { comandi_.Change(c); });
   }
   AlClic(*findChild<QPushButton*>(QStringLiteral("Bt")), [this] { Bt_Click(); });
+  // The tooltips of the boxes open above them and let every click through.
+  new Suggerimenti(*this);
 }
 
 void Form1::Form_Load() {

@@ -5,7 +5,13 @@
 //
 // Each row is a list of actions and checks, separated by ";", run on a
 // freshly started window:
-//   click BtE1p         a mouse click on the button
+//   click BtE1p         the pointer moves to the middle of the button and
+//                       clicks there: the click goes to whatever window is
+//                       on top at that point, as on a desktop (a tooltip
+//                       window that takes input, or the main window)
+//   rest TxE1 8         the pointer rests on the box, 8 pixels from its left
+//                       edge (or at its middle), until a tooltip opens, and
+//                       a while longer; the tooltip shows the box's text
 //   key TxE2 End        a key press in the box, by key and modifiers
 //                       ("Backspace", "Ctrl+A", "Shift+Ins" ...)
 //   type TxE2 50        one key press for each character, by its key
@@ -23,6 +29,7 @@
 //   text TxR1 0.05      the box holds exactly this text, as typed or pasted
 //   expect calcoli 1    the circuit was solved once since the start
 //   expect same         the nine texts are as at the last snap
+//   expect uncovered    no open tooltip covers a box or a button
 //   tip TxE1 Valore...  a line of the box's tooltip reads so; every "."
 //                       stands for the locale's decimal separator
 // After every action: a click reached exactly the button clicked, any other
@@ -33,6 +40,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
@@ -281,6 +289,27 @@ const Riga kRighe[] = {
     {"comma: 2,5 pasted reads 2.5", ",",
      "clip 2,5; clear TxR1; paste TxR1; click BtR1p; expect TxR1 2.6"},
 
+    // The pointer rests on a box, and its tooltip opens; a press on a step
+    // button at once still steps.
+    {"rest on TxE1, then + of E1", "",
+     "rest TxE1 8; expect uncovered; click BtE1p; expect TxE1 100.1; expect calcoli 1"},
+    {"rest on TxE1 at its middle, then - of E1", "",
+     "rest TxE1; expect uncovered; click BtE1m; expect TxE1 99.9"},
+    {"rest on TxE2, then + of E2", "",
+     "rest TxE2 8; expect uncovered; click BtE2p; expect TxE2 100.1"},
+    {"rest on TxR1, then + of R1", "",
+     "rest TxR1 8; expect uncovered; click BtR1p; expect TxR1 2.1"},
+    {"rest on TxR2, then - of R2", "",
+     "rest TxR2 8; expect uncovered; click BtR2m; expect TxR2 1.9"},
+    {"rest on TxR3, then - of R3", "",
+     "rest TxR3 8; expect uncovered; click BtR3m; expect TxR3 19.9"},
+    {"rest on TxR3, then + of R3", "",
+     "rest TxR3 8; expect uncovered; click BtR3p; expect TxR3 20.1"},
+    {"rest on the display boxes", "",
+     "rest TxI1; expect uncovered; rest TxI2; expect uncovered; rest TxI3; expect uncovered;"
+     "rest TxE3; expect uncovered; click BtR3p; expect TxR3 20.1"},
+    {"rest, type 50 into TxE2, then + of E2", "",
+     "rest TxE2 8; key TxE2 Ctrl+A; type TxE2 50; click BtE2p; expect TxE2 50.1"},
 };
 
 }  // namespace
@@ -307,7 +336,14 @@ class TestIngresso : public QObject {
   QString Verifica(const QString& cosa, const QString& atteso, bool valore);
   QString ControllaPavimento() const;
   QString Testi() const;
-
+  // The widget that a press at this point of the screen reaches: in the
+  // first window other than Form1 that shows there and takes input, else in
+  // Form1.
+  QWidget* Bersaglio(QPoint globale) const;
+  // An open tooltip window, if any.
+  static QWidget* Suggerimento();
+  QString Riposa(const QString& nome, const QString& x);
+  QString Scoperti() const;
 
   std::unique_ptr<Form1Contato> form_;
   std::map<QString, int> clic_;  // clicks of each push button since the start
@@ -390,6 +426,7 @@ QString TestIngresso::Azione(const QString& azione) {
   const qsizetype secondo = resto.indexOf(QLatin1Char(' '));
   QString nome = resto.left(secondo);
   QString argomento = secondo < 0 ? QString() : resto.mid(secondo + 1);
+  if (verbo == QLatin1String("expect") && nome == QLatin1String("uncovered")) return Scoperti();
   if (verbo == QLatin1String("expect")) return Verifica(nome, argomento, true);
   if (verbo == QLatin1String("tip")) {
     const auto* box = Controllo<QLineEdit>(nome);
@@ -399,7 +436,7 @@ QString TestIngresso::Azione(const QString& azione) {
     if (box->toolTip().split(QLatin1Char('\n')).contains(riga)) return {};
     return QStringLiteral("tooltip \"%1\" has no line \"%2\"").arg(box->toolTip(), riga);
   }
-
+  if (verbo == QLatin1String("rest")) return Riposa(nome, argomento);
   if (verbo == QLatin1String("text")) return Verifica(nome, argomento, false);
   if (verbo == QLatin1String("snap")) {
     fotografia_ = Testi();
@@ -420,7 +457,10 @@ QString TestIngresso::Azione(const QString& azione) {
     if (verbo == QLatin1String("click")) {
       auto* tasto = Controllo<QPushButton>(nome);
       if (!tasto) return QStringLiteral("no button");
-      QTest::mouseClick(tasto, Qt::LeftButton);
+      const QPoint centro = tasto->mapToGlobal(tasto->rect().center());
+      QTest::mouseMove(tasto, tasto->rect().center());
+      QWidget* dove = Bersaglio(centro);
+      QTest::mouseClick(dove, Qt::LeftButton, {}, dove->mapFromGlobal(centro));
       continue;
     }
     QLineEdit* box = Ingresso(nome);
@@ -496,6 +536,64 @@ QString TestIngresso::ControllaPavimento() const {
     const double r =
         ambivolta::LeggiNumero(box->text().toStdString(), separatore_.toStdString());
     if (!(r >= 0.1)) return QStringLiteral("%1 shows \"%2\", below 0.1").arg(n, box->text());
+  }
+  return {};
+}
+
+QWidget* TestIngresso::Bersaglio(QPoint globale) const {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == form_.get() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+      continue;
+    if ((w->windowFlags() & Qt::WindowTransparentForInput) || !w->frameGeometry().contains(globale))
+      continue;
+    QWidget* figlio = w->childAt(w->mapFromGlobal(globale));
+    return figlio ? figlio : w;
+  }
+  QWidget* figlio = form_->childAt(form_->mapFromGlobal(globale));
+  return figlio ? figlio : form_.get();
+}
+
+QWidget* TestIngresso::Suggerimento() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() == Qt::ToolTip) return w;
+  return nullptr;
+}
+
+QString TestIngresso::Riposa(const QString& nome, const QString& x) {
+  auto* box = Controllo<QLineEdit>(nome);
+  if (!box) return QStringLiteral("no box");
+  bool ok = true;
+  const QPoint punto(x.isEmpty() ? box->width() / 2 : x.toInt(&ok), box->height() / 2);
+  if (!ok) return QStringLiteral("bad position");
+  // From beside the point onto it, as a hand brings the pointer there.
+  QTest::mouseMove(box, punto - QPoint(3, 0));
+  QTest::mouseMove(box, punto);
+  if (!QTest::qWaitFor([] { return Suggerimento() != nullptr; }, 5000))
+    return QStringLiteral("no tooltip opened over %1").arg(nome);
+  QTest::qWait(300);
+  const auto* etichetta = qobject_cast<const QLabel*>(Suggerimento());
+  if (!etichetta) return QStringLiteral("the tooltip closed while the pointer rested");
+  if (etichetta->text() != box->toolTip())
+    return QStringLiteral("the tooltip shows \"%1\"").arg(etichetta->text());
+  return {};
+}
+
+QString TestIngresso::Scoperti() const {
+  const QWidget* suggerimento = Suggerimento();
+  if (!suggerimento) return {};
+  const QRect area = suggerimento->frameGeometry();
+  QList<QWidget*> controlli;
+  for (QLineEdit* w : form_->findChildren<QLineEdit*>()) controlli << w;
+  for (QPushButton* w : form_->findChildren<QPushButton*>()) controlli << w;
+  for (const QWidget* c : controlli) {
+    const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+    if (c->isVisible() && r.intersects(area))
+      return QStringLiteral("the tooltip at (%1,%2) %3x%4 covers %5")
+          .arg(area.x())
+          .arg(area.y())
+          .arg(area.width())
+          .arg(area.height())
+          .arg(c->objectName());
   }
   return {};
 }
