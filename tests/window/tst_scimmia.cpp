@@ -336,14 +336,16 @@ bool StessiBit(double a, double b) {
 }
 
 // The main window, with what each refresh wrote into the input boxes and
-// the parameters it wrote them for.
+// the parameters, as they stood before it, that it wrote them for.
 class Form1Osservata : public ambivolta::Form1 {
  public:
-  Form1Osservata() { Annota(); }  // Form_Load's refresh ran before the override existed
+  // Form_Load's refresh ran before the override existed.
+  Form1Osservata() { Annota(Grandezze()); }
 
   void Calcola() override {
+    const ambivolta::Circuito prima = Grandezze();
     Form1::Calcola();
-    Annota();
+    Annota(prima);
   }
 
   // Of the input box i (in the order of kIngressi).
@@ -351,10 +353,10 @@ class Form1Osservata : public ambivolta::Form1 {
   double parametro[kIngressi.size()] = {};
 
  private:
-  void Annota() {
+  void Annota(const ambivolta::Circuito& parametri) {
     for (std::size_t i = 0; i < kIngressi.size(); ++i) {
       scritto[i] = QString::fromStdString(LeggiTesto(kIngressi[i]));
-      parametro[i] = ambivolta::Quantita(Grandezze(), kIngressi[i]);
+      parametro[i] = ambivolta::Quantita(parametri, kIngressi[i]);
     }
   }
 };
