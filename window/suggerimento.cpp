@@ -12,6 +12,7 @@
 #include <QTimerEvent>
 #include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
 namespace ambivolta {
 
@@ -155,6 +156,11 @@ void Suggerimenti::Mostra(QWidget& controllo) {
   etichetta_->move(Posto(r, etichetta_->size(), schermo ? schermo->availableGeometry() : QRect(),
                          Controlli(*controllo.window())));
   if (!etichetta_->isVisible()) {
+    // A tooltip belongs to the window it explains: a desktop that places
+    // tooltips by their parent window (Wayland) needs to know it.
+    etichetta_->winId();
+    if (QWindow* finestra = etichetta_->windowHandle())
+      finestra->setTransientParent(controllo.window()->windowHandle());
     // Every event of the program, to close the tip at any press.
     qApp->installEventFilter(this);
     etichetta_->show();
