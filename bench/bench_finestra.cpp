@@ -92,7 +92,7 @@ std::vector<Testi> TestiAttesi() {
   for (const char* e1 : kValoriE1) {
     ambivolta::Circuito c;
     ambivolta::ImpostaValoriIniziali(c);
-    c.E1 = ambivolta::LeggiNumero(e1);
+    c.E1 = ambivolta::LeggiNumero(e1, separatore);
     Testi testi;
     ambivolta::Calcola(c, separatore, [&testi](const ambivolta::Scrittura& s) {
       testi[static_cast<std::size_t>(s.casella)] = QString::fromStdString(s.testo);
@@ -106,7 +106,7 @@ std::vector<Testi> TestiAttesi() {
 // whatever Calcola sets besides) and the repaint requested; with
 // "disegno" also the processEvents that paints the changed boxes and hands
 // the frame to the platform. E1 is changed before each run by its box's
-// own key handler: a discarded key (".") makes it read the box.
+// change handler: the value pasted over the box's whole text.
 void MisuraCalcola(std::size_t campioni, const std::vector<Testi>& attesi) {
   auto f = NuovaForm1();
   QLineEdit* e1 = Casella(*f, "TxE1");
@@ -119,8 +119,8 @@ void MisuraCalcola(std::size_t campioni, const std::vector<Testi>& attesi) {
   std::size_t sbagliati = 0;
   for (std::size_t i = 0; i < 2 * campioni; ++i) {
     const std::size_t v = i % kValoriE1.size();
-    e1->setText(QString::fromLatin1(kValoriE1[v]));
-    QTest::keyClick(e1, Qt::Key_Period);
+    e1->selectAll();
+    e1->insert(QString::fromLatin1(kValoriE1[v]));
     QCoreApplication::processEvents();
     const auto t0 = Orologio::now();
     f->Calcola();

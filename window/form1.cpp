@@ -11,6 +11,7 @@
 #include "window/pannelli.h"
 #include "window/schema.h"
 #include "window/spiegazione.h"
+#include "window/suggerimento.h"
 #include "window/tavolozza.h"
 #include "window/toolkit.h"
 #include "window/twip.h"
@@ -73,9 +74,13 @@ void Form1::Collega() {
     auto* tasto = findChild<QPushButton*>(QString::fromLatin1(p.tasto));
     AlClic(*tasto, [this, g = p.gestore] { (comandi_.*g)(); });
   }
-  for (Casella c : kIngressi)
+  for (Casella c : kIngressi) {
     AlTasto(*Box(c), [this, c](std::int16_t& KeyAscii) { comandi_.KeyPress(c, KeyAscii); });
+    AlCambio(*Box(c), [this, c] { comandi_.Change(c); });
+  }
   AlClic(*findChild<QPushButton*>(QStringLiteral("Bt")), [this] { Bt_Click(); });
+  // The tooltips of the boxes open above them and let every click through.
+  new Suggerimenti(*this);
 }
 
 void Form1::Form_Load() {
@@ -90,6 +95,8 @@ void Form1::Bt_Click() { ImpostaVisibile(*tx_, !Visibile(*tx_)); }
 std::string Form1::LeggiTesto(Casella casella) const {
   return ambivolta::LeggiTesto(*Box(casella));
 }
+
+std::string_view Form1::Separatore() const { return separatore_; }
 
 void Form1::Calcola() {
   const Soluzione soluzione = ambivolta::Calcola(circuito_, separatore_, [this](const Scrittura& s) {

@@ -1,10 +1,11 @@
 #pragma once
 
-// How data flows: Qt delivers the clicks of the ten step buttons and the key
-// presses of the five input boxes (as KeyAscii) to Comandi; Comandi changes
-// the parameters of the one Circuito and runs Calcola through the Finestra
-// interface; Calcola solves the circuit and hands the nine value texts to
-// the nine boxes. Bt only shows and hides Tx.
+// How data flows: Qt delivers the clicks of the ten step buttons, the key
+// presses of the five input boxes (as KeyAscii) and the user's edits of
+// their texts to Comandi; Comandi changes the parameters of the one
+// Circuito and runs Calcola through the Finestra interface; Calcola solves
+// the circuit and hands the nine value texts to the nine boxes. Bt only
+// shows and hides Tx.
 
 #include <array>
 #include <string>
@@ -34,7 +35,11 @@ class Form1 : public QWidget, public Finestra {
   explicit Form1(QWidget* parent = nullptr);
 
   std::string LeggiTesto(Casella casella) const override;
+  std::string_view Separatore() const override;
   void Calcola() override;
+
+  // The nine quantities as they stand, for reading only.
+  const Circuito& Grandezze() const { return circuito_; }
 
  private:
   void Costruisci();

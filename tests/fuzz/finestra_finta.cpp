@@ -12,6 +12,8 @@ void FinestraFinta::Calcola() {
     Stato& stato = StatoDi(s.casella);
     stato.testo = s.testo;
     stato.cursore = stato.ancora = stato.testo.size();
+    stato.scritto = s.testo;
+    stato.valore = Quantita(c_, s.casella);
   });
 }
 
@@ -22,15 +24,22 @@ void FinestraFinta::Sostituisci(Stato& stato, std::string_view testo) {
   stato.cursore = stato.ancora = da + testo.size();
 }
 
-void FinestraFinta::Ricevi(Casella casella, std::int16_t KeyAscii) {
+bool FinestraFinta::Ricevi(Casella casella, std::int16_t KeyAscii) {
   Stato& stato = StatoDi(casella);
   if (KeyAscii == 8) {
-    if (stato.ancora == stato.cursore && stato.cursore > 0) --stato.ancora;
+    if (stato.ancora == stato.cursore) {
+      if (stato.cursore == 0) return false;
+      --stato.ancora;
+    }
     Sostituisci(stato, "");
-  } else if (KeyAscii >= 32 && KeyAscii < 127) {
+    return true;
+  }
+  if (KeyAscii >= 32 && KeyAscii < 127) {
     const char carattere = static_cast<char>(KeyAscii);
     Sostituisci(stato, std::string_view(&carattere, 1));
+    return true;
   }
+  return false;
 }
 
 void FinestraFinta::Incolla(Casella casella, std::string_view testo) {

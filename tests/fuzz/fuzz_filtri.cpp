@@ -6,13 +6,18 @@
 //
 // The rest of the input is a sequence of key presses (common keys and any
 // code), pastes of any bytes, selections, step-button clicks and keys in
-// the display boxes, run through Comandi over a window without a toolkit.
-// After every step: R1, R2, R3 are at least 0.1 (so never NaN), E1 and E2
-// are not NaN. After every key: the filter's code goes on to the box, the
-// box's parameter is the reading of its text from before the key (raised to
-// 0.1 for a resistance), no other parameter moved, and Calcola ran on Enter
-// alone. After Enter and after every click: all nine boxes hold the value
-// text of their quantity, or "OL", written in the refresh order.
+// the display boxes, run through Comandi over a window without a toolkit,
+// with the point, the comma or the Arabic separator. After every step: R1,
+// R2, R3 are at least 0.1 (so never NaN), E1 and E2 are not NaN, and each
+// input box either still shows the text that the last Calcola wrote into it,
+// its parameter as it was then, or its parameter is the reading of its text
+// with the window's separator, raised to 0.1 for a resistance. After every
+// key: the filter's code goes on to the box, no parameter moved, and Calcola
+// ran on Enter alone. After every edit (a key that the box took, a paste):
+// the box's parameter is the reading of its new text, raised to 0.1 for a
+// resistance, and no other parameter moved. After Enter and after every
+// click: all nine boxes hold the value text of their quantity, or "OL",
+// written in the refresh order.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -97,6 +102,30 @@ void ControllaCaselle(const Circuito& c, const FinestraFinta& f, const char* dop
   }
 }
 
+double LettoConPavimento(const FinestraFinta& f, Casella casella) {
+  double letto = LeggiNumero(f.Testo(casella), f.Separatore());
+  if (Resistenza(casella) && !(letto >= 0.1)) letto = 0.1;
+  return letto;
+}
+
+// After an edit of the box: the change handler, which reads the new text
+// into the box's parameter, and into no other.
+void Modifica(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
+              const std::string& come) {
+  const Circuito c0 = c;
+  comandi.Change(casella);
+  const double letto = LettoConPavimento(f, casella);
+  if (!StessiBit(Parametro(c, casella), letto)) {
+    Fallisci(std::string(NomeCasella(casella)) + " " + come + ", text now " +
+             Citato(f.Testo(casella)) + ": parameter " + Esatto(Parametro(c, casella)) +
+             ", read " + Esatto(letto));
+  }
+  Circuito senza = c;
+  Parametro(senza, casella) = Quantita(c0, casella);
+  if (!StessiParametri(senza, c0)) Fallisci(std::string(NomeCasella(casella)) + " " + come +
+                                            ": another parameter moved");
+}
+
 void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
            std::int16_t codice) {
   const std::string prima = f.Testo(casella);
@@ -112,15 +141,9 @@ void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
   };
   const std::int16_t filtrato = Resistenza(casella) ? AttesoR(codice) : AttesoE(codice);
   if (KeyAscii != filtrato) fallisci("handed on " + Intero(KeyAscii));
-
-  double letto = LeggiNumero(prima);
-  if (Resistenza(casella) && !(letto >= 0.1)) letto = 0.1;
-  if (!StessiBit(Parametro(c, casella), letto)) {
-    fallisci("parameter " + Esatto(Parametro(c, casella)) + ", read " + Esatto(letto));
-  }
-  Circuito senza = c;
-  Parametro(senza, casella) = Quantita(c0, casella);
-  if (!StessiParametri(senza, c0)) fallisci("another parameter moved");
+  // The key handler reads nothing; only Calcola on Enter writes, and only
+  // the results.
+  if (!StessiParametri(c, c0)) fallisci("a parameter moved before the key reached the box");
 
   if (KeyAscii == 13) {
     if (f.Calcoli() != calcoli0 + 1) fallisci("Enter without one Calcola");
@@ -128,7 +151,24 @@ void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
   } else if (f.Calcoli() != calcoli0) {
     fallisci("Calcola without Enter");
   }
-  f.Ricevi(casella, KeyAscii);
+  if (f.Ricevi(casella, KeyAscii)) Modifica(comandi, f, c, casella, "key " + Intero(codice));
+}
+
+// Each input box still shows what the last Calcola wrote, for the parameter
+// it holds, or holds the reading of what it shows.
+void ControllaLettura(const Circuito& c, const FinestraFinta& f) {
+  for (const Casella casella : {Casella::TxE1, Casella::TxE2, Casella::TxR1, Casella::TxR2,
+                                Casella::TxR3}) {
+    const double p = Quantita(c, casella);
+    if (f.Testo(casella) == f.Scritto(casella) && StessiBit(p, f.ValoreScritto(casella))) continue;
+    const double letto = LettoConPavimento(f, casella);
+    if (!StessiBit(p, letto)) {
+      Fallisci(std::string(NomeCasella(casella)) + " shows " + Citato(f.Testo(casella)) +
+               " (Calcola wrote " + Citato(f.Scritto(casella)) + " for " +
+               Esatto(f.ValoreScritto(casella)) + "), holds " + Esatto(p) + ", reads " +
+               Esatto(letto));
+    }
+  }
 }
 
 struct Pulsante {
@@ -221,6 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   ImpostaValoriIniziali(c);
   FinestraFinta f(c, nastro.Uno(kSeparatori));
   f.Calcola();
+  ControllaLettura(c, f);
   Comandi comandi(c, f);
 
   while (!nastro.Finito()) {
@@ -239,6 +280,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
       case 3: {
         const Casella casella = nastro.Uno(kIngressi);
         f.Incolla(casella, nastro.Testo());
+        Modifica(comandi, f, c, casella, "pasted into");
         break;
       }
       case 4: {
@@ -265,6 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
       }
     }
     ControllaParametri(c);
+    ControllaLettura(c, f);
   }
   return 0;
 }

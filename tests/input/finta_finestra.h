@@ -6,7 +6,7 @@
 #include "input/comandi.h"
 #include "model/circuito.h"
 
-// A window without widgets: nine box texts that the key handlers read and
+// A window without widgets: nine box texts that the change handlers read and
 // that Calcola rewrites, with the value texts of the model, as the real
 // window does.
 class FintaFinestra : public ambivolta::Finestra {
@@ -15,9 +15,11 @@ class FintaFinestra : public ambivolta::Finestra {
       : c_(circuito), separatore_(std::move(separatore)) {}
 
   std::string LeggiTesto(ambivolta::Casella casella) const override;
+  std::string_view Separatore() const override { return separatore_; }
   void Calcola() override;
 
-  // The text of a box, for the toolkit's own editing (typing, pasting).
+  // The text of a box, for the toolkit's own editing (typing, pasting);
+  // whoever edits it runs the box's change handler.
   std::string& Testo(ambivolta::Casella casella);
 
   // Runs of Calcola so far.

@@ -41,7 +41,9 @@ inline Qt::Key Tasto(char c) {
 class Banco {
  public:
   // A new window, shown centred and active. Check Pronta() before use.
-  Banco() : form_(std::make_unique<ambivolta::Form1>()) {
+  Banco() : Banco(std::make_unique<ambivolta::Form1>()) {}
+  // The same with a window of the test's own making.
+  explicit Banco(std::unique_ptr<ambivolta::Form1> form) : form_(std::move(form)) {
     ambivolta::MostraAlCentro(*form_);
     // On an X server without a window manager nothing else gives it the focus.
     form_->activateWindow();

@@ -5,14 +5,19 @@
 //     "fuoriScala" is true exactly where they show "OL";
 //   - after every solve (Enter in an input box, a step press) the same holds
 //     for all nine boxes, and no resistance box shows less than 0.1;
+//   - after every event, each input box either still shows the text that
+//     the last refresh wrote into it, its parameter as it was then, or its
+//     parameter is the reading of its text, raised to 0.1 in a resistance
+//     box: what a box shows is what the circuit uses;
 //   - a typed character that the box's key filter discards leaves the box's
 //     text as it was;
 //   - Tx is shown after an odd number of presses of Bt, hidden after an
 //     even one;
 //   - no menu or dialog is left open, a queued zero timer fires at the next
 //     pass of the event loop, and the window can still be painted;
-//   - from time to time Enter in the five input boxes in turn, after which
-//     the results must be those of the model for the five texts.
+//   - from time to time Enter in the five input boxes in turn, which changes
+//     no parameter, after which the nine boxes must be those of the model
+//     for the five parameters.
 //
 // AMBIVOLTA_SCIMMIA_SEME and AMBIVOLTA_SCIMMIA_EVENTI override the seed and
 // the number of events (for exploring, or for slow sanitizer builds);
@@ -21,6 +26,7 @@
 // again with the same standard library (its distributions are its own).
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -317,17 +323,43 @@ QRegularExpression FormaDiValore(const QString& sep) {
 
 bool TestoDiValore(const QString& t, const QString& sep, const QRegularExpression& forma) {
   if (!forma.match(t).hasMatch()) return false;
-  QString conPunto = t;
-  conPunto.replace(sep, QStringLiteral("."));
-  const double v = ambivolta::LeggiNumero(conPunto.toStdString());
+  const double v = ambivolta::LeggiNumero(t.toStdString(), sep.toStdString());
   return ambivolta::TestoValore(v, sep.toStdString()) == t.toStdString();
 }
 
 double ValoreMostrato(const QString& t, const QString& sep) {
-  QString conPunto = t;
-  conPunto.replace(sep, QStringLiteral("."));
-  return ambivolta::LeggiNumero(conPunto.toStdString());
+  return ambivolta::LeggiNumero(t.toStdString(), sep.toStdString());
 }
+
+bool StessiBit(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The main window, with what each refresh wrote into the input boxes and
+// the parameters, as they stood before it, that it wrote them for.
+class Form1Osservata : public ambivolta::Form1 {
+ public:
+  // Form_Load's refresh ran before the override existed.
+  Form1Osservata() { Annota(Grandezze()); }
+
+  void Calcola() override {
+    const ambivolta::Circuito prima = Grandezze();
+    Form1::Calcola();
+    Annota(prima);
+  }
+
+  // Of the input box i (in the order of kIngressi).
+  QString scritto[kIngressi.size()];
+  double parametro[kIngressi.size()] = {};
+
+ private:
+  void Annota(const ambivolta::Circuito& parametri) {
+    for (std::size_t i = 0; i < kIngressi.size(); ++i) {
+      scritto[i] = QString::fromStdString(LeggiTesto(kIngressi[i]));
+      parametro[i] = ambivolta::Quantita(parametri, kIngressi[i]);
+    }
+  }
+};
 
 // Tx is not a value box: typing there is its own affair.
 bool CasellaDiValore(const QWidget* w, std::optional<Casella>* quale = nullptr) {
@@ -342,8 +374,9 @@ bool CasellaDiValore(const QWidget* w, std::optional<Casella>* quale = nullptr) 
 
 class Scimmia {
  public:
-  Scimmia(banco::Banco& banco, std::uint64_t seme)
+  Scimmia(banco::Banco& banco, const Form1Osservata& form, std::uint64_t seme)
       : banco_(banco),
+        form_(form),
         caso_(seme),
         sep_(QString::fromStdString(ambivolta::SeparatoreDecimale())),
         forma_(FormaDiValore(sep_)) {
@@ -644,26 +677,33 @@ class Scimmia {
                   .arg(box->objectName(), Breve(prima), Breve(box->text())));
   }
 
-  // Enter in each input box in turn: each parameter is then what its box
-  // reads, and the results are what the model gives for them.
+  // Enter in each input box in turn: no parameter moves, and the nine boxes
+  // are what the model gives for the five parameters.
   void Verifica() {
     ++verifiche_;
     Annota(QStringLiteral("Enter in the five input boxes"));
-    std::array<double, 5> p{};
-    for (std::size_t i = 0; i < kIngressi.size(); ++i) {
-      QLineEdit* box = Box(kIngressi[i]);
-      p[i] = ambivolta::LeggiNumero(box->text().toStdString());
-      if (Resistenza(kIngressi[i]) && p[i] < ambivolta::kPavimento) p[i] = ambivolta::kPavimento;
+    const ambivolta::Circuito prima = form_.Grandezze();
+    for (Casella c : kIngressi) {
+      QLineEdit* box = Box(c);
       box->setFocus(Qt::OtherFocusReason);
       QTest::keyClick(box, Qt::Key_Return);
     }
     invio_ = true;
+    for (Casella c : kIngressi) {
+      const double p = ambivolta::Quantita(form_.Grandezze(), c);
+      if (!StessiBit(p, ambivolta::Quantita(prima, c)))
+        Segnala(QStringLiteral("Enter changed a parameter"),
+                QStringLiteral("%1 from %2 to %3")
+                    .arg(Nome(c))
+                    .arg(ambivolta::Quantita(prima, c), 0, 'g', 17)
+                    .arg(p, 0, 'g', 17));
+    }
     ambivolta::Circuito atteso{};
-    atteso.E1 = p[0];
-    atteso.E2 = p[1];
-    atteso.R1 = p[2];
-    atteso.R2 = p[3];
-    atteso.R3 = p[4];
+    atteso.E1 = prima.E1;
+    atteso.E2 = prima.E2;
+    atteso.R1 = prima.R1;
+    atteso.R2 = prima.R2;
+    atteso.R3 = prima.R3;
     ambivolta::Calcola(atteso, sep_.toStdString(), [&](const ambivolta::Scrittura& s) {
       const QLineEdit* box = Box(s.casella);
       const QString testo = QString::fromStdString(s.testo);
@@ -672,6 +712,33 @@ class Scimmia {
                 QStringLiteral("%1 shows \"%2\", the model gives \"%3\"")
                     .arg(box->objectName(), Breve(box->text()), testo));
     });
+  }
+
+  // Each input box still shows what the last refresh wrote, its parameter
+  // as it was then, or its parameter is the floored reading of its text. A
+  // box whose text and parameter are as at the last look is not read again.
+  void ControllaLettura() {
+    const ambivolta::Circuito& c = form_.Grandezze();
+    for (std::size_t i = 0; i < kIngressi.size(); ++i) {
+      const Casella casella = kIngressi[i];
+      const QString testo = Box(casella)->text();
+      const double p = ambivolta::Quantita(c, casella);
+      if (testo == visto_[i] && StessiBit(p, vistoParametro_[i])) continue;
+      visto_[i] = testo;
+      vistoParametro_[i] = p;
+      if (testo == form_.scritto[i] && StessiBit(p, form_.parametro[i])) continue;
+      double letto = ambivolta::LeggiNumero(testo.toStdString(), sep_.toStdString());
+      if (Resistenza(casella) && !(letto >= ambivolta::kPavimento)) letto = ambivolta::kPavimento;
+      if (!StessiBit(p, letto))
+        Segnala(QStringLiteral("an input box's parameter is neither what the last refresh wrote "
+                               "nor what its text reads"),
+                QStringLiteral("%1 shows \"%2\" (the refresh wrote \"%3\" for %4), holds %5, "
+                               "reads %6")
+                    .arg(Nome(casella), Breve(testo), Breve(form_.scritto[i]))
+                    .arg(form_.parametro[i], 0, 'g', 17)
+                    .arg(p, 0, 'g', 17)
+                    .arg(letto, 0, 'g', 17));
+    }
   }
 
   void ControllaCasella(Casella c) {
@@ -696,6 +763,7 @@ class Scimmia {
   }
 
   void Controlla() {
+    ControllaLettura();
     const bool risolto = invio_ || passi_ != passiVisti_;
     if (risolto) ++soluzioni_;
     invio_ = false;
@@ -741,6 +809,7 @@ class Scimmia {
   }
 
   banco::Banco& banco_;
+  const Form1Osservata& form_;
   Caso caso_;
   QString sep_;
   QRegularExpression forma_;
@@ -762,6 +831,8 @@ class Scimmia {
   int menu_ = 0;
   int verifiche_ = 0;
   int olVisti_ = 0;
+  QString visto_[kIngressi.size()];
+  double vistoParametro_[kIngressi.size()] = {};
 };
 
 // Drops the notes that the monkey would cause by the thousand: QTest's on
@@ -848,11 +919,11 @@ void TestScimmia::carattereScartato() {
   QCOMPARE(box->text(), prima);
 }
 
-// A key that types a digit into an input box is read like any other: the
-// parameter takes the text from before the key. Here TxE2 is emptied (E2
-// reads "100" at the Backspace), the key pressed, then BtE2p: E2 was read
-// as 0 from the empty text and the box shows 0.1, or the key typed nothing,
-// E2 is still 100 and the box shows 100.1.
+// A key that types a digit into an input box is read like any other edit:
+// the parameter takes the text with the digit in it. Here TxE2 is emptied
+// (E2 reads 0 at the Backspace), the key pressed, then BtE2p: the key typed
+// "5", E2 reads 5 and the box shows 5.1, or it typed nothing, E2 is still 0
+// and the box shows 0.1.
 void TestScimmia::tastoCheScrive_data() {
   QTest::addColumn<int>("modificatori");
   QTest::newRow("5") << int(Qt::NoModifier);
@@ -875,7 +946,7 @@ void TestScimmia::tastoCheScrive() {
   const bool scritto = box->text() == QLatin1String("5");
   if (!scritto) QCOMPARE(box->text(), QString());
   banco.Premi(u"BtE2p");
-  QCOMPARE(box->text(), scritto ? QStringLiteral("0.1") : QStringLiteral("100.1"));
+  QCOMPARE(box->text(), scritto ? QStringLiteral("5.1") : QStringLiteral("0.1"));
 }
 
 void TestScimmia::scimmia() {
@@ -885,14 +956,16 @@ void TestScimmia::scimmia() {
       "seed %llu, %llu events (AMBIVOLTA_SCIMMIA_SEME, AMBIVOLTA_SCIMMIA_EVENTI), separator \"%s\"",
       static_cast<unsigned long long>(seme), static_cast<unsigned long long>(eventi),
       ambivolta::SeparatoreDecimale().c_str());
-  banco::Banco banco;
+  auto osservata = std::make_unique<Form1Osservata>();
+  const Form1Osservata& form = *osservata;
+  banco::Banco banco(std::move(osservata));
   QVERIFY(banco.Pronta());
   // A third click counts as a triple click while a timer of the double-click
   // interval runs; at 0 that timer ends at the next pass of the event loop,
   // so that only the monkey's own triple clicks are triple and a run does
   // not depend on the speed of the machine.
   QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-  Scimmia scimmia(banco, seme);
+  Scimmia scimmia(banco, form, seme);
   QElapsedTimer tempo;
   tempo.start();
   gPrecedente = qInstallMessageHandler(Filtra);

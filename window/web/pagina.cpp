@@ -113,6 +113,13 @@ std::string Pagina::Tasto(std::string_view nome, char32_t carattere) {
   return testo;
 }
 
+void Pagina::Cambio(std::string_view nome) {
+  Casella casella{};
+  const forma::Controllo* c = forma::Trova(nome);
+  if (!c || c->genere != forma::Genere::CasellaIngresso || !CasellaDi(nome, casella)) return;
+  comandi_.Change(casella);
+}
+
 std::string Pagina::LeggiTesto(Casella casella) const {
   return s_.LeggiTesto(NomeCasella(casella));
 }

@@ -62,7 +62,13 @@ class Pagina : public Finestra {
   // code the handler put in its place. "" too for a box without handler.
   std::string Tasto(std::string_view nome, char32_t carattere);
 
+  // The user changed the text of an input box, whichever way (a typed
+  // character, Backspace, Delete, paste, drop, cut, undo): its change
+  // handler reads the box. Nothing for a name that is no input box.
+  void Cambio(std::string_view nome);
+
   std::string LeggiTesto(Casella casella) const override;
+  std::string_view Separatore() const override { return separatore_; }
   void Calcola() override;
 
   const Circuito& Stato() const noexcept { return circuito_; }
