@@ -65,6 +65,17 @@ void Comandi::Txr1_Change() { CambiaResistenza(Casella::TxR1, c_.R1); }
 void Comandi::Txr2_Change() { CambiaResistenza(Casella::TxR2, c_.R2); }
 void Comandi::Txr3_Change() { CambiaResistenza(Casella::TxR3, c_.R3); }
 
+void Comandi::Passo(Casella casella, bool su) {
+  switch (casella) {
+    case Casella::TxE1: su ? BtE1p_Click() : BtE1m_Click(); break;
+    case Casella::TxE2: su ? BtE2p_Click() : BtE2m_Click(); break;
+    case Casella::TxR1: su ? Btr1p_Click() : Btr1m_Click(); break;
+    case Casella::TxR2: su ? Btr2p_Click() : Btr2m_Click(); break;
+    case Casella::TxR3: su ? Btr3p_Click() : Btr3m_Click(); break;
+    default: break;
+  }
+}
+
 void Comandi::KeyPress(Casella casella, std::int16_t& KeyAscii) {
   switch (casella) {
     case Casella::TxE1: TxE1_KeyPress(KeyAscii); break;

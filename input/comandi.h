@@ -63,8 +63,11 @@ class Comandi {
   void Txr2_Change();
   void Txr3_Change();
 
-  // The key handler of a box, for dispatching by box; does nothing for the
-  // four display boxes.
+  // The step handlers of a box, for dispatching by box: its "+" button's
+  // when su (BtE1p_Click ...), else its "-" button's (BtE1m_Click ...);
+  // does nothing for the four display boxes.
+  void Passo(Casella casella, bool su);
+  // The key handler of a box, the same way.
   void KeyPress(Casella casella, std::int16_t& KeyAscii);
   // The change handler of a box, the same way.
   void Change(Casella casella);

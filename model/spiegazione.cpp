@@ -46,8 +46,6 @@ std::string_view Descrizione(Casella casella) noexcept {
 
 namespace {
 
-std::string_view Simbolo(Casella casella) { return NomeCasella(casella).substr(2); }
-
 // "E3 = R3 * I3 = 20 * 4,76190476190476 = 95,2380952380952"
 std::string Formula(Casella casella, const Circuito& c, const Soluzione& s,
                     std::string_view sep) {

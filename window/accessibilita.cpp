@@ -105,8 +105,6 @@ std::string Riempi(std::string_view modello, std::string_view passo, std::string
   return testo;
 }
 
-constexpr std::array<const char*, 5> kParametri = {"E1", "E2", "R1", "R2", "R3"};
-
 // The labels, with the symbol each shows.
 constexpr std::array<std::array<const char*, 2>, 9> kEtichette = {{
     {"LabE1", "E1"}, {"Label4", "E2"}, {"LabE3", "E3"},
@@ -130,17 +128,17 @@ void NominaControlli(QWidget* form, std::string_view separatore) {
   for (const DescrizionePannello& p : kPannelli)
     Nomina(form, p.nome, p.titolo, Riempi(p.descrizione, passo, pavimento));
 
-  for (Casella c : kOrdineAggiornamento) {
-    const std::string casella(NomeCasella(c));  // "TxE1": the box is named by "E1"
-    Nomina(form, casella.c_str(), std::string_view(casella).substr(2));
-  }
+  // A box is named by the symbol of its quantity: TxE1 by "E1".
+  for (Casella c : kOrdineAggiornamento)
+    Nomina(form, std::string(NomeCasella(c)).c_str(), Simbolo(c));
 
-  for (const char* simbolo : kParametri) {
-    const std::string s(simbolo);
-    const bool resistenza = s.front() == 'R';
-    Nomina(form, ("Bt" + s + "p").c_str(), "Aumenta " + s, "Aggiunge " + passo + " a " + s);
-    Nomina(form, ("Bt" + s + "m").c_str(), "Diminuisci " + s,
-           "Toglie " + passo + " a " + s + (resistenza ? "; non scende sotto " + pavimento : ""));
+  for (Casella c : kIngressi) {
+    const std::string s(Simbolo(c));
+    Nomina(form, std::string(NomePasso(c, true)).c_str(), "Aumenta " + s,
+           "Aggiunge " + passo + " a " + s);
+    const std::string soglia = Resistenza(c) ? "; non scende sotto " + pavimento : "";
+    Nomina(form, std::string(NomePasso(c, false)).c_str(), "Diminuisci " + s,
+           "Toglie " + passo + " a " + s + soglia);
   }
 
   for (const auto& [etichetta, simbolo] : kEtichette) Nomina(form, etichetta, simbolo);

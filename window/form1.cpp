@@ -18,31 +18,6 @@
 
 namespace ambivolta {
 
-namespace {
-
-struct Passo {
-  const char* tasto;
-  void (Comandi::*gestore)();
-};
-
-constexpr std::array<Passo, 10> kPassi = {{
-    {"BtE1p", &Comandi::BtE1p_Click},
-    {"BtE1m", &Comandi::BtE1m_Click},
-    {"BtE2p", &Comandi::BtE2p_Click},
-    {"BtE2m", &Comandi::BtE2m_Click},
-    {"BtR1p", &Comandi::Btr1p_Click},
-    {"BtR1m", &Comandi::Btr1m_Click},
-    {"BtR2p", &Comandi::Btr2p_Click},
-    {"BtR2m", &Comandi::Btr2m_Click},
-    {"BtR3p", &Comandi::Btr3p_Click},
-    {"BtR3m", &Comandi::Btr3m_Click},
-}};
-
-constexpr std::array kIngressi = {Casella::TxE1, Casella::TxE2, Casella::TxR1, Casella::TxR2,
-                                  Casella::TxR3};
-
-}  // namespace
-
 Form1::Form1(QWidget* parent) : QWidget(parent), separatore_(SeparatoreDecimale()) {
   Costruisci();
   Collega();
@@ -70,11 +45,11 @@ void Form1::Costruisci() {
 }
 
 void Form1::Collega() {
-  for (const Passo& p : kPassi) {
-    auto* tasto = findChild<QPushButton*>(QString::fromLatin1(p.tasto));
-    AlClic(*tasto, [this, g = p.gestore] { (comandi_.*g)(); });
-  }
   for (Casella c : kIngressi) {
+    for (bool su : {true, false}) {
+      auto* tasto = findChild<QPushButton*>(Testo(NomePasso(c, su)));
+      AlClic(*tasto, [this, c, su] { comandi_.Passo(c, su); });
+    }
     AlTasto(*Box(c), [this, c](std::int16_t& KeyAscii) { comandi_.KeyPress(c, KeyAscii); });
     AlCambio(*Box(c), [this, c] { comandi_.Change(c); });
   }

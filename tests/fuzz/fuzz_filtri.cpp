@@ -19,6 +19,7 @@
 // click: all nine boxes hold the value text of their quantity, or "OL",
 // written in the refresh order.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -48,20 +49,6 @@ std::int16_t AttesoR(std::int16_t codice) { return kPassanoR.count(codice) ? cod
 void ControllaFiltri(std::int16_t codice) {
   if (FiltroE(codice) != AttesoE(codice)) Fallisci("FiltroE(" + Intero(codice) + ")");
   if (FiltroR(codice) != AttesoR(codice)) Fallisci("FiltroR(" + Intero(codice) + ")");
-}
-
-bool Resistenza(Casella casella) {
-  return casella == Casella::TxR1 || casella == Casella::TxR2 || casella == Casella::TxR3;
-}
-
-double& Parametro(Circuito& c, Casella casella) {
-  switch (casella) {
-    case Casella::TxE1: return c.E1;
-    case Casella::TxE2: return c.E2;
-    case Casella::TxR1: return c.R1;
-    case Casella::TxR2: return c.R2;
-    default: return c.R3;
-  }
 }
 
 bool StessiParametri(const Circuito& a, const Circuito& b) {
@@ -115,15 +102,15 @@ void Modifica(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
   const Circuito c0 = c;
   comandi.Change(casella);
   const double letto = LettoConPavimento(f, casella);
-  if (!StessiBit(Parametro(c, casella), letto)) {
+  if (!StessiBit(Quantita(c, casella), letto)) {
     Fallisci(std::string(NomeCasella(casella)) + " " + come + ", text now " +
-             Citato(f.Testo(casella)) + ": parameter " + Esatto(Parametro(c, casella)) +
-             ", read " + Esatto(letto));
+             Citato(f.Testo(casella)) + ": parameter " + Esatto(Quantita(c, casella)) + ", read " +
+             Esatto(letto));
   }
-  Circuito senza = c;
-  Parametro(senza, casella) = Quantita(c0, casella);
-  if (!StessiParametri(senza, c0)) Fallisci(std::string(NomeCasella(casella)) + " " + come +
-                                            ": another parameter moved");
+  for (const Casella altra : kIngressi) {
+    if (altra != casella && !StessiBit(Quantita(c, altra), Quantita(c0, altra)))
+      Fallisci(std::string(NomeCasella(casella)) + " " + come + ": another parameter moved");
+  }
 }
 
 void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
@@ -157,8 +144,7 @@ void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
 // Each input box still shows what the last Calcola wrote, for the parameter
 // it holds, or holds the reading of what it shows.
 void ControllaLettura(const Circuito& c, const FinestraFinta& f) {
-  for (const Casella casella : {Casella::TxE1, Casella::TxE2, Casella::TxR1, Casella::TxR2,
-                                Casella::TxR3}) {
+  for (const Casella casella : kIngressi) {
     const double p = Quantita(c, casella);
     if (f.Testo(casella) == f.Scritto(casella) && StessiBit(p, f.ValoreScritto(casella))) continue;
     const double letto = LettoConPavimento(f, casella);
@@ -171,37 +157,21 @@ void ControllaLettura(const Circuito& c, const FinestraFinta& f) {
   }
 }
 
-struct Pulsante {
-  void (Comandi::*click)();
-  Casella casella;
-  bool su;
-};
-
-constexpr Pulsante kPulsanti[] = {
-    {&Comandi::BtE1p_Click, Casella::TxE1, true},  {&Comandi::BtE1m_Click, Casella::TxE1, false},
-    {&Comandi::BtE2p_Click, Casella::TxE2, true},  {&Comandi::BtE2m_Click, Casella::TxE2, false},
-    {&Comandi::Btr1p_Click, Casella::TxR1, true},  {&Comandi::Btr1m_Click, Casella::TxR1, false},
-    {&Comandi::Btr2p_Click, Casella::TxR2, true},  {&Comandi::Btr2m_Click, Casella::TxR2, false},
-    {&Comandi::Btr3p_Click, Casella::TxR3, true},  {&Comandi::Btr3m_Click, Casella::TxR3, false},
-};
-
-void Click(Comandi& comandi, FinestraFinta& f, Circuito& c, const Pulsante& p) {
+// A click on the "+" (su) or the "-" button of the box.
+void Click(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella, bool su) {
   const Circuito c0 = c;
   const int calcoli0 = f.Calcoli();
-  (comandi.*p.click)();
-  double atteso = p.su ? Quantita(c0, p.casella) + 0.1 : Quantita(c0, p.casella) - 0.1;
-  if (!p.su && Resistenza(p.casella) && atteso < 0.1) atteso = 0.1;
-  if (!StessiBit(Parametro(c, p.casella), atteso)) {
-    Fallisci(std::string(NomeCasella(p.casella)) + (p.su ? " +" : " -") + " from " +
-             Esatto(Quantita(c0, p.casella)) + " gives " + Esatto(Parametro(c, p.casella)));
+  comandi.Passo(casella, su);
+  double atteso = su ? Quantita(c0, casella) + 0.1 : Quantita(c0, casella) - 0.1;
+  if (!su && Resistenza(casella) && atteso < 0.1) atteso = 0.1;
+  if (!StessiBit(Quantita(c, casella), atteso)) {
+    Fallisci(std::string(NomeCasella(casella)) + (su ? " +" : " -") + " from " +
+             Esatto(Quantita(c0, casella)) + " gives " + Esatto(Quantita(c, casella)));
   }
   if (f.Calcoli() != calcoli0 + 1) Fallisci("a click without one Calcola");
   ControllaCaselle(c, f, "click");
 }
 
-constexpr Casella kIngressi[] = {Casella::TxE1, Casella::TxE2, Casella::TxR1, Casella::TxR2,
-                                 Casella::TxR3};
-constexpr Casella kMostre[] = {Casella::TxE3, Casella::TxI1, Casella::TxI2, Casella::TxI3};
 // Keys a user presses, those the filters discard included.
 constexpr std::int16_t kTastiSoliti[] = {'0', '1', '2', '5', '7', '9', 8,   13,  '%', '&',
                                          '\'', '(', '-', '.', ',', '+', ')', ' ', 'e', 0};
@@ -236,6 +206,10 @@ class Nastro {
   }
   template <class T, std::size_t N>
   const T& Uno(const T (&scelte)[N]) {
+    return scelte[Byte() % N];
+  }
+  template <class T, std::size_t N>
+  const T& Uno(const std::array<T, N>& scelte) {
     return scelte[Byte() % N];
   }
 
@@ -289,14 +263,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         f.Seleziona(casella, ancora, nastro.Byte());
         break;
       }
-      case 5:
-        Click(comandi, f, c, nastro.Uno(kPulsanti));
+      case 5: {
+        // One of the ten step buttons, BtE1p, BtE1m, BtE2p ... BtR3m.
+        const std::size_t pulsante = nastro.Byte() % (2 * kIngressi.size());
+        Click(comandi, f, c, kIngressi[pulsante / 2], pulsante % 2 == 0);
         break;
+      }
       default: {
         // The display boxes are disabled and have no key handler.
         const Circuito c0 = c;
         const int calcoli0 = f.Calcoli();
-        const Casella casella = nastro.Uno(kMostre);
+        const Casella casella = nastro.Uno(kRisultati);
         const std::int16_t codice = nastro.Codice();
         std::int16_t KeyAscii = codice;
         comandi.KeyPress(casella, KeyAscii);

@@ -41,29 +41,11 @@ using namespace ambivolta;
 
 namespace {
 
-struct Pulsante {
-  const char* nome;
-  void (Comandi::*click)();
-};
-
-constexpr Pulsante kPulsanti[] = {
-    {"+E1", &Comandi::BtE1p_Click}, {"-E1", &Comandi::BtE1m_Click},
-    {"+E2", &Comandi::BtE2p_Click}, {"-E2", &Comandi::BtE2m_Click},
-    {"+R1", &Comandi::Btr1p_Click}, {"-R1", &Comandi::Btr1m_Click},
-    {"+R2", &Comandi::Btr2p_Click}, {"-R2", &Comandi::Btr2m_Click},
-    {"+R3", &Comandi::Btr3p_Click}, {"-R3", &Comandi::Btr3m_Click},
-};
-
 // "E1" -> TxE1, ... "I3" -> TxI3.
-std::optional<Casella> DaNome(QStringView nome) {
+std::optional<Casella> DaSimbolo(QStringView simbolo) {
   for (const Casella casella : kOrdineAggiornamento)
-    if (QString::fromLatin1(NomeCasella(casella).data()).mid(2) == nome) return casella;
+    if (QLatin1String(Simbolo(casella)) == simbolo) return casella;
   return std::nullopt;
-}
-
-bool Ingresso(Casella c) {
-  return c == Casella::TxE1 || c == Casella::TxE2 || c == Casella::TxR1 || c == Casella::TxR2 ||
-         c == Casella::TxR3;
 }
 
 QString Mostra(double x) { return QString::number(x, 'g', 17); }
@@ -126,14 +108,14 @@ struct Banco {
       const int codice = t.mid(1).toInt(&ok);
       if (!ok || codice < INT16_MIN || codice > INT16_MAX) return *errore = "bad code", false;
       Tasto(static_cast<std::int16_t>(codice));
-    } else if (const auto box = DaNome(t); box && Ingresso(*box)) {
+    } else if (const auto box = DaSimbolo(t); box && Ingresso(*box)) {
       fuoco = *box;
       selezione = false;
+    } else if (const auto passo = DaSimbolo(t.mid(1));
+               (t.startsWith('+') || t.startsWith('-')) && passo && Ingresso(*passo)) {
+      comandi.Passo(*passo, t.startsWith('+'));
     } else {
-      bool trovato = false;
-      for (const Pulsante& p : kPulsanti)
-        if (t == QLatin1String(p.nome)) (comandi.*p.click)(), trovato = true;
-      if (!trovato) return *errore = "unknown action", false;
+      return *errore = "unknown action", false;
     }
     if (f.calcoli != calcoliPrima) selezione = false;  // Calcola rewrote every box
     return true;
@@ -150,13 +132,13 @@ struct Banco {
       return QString::number(f.calcoli) == atteso;
     }
     if (nome.startsWith("Tx")) {
-      const auto box = DaNome(nome.mid(2));
+      const auto box = DaSimbolo(nome.mid(2));
       if (!box) return *errore = "unknown box", false;
       const QString testo = QString::fromStdString(f.Testo(*box));
       *errore = QString("text \"%1\"").arg(testo.size() > 40 ? testo.left(40) + "..." : testo);
       return testo == atteso;
     }
-    const auto box = DaNome(nome);
+    const auto box = DaSimbolo(nome);
     if (!box) return *errore = "unknown quantity", false;
     const QByteArray a = atteso.toLatin1();
     double x = 0;

@@ -61,6 +61,9 @@
 #include "window/toolkit.h"
 
 using ambivolta::Casella;
+using ambivolta::kIngressi;
+using ambivolta::kRisultati;
+using ambivolta::Resistenza;
 
 namespace {
 
@@ -71,16 +74,6 @@ std::uint64_t DaAmbiente(const char* nome, std::uint64_t altrimenti) {
   bool ok = false;
   const qulonglong v = qEnvironmentVariable(nome).toULongLong(&ok);
   return ok ? v : altrimenti;
-}
-
-constexpr std::array kIngressi = {Casella::TxE1, Casella::TxE2, Casella::TxR1, Casella::TxR2,
-                                  Casella::TxR3};
-constexpr std::array kRisultati = {Casella::TxE3, Casella::TxI1, Casella::TxI2, Casella::TxI3};
-constexpr std::array kPassi = {u"BtE1p", u"BtE1m", u"BtE2p", u"BtE2m", u"BtR1p",
-                               u"BtR1m", u"BtR2p", u"BtR2m", u"BtR3p", u"BtR3m"};
-
-bool Resistenza(Casella c) {
-  return c == Casella::TxR1 || c == Casella::TxR2 || c == Casella::TxR3;
 }
 
 QString Nome(Casella c) {
@@ -380,10 +373,15 @@ class Scimmia {
         caso_(seme),
         sep_(QString::fromStdString(ambivolta::SeparatoreDecimale())),
         forma_(FormaDiValore(sep_)) {
-    for (const char16_t* n : kPassi) {
-      auto* b = banco_.Controllo<QAbstractButton>(QStringView(n));
-      QObject::connect(b, &QAbstractButton::clicked, b, [this] { ++passi_; });
-      passo_.push_back(b);
+    // The ten step buttons: BtE1p, BtE1m, BtE2p ... BtR3m.
+    for (const Casella c : kIngressi) {
+      for (const bool su : {true, false}) {
+        const std::string_view n = ambivolta::NomePasso(c, su);
+        auto* b = banco_.Controllo<QAbstractButton>(
+            QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())));
+        QObject::connect(b, &QAbstractButton::clicked, b, [this] { ++passi_; });
+        passo_.push_back(b);
+      }
     }
     bt_ = banco_.Controllo<QAbstractButton>(u"Bt");
     QObject::connect(bt_, &QAbstractButton::clicked, bt_, [this] { ++pressioniBt_; });
