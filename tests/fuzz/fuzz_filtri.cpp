@@ -27,16 +27,17 @@
 #include <string>
 #include <string_view>
 
-#include "finestra_finta.h"
 #include "input/comandi.h"
 #include "input/filtri.h"
 #include "model/calcola.h"
 #include "model/lettura_numero.h"
 #include "model/testo_valore.h"
 #include "segnala.h"
+#include "sostegno/finestra_finta.h"
 
 using namespace ambivolta;
 using namespace ambivolta::prova;
+using ambivolta::sostegno::FinestraFinta;
 
 namespace {
 

@@ -31,13 +31,14 @@
 #include <limits>
 #include <string>
 
-#include "finta_finestra.h"
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
 #include "model/lettura_numero.h"
+#include "sostegno/finestra_finta.h"
 
 using namespace ambivolta;
+using ambivolta::sostegno::FinestraFinta;
 
 namespace {
 
@@ -50,18 +51,22 @@ std::optional<Casella> DaSimbolo(QStringView simbolo) {
 
 QString Mostra(double x) { return QString::number(x, 'g', 17); }
 
-struct Banco {
+constexpr std::size_t kTutto = std::numeric_limits<std::size_t>::max();
+
+struct Prova {
   Circuito c;
-  FintaFinestra f;
+  FinestraFinta f;
   Comandi comandi;
   Casella fuoco = Casella::TxE1;
-  bool selezione = false;
+  int calcoliAllAvvio = 0;
 
-  explicit Banco(const std::string& separatore) : f(c, separatore), comandi(c, f) {
+  explicit Prova(const std::string& separatore) : f(c, separatore), comandi(c, f) {
     ImpostaValoriIniziali(c);
     f.Calcola();
-    f.calcoli = 0;
+    calcoliAllAvvio = f.Calcoli();
   }
+
+  int Calcoli() const { return f.Calcoli() - calcoliAllAvvio; }
 
   // A key press in the box with the focus: the key handler first, then the
   // box takes the code as the handler left it, then, if that edited the
@@ -69,18 +74,7 @@ struct Banco {
   void Tasto(std::int16_t codice) {
     std::int16_t KeyAscii = codice;
     comandi.KeyPress(fuoco, KeyAscii);
-    std::string& testo = f.Testo(fuoco);
-    if (KeyAscii == 0 || KeyAscii == 13) return;
-    if (KeyAscii == 8) {
-      if (selezione) testo.clear();
-      else if (!testo.empty()) testo.pop_back();
-      else return;  // nothing to delete: no edit
-    } else {
-      if (selezione) testo.clear();
-      testo += static_cast<char>(KeyAscii);  // the filters pass ASCII only
-    }
-    selezione = false;
-    comandi.Change(fuoco);
+    if (f.Ricevi(fuoco, KeyAscii)) comandi.Change(fuoco);
   }
 
   bool ResistenzeAlPavimento() const {
@@ -90,13 +84,12 @@ struct Banco {
 
   // One action; false with a message in *errore if the token is unknown.
   bool Azione(const QString& t, QString* errore) {
-    const int calcoliPrima = f.calcoli;
     if (t.startsWith('=')) {
-      f.Testo(fuoco) = t.mid(1).toStdString();
-      selezione = false;
+      f.Seleziona(fuoco, 0, kTutto);
+      f.Incolla(fuoco, t.mid(1).toStdString());
       comandi.Change(fuoco);
     } else if (t == "sel") {
-      selezione = true;
+      f.Seleziona(fuoco, 0, kTutto);
     } else if (t == "BS") {
       Tasto(8);
     } else if (t == "CR") {
@@ -110,14 +103,13 @@ struct Banco {
       Tasto(static_cast<std::int16_t>(codice));
     } else if (const auto box = DaSimbolo(t); box && Ingresso(*box)) {
       fuoco = *box;
-      selezione = false;
+      f.Seleziona(fuoco, kTutto, kTutto);  // typing goes to the end
     } else if (const auto passo = DaSimbolo(t.mid(1));
                (t.startsWith('+') || t.startsWith('-')) && passo && Ingresso(*passo)) {
       comandi.Passo(*passo, t.startsWith('+'));
     } else {
       return *errore = "unknown action", false;
     }
-    if (f.calcoli != calcoliPrima) selezione = false;  // Calcola rewrote every box
     return true;
   }
 
@@ -128,8 +120,8 @@ struct Banco {
     const QString nome = t.mid(1, uguale - 1);
     const QString atteso = t.mid(uguale + 1);
     if (nome == "calcoli") {
-      *errore = QString("Calcola ran %1 times").arg(f.calcoli);
-      return QString::number(f.calcoli) == atteso;
+      *errore = QString("Calcola ran %1 times").arg(Calcoli());
+      return QString::number(Calcoli()) == atteso;
     }
     if (nome.startsWith("Tx")) {
       const auto box = DaSimbolo(nome.mid(2));
@@ -232,7 +224,7 @@ void TstComandi::pulsanti_data() {
 void TstComandi::pulsanti() {
   QFETCH(QString, separatore);
   QFETCH(QString, sequenza);
-  Banco(separatore.toStdString()).Esegui(sequenza);
+  Prova(separatore.toStdString()).Esegui(sequenza);
 }
 
 void TstComandi::tasti_data() {
@@ -315,7 +307,7 @@ void TstComandi::tasti_data() {
 void TstComandi::tasti() {
   QFETCH(QString, separatore);
   QFETCH(QString, sequenza);
-  Banco(separatore.toStdString()).Esegui(sequenza);
+  Prova(separatore.toStdString()).Esegui(sequenza);
 }
 
 // A resistance box given any text by the toolkit's own editing holds the
@@ -363,12 +355,12 @@ void TstComandi::pavimento() {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
   };
   for (const char* nome : nomi) {
-    Banco incollato(separatore.toStdString());
+    Prova incollato(separatore.toStdString());
     incollato.Esegui(QString("%1 =%2").arg(nome, testo));
     const double r0 = Quantita(incollato.c, incollato.fuoco);
     QVERIFY2(stessi(r0, letto), qPrintable(QString("%1: read ").arg(nome) + Mostra(r0)));
     for (const std::int16_t tasto : tasti) {
-      Banco b(separatore.toStdString());
+      Prova b(separatore.toStdString());
       b.Esegui(QString("%1 =%2").arg(nome, testo));
       const std::string prima = b.f.Testo(b.fuoco);
       b.Tasto(tasto);

@@ -51,9 +51,15 @@
 #include <map>
 #include <memory>
 
+#include "model/caselle.h"
 #include "model/lettura_numero.h"
 #include "model/testo_valore.h"
+#include "sostegno/collaudo.h"
 #include "window/form1.h"
+
+using ambivolta::Casella;
+using ambivolta::sostegno::Cerca;
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -66,9 +72,6 @@ class Form1Contato : public ambivolta::Form1 {
   }
   int calcoli = 0;  // after the start
 };
-
-constexpr std::array<const char*, 9> kCaselle = {"TxE1", "TxE2", "TxE3", "TxR1", "TxR2",
-                                                 "TxR3", "TxI1", "TxI2", "TxI3"};
 
 // The key that types c on a US keyboard: Qt names the ASCII keys by their
 // upper-case character.
@@ -325,10 +328,6 @@ class TestIngresso : public QObject {
   void sequenze();
 
  private:
-  template <class T = QWidget>
-  T* Controllo(const QString& nome) const {
-    return form_->findChild<T*>(nome);
-  }
   QLineEdit* Ingresso(const QString& nome);
   // Runs one action; an empty text when it went well, else what went wrong.
   QString Azione(const QString& azione);
@@ -345,7 +344,8 @@ class TestIngresso : public QObject {
   QString Riposa(const QString& nome, const QString& x);
   QString Scoperti() const;
 
-  std::unique_ptr<Form1Contato> form_;
+  std::unique_ptr<Collaudo> finestra_;
+  Form1Contato* form_ = nullptr;  // finestra_'s
   std::map<QString, int> clic_;  // clicks of each push button since the start
   QString separatore_;
   QString fotografia_;
@@ -356,25 +356,29 @@ void TestIngresso::initTestCase() {
                     ? QStringLiteral(",")
                     : QStringLiteral(".");
   Form1Contato f;
-  QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("TxE3"))->text(),
+  QCOMPARE(ambivolta::sostegno::Controllo<QLineEdit>(f, "TxE3")->text(),
            QStringLiteral("95") + separatore_ + QStringLiteral("24"));
+  ambivolta::sostegno::VerificaSchermo();
 }
 
 void TestIngresso::init() {
-  form_ = std::make_unique<Form1Contato>();
+  auto form = std::make_unique<Form1Contato>();
+  form_ = form.get();
+  finestra_ = std::make_unique<Collaudo>(std::move(form));
+  QVERIFY(finestra_->Pronta());
   clic_.clear();
   for (QPushButton* b : form_->findChildren<QPushButton*>()) {
     QVERIFY(!b->isDefault());
     clic_[b->objectName()] = 0;
-    connect(b, &QPushButton::clicked, form_.get(), [this, b] { ++clic_[b->objectName()]; });
+    connect(b, &QPushButton::clicked, form_, [this, b] { ++clic_[b->objectName()]; });
   }
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  QCOMPARE(form_->logicalDpiX(), 96);
-  QCOMPARE(form_->devicePixelRatio(), 1.0);
+  ambivolta::sostegno::VerificaSchermo(*form_);
 }
 
-void TestIngresso::cleanup() { form_.reset(); }
+void TestIngresso::cleanup() {
+  finestra_.reset();
+  form_ = nullptr;
+}
 
 void TestIngresso::sequenze_data() {
   QTest::addColumn<QString>("azioni");
@@ -405,7 +409,7 @@ void TestIngresso::sequenze() {
 }
 
 QLineEdit* TestIngresso::Ingresso(const QString& nome) {
-  auto* box = Controllo<QLineEdit>(nome);
+  auto* box = Cerca<QLineEdit>(*form_, nome);
   if (box && !box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
   return box;
 }
@@ -429,7 +433,7 @@ QString TestIngresso::Azione(const QString& azione) {
   if (verbo == QLatin1String("expect") && nome == QLatin1String("uncovered")) return Scoperti();
   if (verbo == QLatin1String("expect")) return Verifica(nome, argomento, true);
   if (verbo == QLatin1String("tip")) {
-    const auto* box = Controllo<QLineEdit>(nome);
+    const auto* box = Cerca<QLineEdit>(*form_, nome);
     if (!box) return QStringLiteral("no box");
     QString riga = argomento;
     riga.replace(QLatin1Char('.'), separatore_);
@@ -455,7 +459,7 @@ QString TestIngresso::Azione(const QString& azione) {
   const std::map<QString, int> clicPrima = clic_;
   for (int n = 0; n < volte; ++n) {
     if (verbo == QLatin1String("click")) {
-      auto* tasto = Controllo<QPushButton>(nome);
+      auto* tasto = Cerca<QPushButton>(*form_, nome);
       if (!tasto) return QStringLiteral("no button");
       const QPoint centro = tasto->mapToGlobal(tasto->rect().center());
       QTest::mouseMove(tasto, tasto->rect().center());
@@ -517,7 +521,7 @@ QString TestIngresso::Verifica(const QString& cosa, const QString& atteso, bool 
   }
   if (cosa == QLatin1String("same"))
     return Testi() == fotografia_ ? QString() : QStringLiteral("changed since snap: ") + fotografia_;
-  const auto* box = Controllo<QLineEdit>(cosa);
+  const auto* box = Cerca<QLineEdit>(*form_, cosa);
   if (!box) return QStringLiteral("no box");
   QString testo = atteso;
   if (valore) testo.replace(QLatin1Char('.'), separatore_);
@@ -528,8 +532,10 @@ QString TestIngresso::Verifica(const QString& cosa, const QString& atteso, bool 
 // Each resistance, read back from its box, is at least 0.1; a box over its
 // display limit holds the overload mark and says so.
 QString TestIngresso::ControllaPavimento() const {
-  for (const char* n : {"TxR1", "TxR2", "TxR3"}) {
-    const auto* box = Controllo<QLineEdit>(QString::fromLatin1(n));
+  for (const Casella c : ambivolta::kIngressi) {
+    if (!ambivolta::Resistenza(c)) continue;
+    const QString n = ambivolta::sostegno::Nome(c);
+    const auto* box = Cerca<QLineEdit>(*form_, n);
     if (box->property("fuoriScala").toBool() &&
         box->text() == QString::fromLatin1(ambivolta::kFuoriScala.data()))
       continue;
@@ -542,7 +548,7 @@ QString TestIngresso::ControllaPavimento() const {
 
 QWidget* TestIngresso::Bersaglio(QPoint globale) const {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == form_.get() || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+    if (w == form_ || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
       continue;
     if ((w->windowFlags() & Qt::WindowTransparentForInput) || !w->frameGeometry().contains(globale))
       continue;
@@ -550,7 +556,7 @@ QWidget* TestIngresso::Bersaglio(QPoint globale) const {
     return figlio ? figlio : w;
   }
   QWidget* figlio = form_->childAt(form_->mapFromGlobal(globale));
-  return figlio ? figlio : form_.get();
+  return figlio ? figlio : form_;
 }
 
 QWidget* TestIngresso::Suggerimento() {
@@ -560,7 +566,7 @@ QWidget* TestIngresso::Suggerimento() {
 }
 
 QString TestIngresso::Riposa(const QString& nome, const QString& x) {
-  auto* box = Controllo<QLineEdit>(nome);
+  auto* box = Cerca<QLineEdit>(*form_, nome);
   if (!box) return QStringLiteral("no box");
   bool ok = true;
   const QPoint punto(x.isEmpty() ? box->width() / 2 : x.toInt(&ok), box->height() / 2);
@@ -600,9 +606,9 @@ QString TestIngresso::Scoperti() const {
 
 QString TestIngresso::Testi() const {
   QStringList testi;
-  for (const char* n : kCaselle)
-    testi << QString::fromLatin1(n) + QLatin1Char('=') +
-                 Controllo<QLineEdit>(QString::fromLatin1(n))->text();
+  for (const Casella c : ambivolta::kOrdineAggiornamento)
+    testi << ambivolta::sostegno::Nome(c) + QLatin1Char('=') +
+                 Cerca<QLineEdit>(*form_, ambivolta::sostegno::Nome(c))->text();
   return testi.join(QLatin1Char(' '));
 }
 

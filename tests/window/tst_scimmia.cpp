@@ -52,18 +52,20 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "banco.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
 #include "model/lettura_numero.h"
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
+#include "sostegno/collaudo.h"
 #include "window/toolkit.h"
 
 using ambivolta::Casella;
 using ambivolta::kIngressi;
 using ambivolta::kRisultati;
 using ambivolta::Resistenza;
+using ambivolta::sostegno::Collaudo;
+using ambivolta::sostegno::Nome;
 
 namespace {
 
@@ -74,11 +76,6 @@ std::uint64_t DaAmbiente(const char* nome, std::uint64_t altrimenti) {
   bool ok = false;
   const qulonglong v = qEnvironmentVariable(nome).toULongLong(&ok);
   return ok ? v : altrimenti;
-}
-
-QString Nome(Casella c) {
-  const std::string_view n = ambivolta::NomeCasella(c);
-  return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
 
 // Whether the key filter of the box lets the character through.
@@ -367,8 +364,8 @@ bool CasellaDiValore(const QWidget* w, std::optional<Casella>* quale = nullptr) 
 
 class Scimmia {
  public:
-  Scimmia(banco::Banco& banco, const Form1Osservata& form, std::uint64_t seme)
-      : banco_(banco),
+  Scimmia(Collaudo& collaudo, const Form1Osservata& form, std::uint64_t seme)
+      : collaudo_(collaudo),
         form_(form),
         caso_(seme),
         sep_(QString::fromStdString(ambivolta::SeparatoreDecimale())),
@@ -376,16 +373,14 @@ class Scimmia {
     // The ten step buttons: BtE1p, BtE1m, BtE2p ... BtR3m.
     for (const Casella c : kIngressi) {
       for (const bool su : {true, false}) {
-        const std::string_view n = ambivolta::NomePasso(c, su);
-        auto* b = banco_.Controllo<QAbstractButton>(
-            QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())));
+        auto* b = collaudo_.Controllo<QAbstractButton>(ambivolta::NomePasso(c, su));
         QObject::connect(b, &QAbstractButton::clicked, b, [this] { ++passi_; });
         passo_.push_back(b);
       }
     }
-    bt_ = banco_.Controllo<QAbstractButton>(u"Bt");
+    bt_ = collaudo_.Controllo<QAbstractButton>(u"Bt");
     QObject::connect(bt_, &QAbstractButton::clicked, bt_, [this] { ++pressioniBt_; });
-    tx_ = banco_.Controllo<QPlainTextEdit>(u"Tx");
+    tx_ = collaudo_.Controllo<QPlainTextEdit>(u"Tx");
   }
 
   // Runs the events; the faults found, each kind once with the events that
@@ -431,7 +426,7 @@ class Scimmia {
     QString storia;
   };
 
-  QLineEdit* Box(Casella c) const { return banco_.Casella(c); }
+  QLineEdit* Box(Casella c) const { return collaudo_.Casella(c); }
 
   void Annota(const QString& cosa) {
     storia_.push_back(QStringLiteral("#%1 %2").arg(numero_).arg(cosa));
@@ -451,7 +446,7 @@ class Scimmia {
   // Where a person's click at a point of the window lands: the widget on
   // top there, and the point in its own coordinates.
   std::pair<QWidget*, QPoint> Sotto(QWidget* w, QPoint locale) const {
-    QWidget* form = &banco_.Form();
+    QWidget* form = &collaudo_.Form();
     const QPoint p = w->mapTo(form, locale);
     QWidget* c = form->childAt(p);
     if (!c) c = form;
@@ -501,7 +496,7 @@ class Scimmia {
       box->setFocus(caso_.Su(2) ? Qt::TabFocusReason : Qt::OtherFocusReason);
     }
     QWidget* w = QApplication::focusWidget();
-    return w ? w : &banco_.Form();
+    return w ? w : &collaudo_.Form();
   }
 
   void Evento() {
@@ -518,8 +513,8 @@ class Scimmia {
     }
     if (n < 880) return Clic(bt_, PuntoIn(bt_));
     if (n < 960) {
-      const QPoint p = PuntoIn(&banco_.Form());
-      return Clic(&banco_.Form(), p, caso_.Su(8) ? Qt::MiddleButton : Qt::LeftButton);
+      const QPoint p = PuntoIn(&collaudo_.Form());
+      return Clic(&collaudo_.Form(), p, caso_.Su(8) ? Qt::MiddleButton : Qt::LeftButton);
     }
     if (n < 985) {
       QLineEdit* box = caso_.Su(3) ? Box(caso_.Uno(kRisultati)) : IngressoACaso();
@@ -558,7 +553,7 @@ class Scimmia {
 
   void TastoAlFuoco() {
     QWidget* w = QApplication::focusWidget();
-    if (!w) w = &banco_.Form();
+    if (!w) w = &collaudo_.Form();
     Batti(w, ScegliTasto(caso_));
   }
 
@@ -582,7 +577,7 @@ class Scimmia {
     const QString testo = TestoDaIncollare();
     QGuiApplication::clipboard()->setText(testo);
     QWidget* w = testo.size() < 4096 && caso_.Su(4) ? QApplication::focusWidget() : Entra();
-    if (!w) w = &banco_.Form();
+    if (!w) w = &collaudo_.Form();
     const Tasto t = caso_.Su(3) ? Tasto(Qt::Key_Insert, Qt::ShiftModifier)
                                 : Tasto(Qt::Key_V, Qt::ControlModifier);
     Annota(QStringLiteral("paste \"%1\" with %2 into %3")
@@ -629,9 +624,9 @@ class Scimmia {
     // The offscreen platform does not give the activation back when a
     // popup closes, as a desktop does.
     QCoreApplication::processEvents();
-    if (!banco_.Form().isActiveWindow()) {
-      banco_.Form().activateWindow();
-      if (!QTest::qWaitForWindowActive(&banco_.Form()))
+    if (!collaudo_.Form().isActiveWindow()) {
+      collaudo_.Form().activateWindow();
+      if (!QTest::qWaitForWindowActive(&collaudo_.Form()))
         Segnala(QStringLiteral("the window cannot be activated again after a context menu"), {});
     }
   }
@@ -790,23 +785,23 @@ class Scimmia {
     if (QWidget* m = QApplication::activeModalWidget())
       Segnala(QStringLiteral("a modal window left open"),
               QString::fromLatin1(m->metaObject()->className()));
-    if (!banco_.Form().isVisible()) Segnala(QStringLiteral("the window closed"), {});
-    if (!banco_.Form().isActiveWindow())
+    if (!collaudo_.Form().isVisible()) Segnala(QStringLiteral("the window closed"), {});
+    if (!collaudo_.Form().isActiveWindow())
       Segnala(QStringLiteral("the window lost the activation"), {});
 
     bool scattato = false;
-    QTimer::singleShot(0, &banco_.Form(), [&scattato] { scattato = true; });
+    QTimer::singleShot(0, &collaudo_.Form(), [&scattato] { scattato = true; });
     QCoreApplication::processEvents();
     if (!scattato) Segnala(QStringLiteral("a zero timer did not fire"), {});
 
     if (numero_ % 1000 == 0) {
-      const QImage immagine = banco_.Form().grab().toImage();
-      if (immagine.isNull() || immagine.size() != banco_.Form().size())
+      const QImage immagine = collaudo_.Form().grab().toImage();
+      if (immagine.isNull() || immagine.size() != collaudo_.Form().size())
         Segnala(QStringLiteral("the window cannot be painted"), {});
     }
   }
 
-  banco::Banco& banco_;
+  Collaudo& collaudo_;
   const Form1Osservata& form_;
   Caso caso_;
   QString sep_;
@@ -852,7 +847,7 @@ class TestScimmia : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { banco::VerificaSchermo(); }
+  void initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
   void scimmia();
   // The monkey's findings, each on its own from the start values.
   void carattereScartato_data();
@@ -898,9 +893,9 @@ void TestScimmia::carattereScartato() {
   QFETCH(int, tasto);
   QFETCH(int, modificatori);
   QFETCH(QString, testo);
-  banco::Banco banco;
-  QVERIFY(banco.Pronta());
-  auto* box = banco.Controllo<QLineEdit>(casella);
+  Collaudo collaudo;
+  QVERIFY(collaudo.Pronta());
+  auto* box = collaudo.Controllo<QLineEdit>(casella);
   box->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(box, Qt::Key_End);
   const QString prima = box->text();
@@ -933,9 +928,9 @@ void TestScimmia::tastoCheScrive_data() {
 
 void TestScimmia::tastoCheScrive() {
   QFETCH(int, modificatori);
-  banco::Banco banco;
-  QVERIFY(banco.Pronta());
-  QLineEdit* box = banco.Casella(Casella::TxE2);
+  Collaudo collaudo;
+  QVERIFY(collaudo.Pronta());
+  QLineEdit* box = collaudo.Casella(Casella::TxE2);
   box->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Backspace);
@@ -943,7 +938,7 @@ void TestScimmia::tastoCheScrive() {
   QTest::keyClick(box, Qt::Key_5, Qt::KeyboardModifiers(modificatori));
   const bool scritto = box->text() == QLatin1String("5");
   if (!scritto) QCOMPARE(box->text(), QString());
-  banco.Premi(u"BtE2p");
+  collaudo.Premi(u"BtE2p");
   QCOMPARE(box->text(), scritto ? QStringLiteral("5.1") : QStringLiteral("0.1"));
 }
 
@@ -956,14 +951,14 @@ void TestScimmia::scimmia() {
       ambivolta::SeparatoreDecimale().c_str());
   auto osservata = std::make_unique<Form1Osservata>();
   const Form1Osservata& form = *osservata;
-  banco::Banco banco(std::move(osservata));
-  QVERIFY(banco.Pronta());
+  Collaudo collaudo(std::move(osservata));
+  QVERIFY(collaudo.Pronta());
   // A third click counts as a triple click while a timer of the double-click
   // interval runs; at 0 that timer ends at the next pass of the event loop,
   // so that only the monkey's own triple clicks are triple and a run does
   // not depend on the speed of the machine.
   QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-  Scimmia scimmia(banco, form, seme);
+  Scimmia scimmia(collaudo, form, seme);
   QElapsedTimer tempo;
   tempo.start();
   gPrecedente = qInstallMessageHandler(Filtra);

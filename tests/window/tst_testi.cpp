@@ -11,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "banco.h"
+#include "sostegno/collaudo.h"
 #include "window/spiegazione.h"
+
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -114,7 +116,7 @@ class TestTesti : public QObject {
 };
 
 void TestTesti::initTestCase() {
-  banco::VerificaSchermo();
+  ambivolta::sostegno::VerificaSchermo();
   QVERIFY2(!SeparatoreAtteso().isEmpty(), "run with LC_ALL=C.UTF-8 or LC_ALL=it_IT.UTF-8");
 }
 
@@ -148,7 +150,7 @@ void TestTesti::didascalie_data() {
 void TestTesti::didascalie() {
   QFETCH(QString, controllo);
   QFETCH(QString, didascalia);
-  banco::Banco b;
+  Collaudo b;
   QVERIFY(b.Pronta());
   QWidget* w = b.Controllo(controllo);
   if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -172,7 +174,7 @@ void TestTesti::spiegazioneConservata() {
 // toPlainText() gives the lines back joined by LF alone. The last CR LF
 // opens a 23rd, empty, line.
 void TestTesti::spiegazioneInTx() {
-  banco::Banco b;
+  Collaudo b;
   QVERIFY(b.Pronta());
   auto* tx = b.Controllo<QPlainTextEdit>(u"Tx");
   QString atteso = kSpiegazione;
@@ -308,7 +310,7 @@ void TestTesti::descrizioni() {
   QFETCH(QString, conPunto);
   QFETCH(QString, conVirgola);
   QFETCH(bool, suggerimento);
-  banco::Banco b;
+  Collaudo b;
   QVERIFY(b.Pronta());
   for (const QString& d : digitati) {
     const QStringList parti = d.split(QLatin1Char('='));

@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QTest>
 
-#include "banco.h"
+#include "sostegno/collaudo.h"
+
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -32,7 +34,7 @@ class TestTratti : public QObject {
   void frecce();
 };
 
-void TestTratti::initTestCase() { banco::VerificaSchermo(); }
+void TestTratti::initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
 
 // A slanted stroke probed on one pixel row at a quarter of its height from
 // either end, away from its midpoint, where the same stroke drawn the other
@@ -51,7 +53,7 @@ void TestTratti::obliqui_data() {
 void TestTratti::obliqui() {
   QFETCH(QLine, twip);
   QFETCH(double, frazione);
-  banco::Banco b;
+  Collaudo b;
   QVERIFY(b.Pronta());
   const QImage immagine = b.Form().grab().toImage();
   // 15 twips to a pixel; the pixel row whose middle lies at that fraction.
@@ -115,7 +117,7 @@ void TestTratti::frecce() {
   QFETCH(QString, pannello);
   QFETCH(int, riga);
   QFETCH(QString, atteso);
-  banco::Banco b;
+  Collaudo b;
   QVERIFY(b.Pronta());
   const QImage immagine = b.Controllo(pannello)->grab().toImage();
   QString vista;

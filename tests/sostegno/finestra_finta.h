@@ -1,25 +1,25 @@
 #pragma once
 
 #include <array>
-#include <utility>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
 
-namespace ambivolta::prova {
+namespace ambivolta::sostegno {
 
-// A window without a toolkit: nine one-line boxes, each with its text,
-// cursor and selection, that take keys and pastes as a line edit does.
-// Calcola runs the model's Calcola and writes the nine texts; like a line
-// edit given a new text, a box then has its cursor at the end and nothing
-// selected. It also keeps, for each box, the text it wrote and the quantity
-// it wrote it for.
+// The fake window of the input tests and of the fuzz targets, without a
+// toolkit: nine one-line boxes, each with its text, cursor and selection,
+// that take keys and pastes as a line edit does. Calcola runs the model's
+// Calcola and writes the nine texts; like a line edit given a new text, a
+// box then has its cursor at the end and nothing selected. It also keeps,
+// for each box, the text it wrote and the quantity it wrote it for.
 class FinestraFinta : public Finestra {
  public:
   FinestraFinta(Circuito& circuito, std::string separatore)
@@ -29,9 +29,10 @@ class FinestraFinta : public Finestra {
   std::string_view Separatore() const override { return separatore_; }
   void Calcola() override;
 
-  // The box takes the code as the key handler left it: a character enters
-  // at the cursor, over the selection; Backspace deletes the selection, or
-  // else the character before the cursor; 0 and Enter change nothing.
+  // The box takes the code as the key handler left it: a character (the
+  // code's 16-bit unit, written in UTF-8) enters at the cursor, over the
+  // selection; Backspace deletes the selection, or else the byte before the
+  // cursor; 0, Enter and the other control codes change nothing.
   // Whether that was an edit, after which a line edit emits textEdited: a
   // character, and a Backspace that deleted something.
   bool Ricevi(Casella casella, std::int16_t KeyAscii);
@@ -71,4 +72,4 @@ class FinestraFinta : public Finestra {
   int calcoli_ = 0;
 };
 
-}  // namespace ambivolta::prova
+}  // namespace ambivolta::sostegno

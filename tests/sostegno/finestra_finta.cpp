@@ -1,8 +1,8 @@
-#include "finestra_finta.h"
+#include "sostegno/finestra_finta.h"
 
 #include <algorithm>
 
-namespace ambivolta::prova {
+namespace ambivolta::sostegno {
 
 void FinestraFinta::Calcola() {
   ++calcoli_;
@@ -34,12 +34,24 @@ bool FinestraFinta::Ricevi(Casella casella, std::int16_t KeyAscii) {
     Sostituisci(stato, "");
     return true;
   }
-  if (KeyAscii >= 32 && KeyAscii < 127) {
-    const char carattere = static_cast<char>(KeyAscii);
-    Sostituisci(stato, std::string_view(&carattere, 1));
-    return true;
+  // The code as a 16-bit unit, as a line edit takes it; control codes type
+  // nothing, a lone surrogate half types U+FFFD.
+  char32_t unita = static_cast<char16_t>(KeyAscii);
+  if (unita < 32 || unita == 127) return false;
+  if (unita >= 0xD800 && unita <= 0xDFFF) unita = 0xFFFD;
+  std::string carattere;  // UTF-8
+  if (unita < 0x80) {
+    carattere.push_back(static_cast<char>(unita));
+  } else if (unita < 0x800) {
+    carattere.push_back(static_cast<char>(0xC0 | (unita >> 6)));
+    carattere.push_back(static_cast<char>(0x80 | (unita & 0x3F)));
+  } else {
+    carattere.push_back(static_cast<char>(0xE0 | (unita >> 12)));
+    carattere.push_back(static_cast<char>(0x80 | ((unita >> 6) & 0x3F)));
+    carattere.push_back(static_cast<char>(0x80 | (unita & 0x3F)));
   }
-  return false;
+  Sostituisci(stato, carattere);
+  return true;
 }
 
 void FinestraFinta::Incolla(Casella casella, std::string_view testo) {
@@ -52,4 +64,4 @@ void FinestraFinta::Seleziona(Casella casella, std::size_t ancora, std::size_t c
   stato.cursore = std::min(cursore, stato.testo.size());
 }
 
-}  // namespace ambivolta::prova
+}  // namespace ambivolta::sostegno
