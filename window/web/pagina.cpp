@@ -123,9 +123,10 @@ void Pagina::Calcola() {
     const forma::Controllo* box = forma::Trova(nome);
     if (box->genere != forma::Genere::CasellaRisultato) continue;
     const forma::Controllo* pannello = forma::Trova(box->genitore);
-    s_.ImpostaSpiegazione(pannello->nome,
-                          "Valore: " + s_.LeggiTesto(nome) + ". " +
-                              forma::Riempi(pannello->descrizioneAccessibile, separatore_));
+    s_.ImpostaSpiegazione(
+        pannello->nome,
+        forma::ConValore(s_.LeggiTesto(nome),
+                         forma::Riempi(pannello->descrizioneAccessibile, separatore_)));
   }
 }
 
