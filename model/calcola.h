@@ -17,8 +17,21 @@ inline constexpr std::array<Casella, 9> kOrdineAggiornamento = {
     Casella::TxE1, Casella::TxE2, Casella::TxE3, Casella::TxR1, Casella::TxR2,
     Casella::TxR3, Casella::TxI1, Casella::TxI2, Casella::TxI3};
 
-// "TxE1" ... "TxI3".
-std::string_view NomeCasella(Casella casella) noexcept;
+// "TxE1" ... "TxI3": the name of the box's control in the window.
+constexpr std::string_view NomeCasella(Casella casella) noexcept {
+  switch (casella) {
+    case Casella::TxE1: return "TxE1";
+    case Casella::TxE2: return "TxE2";
+    case Casella::TxE3: return "TxE3";
+    case Casella::TxR1: return "TxR1";
+    case Casella::TxR2: return "TxR2";
+    case Casella::TxR3: return "TxR3";
+    case Casella::TxI1: return "TxI1";
+    case Casella::TxI2: return "TxI2";
+    case Casella::TxI3: return "TxI3";
+  }
+  return {};
+}
 
 // The quantity that a box shows.
 double Quantita(const Circuito& c, Casella casella) noexcept;

@@ -59,12 +59,6 @@ void AggiungiUtf8(char32_t c, std::string& testo) {
 
 }  // namespace
 
-std::int16_t CodiceCarattere(char32_t carattere) noexcept {
-  if (carattere > 0xFFFF || (carattere >= 0xD800 && carattere <= 0xDFFF))
-    return static_cast<std::int16_t>(0xFFFD);
-  return static_cast<std::int16_t>(carattere);
-}
-
 Pagina::Pagina(Superficie& superficie, std::string separatore)
     : s_(superficie), separatore_(std::move(separatore)) {}
 
@@ -136,9 +130,10 @@ void Pagina::Calcola() {
     const forma::Controllo* box = forma::Trova(nome);
     if (box->genere != forma::Genere::CasellaRisultato) continue;
     const forma::Controllo* pannello = forma::Trova(box->genitore);
-    s_.ImpostaSpiegazione(pannello->nome,
-                          "Valore: " + s_.LeggiTesto(nome) + ". " +
-                              forma::Riempi(pannello->descrizioneAccessibile, separatore_));
+    s_.ImpostaSpiegazione(
+        pannello->nome,
+        forma::ConValore(s_.LeggiTesto(nome),
+                         forma::Riempi(pannello->descrizioneAccessibile, separatore_)));
   }
 }
 
