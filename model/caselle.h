@@ -26,7 +26,7 @@ inline constexpr std::array<Casella, 5> kIngressi = {Casella::TxE1, Casella::TxE
 inline constexpr std::array<Casella, 4> kRisultati = {Casella::TxE3, Casella::TxI1, Casella::TxI2,
                                                       Casella::TxI3};
 
-// "TxE1" ... "TxI3".
+// "TxE1" ... "TxI3": the name of the box's control in the window.
 constexpr std::string_view NomeCasella(Casella casella) noexcept {
   switch (casella) {
     case Casella::TxE1: return "TxE1";

@@ -6,9 +6,9 @@
 
 #include "model/spiegazione.h"
 #include "window/accessibilita.h"
+#include "window/forma.h"
 #include "window/fuoco.h"
 #include "window/icona.h"
-#include "window/pannelli.h"
 #include "window/schema.h"
 #include "window/spiegazione.h"
 #include "window/suggerimento.h"
@@ -25,35 +25,30 @@ Form1::Form1(QWidget* parent) : QWidget(parent), separatore_(SeparatoreDecimale(
 }
 
 void Form1::Costruisci() {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Ambivolta"));
+  setObjectName(Testo(forma::kNomeForm));
+  setWindowTitle(Testo(forma::kTitolo));
   setWindowIcon(IconaApplicazione());
   ImpostaColori(*this);  // before any control, which inherits it
   setAutoFillBackground(true);
-  resize(RettangoloTwip(0, 0, 15075, 8775).size());
+  resize(RettangoloTwip(0, 0, forma::kLarghezzaForm, forma::kAltezzaForm).size());
 
   RegistraInterfacce();
-  // Back to front: the wires, the panels, Bt, Tx.
+  // Back to front: the wires, then the controls as the description lists
+  // them, the panels, Bt and Tx.
   new Schema(this);
-  CostruisciPannelli(this);
-  CostruisciSpiegazione(this);
-  tx_ = findChild<QPlainTextEdit*>(QStringLiteral("Tx"));
-  for (Casella c : kOrdineAggiornamento)
-    caselle_[static_cast<std::size_t>(c)] = findChild<QLineEdit*>(Testo(NomeCasella(c)));
-  OrdinaFuoco(this);
-  NominaControlli(this, separatore_);
+  controlli_ = CostruisciControlli(*this);
+  OrdinaFuoco(controlli_);
+  NominaControlli(*this, controlli_, separatore_);
 }
 
 void Form1::Collega() {
   for (Casella c : kIngressi) {
-    for (bool su : {true, false}) {
-      auto* tasto = findChild<QPushButton*>(Testo(NomePasso(c, su)));
-      AlClic(*tasto, [this, c, su] { comandi_.Passo(c, su); });
-    }
+    for (bool su : {true, false})
+      AlClic(*controlli_.Passo(c, su ? +1 : -1), [this, c, su] { comandi_.Passo(c, su); });
     AlTasto(*Box(c), [this, c](std::int16_t& KeyAscii) { comandi_.KeyPress(c, KeyAscii); });
     AlCambio(*Box(c), [this, c] { comandi_.Change(c); });
   }
-  AlClic(*findChild<QPushButton*>(QStringLiteral("Bt")), [this] { Bt_Click(); });
+  AlClic(*controlli_.Bt, [this] { Bt_Click(); });
   // The tooltips of the boxes open above them and let every click through.
   new Suggerimenti(*this);
 }
@@ -61,11 +56,11 @@ void Form1::Collega() {
 void Form1::Form_Load() {
   ImpostaValoriIniziali(circuito_);
   Calcola();
-  ImpostaAltezza(*tx_, 4455);
-  AdattaCarattere(this);
+  ImpostaAltezza(*controlli_.Tx, forma::kAltezzaSpiegazione);
+  AdattaCarattere(*controlli_.Tx, *controlli_.Bt);
 }
 
-void Form1::Bt_Click() { ImpostaVisibile(*tx_, !Visibile(*tx_)); }
+void Form1::Bt_Click() { ImpostaVisibile(*controlli_.Tx, !Visibile(*controlli_.Tx)); }
 
 std::string Form1::LeggiTesto(Casella casella) const {
   return ambivolta::LeggiTesto(*Box(casella));
@@ -84,8 +79,6 @@ void Form1::Calcola() {
     ImpostaSpiegazione(*Box(c), Spiegazione(c, circuito_, soluzione, separatore_));
 }
 
-QLineEdit* Form1::Box(Casella casella) const {
-  return caselle_[static_cast<std::size_t>(casella)];
-}
+QLineEdit* Form1::Box(Casella casella) const { return controlli_.Box(casella); }
 
 }  // namespace ambivolta

@@ -7,7 +7,6 @@
 // the circuit and hands the nine value texts to the nine boxes. Bt only
 // shows and hides Tx.
 
-#include <array>
 #include <string>
 
 #include <QWidget>
@@ -15,9 +14,9 @@
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
+#include "window/controlli.h"
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace ambivolta {
 
@@ -53,8 +52,7 @@ class Form1 : public QWidget, public Finestra {
   Circuito circuito_;
   Comandi comandi_{circuito_, *this};
   std::string separatore_;
-  std::array<QLineEdit*, kOrdineAggiornamento.size()> caselle_{};
-  QPlainTextEdit* tx_ = nullptr;
+  Controlli controlli_;
 };
 
 }  // namespace ambivolta

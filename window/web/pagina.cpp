@@ -40,12 +40,6 @@ void AggiungiUtf8(char32_t c, std::string& testo) {
 
 }  // namespace
 
-std::int16_t CodiceCarattere(char32_t carattere) noexcept {
-  if (carattere > 0xFFFF || (carattere >= 0xD800 && carattere <= 0xDFFF))
-    return static_cast<std::int16_t>(0xFFFD);
-  return static_cast<std::int16_t>(carattere);
-}
-
 Pagina::Pagina(Superficie& superficie, std::string separatore)
     : s_(superficie), separatore_(std::move(separatore)) {}
 
@@ -116,9 +110,10 @@ void Pagina::Calcola() {
     // opens its description with the value the box shows.
     if (Ingresso(c)) continue;
     const forma::Controllo* pannello = forma::Trova(forma::Trova(nome)->genitore);
-    s_.ImpostaSpiegazione(pannello->nome,
-                          "Valore: " + s_.LeggiTesto(nome) + ". " +
-                              forma::Riempi(pannello->descrizioneAccessibile, separatore_));
+    s_.ImpostaSpiegazione(
+        pannello->nome,
+        forma::ConValore(s_.LeggiTesto(nome),
+                         forma::Riempi(pannello->descrizioneAccessibile, separatore_)));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/carattere.h"
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
@@ -35,11 +36,6 @@ class Superficie {
   // The top edge stays where it is.
   virtual void ImpostaAltezza(std::string_view nome, int twip) = 0;
 };
-
-// KeyAscii of a typed character, a Unicode code point, as on the desktop:
-// its UTF-16 code as a signed 16-bit integer (U+8000 and up negative);
-// U+FFFD, that is -3, for one beyond the 16-bit range or a lone surrogate.
-std::int16_t CodiceCarattere(char32_t carattere) noexcept;
 
 class Pagina : public Finestra {
  public:
