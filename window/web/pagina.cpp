@@ -77,7 +77,7 @@ std::string Pagina::Tasto(std::string_view nome, char32_t carattere) {
   std::string testo;
   const char16_t unita = static_cast<char16_t>(KeyAscii);
   if (KeyAscii == 8) {
-    testo = "\b";
+    testo.push_back('\b');
   } else if (unita < 32 || unita == 127) {
     // 0 discards the key; Enter and the other control codes type nothing.
   } else if (KeyAscii == codice) {
