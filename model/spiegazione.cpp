@@ -1,7 +1,8 @@
 #include "model/spiegazione.h"
 
-#include <charconv>
 #include <cmath>
+
+#include <fmt/compile.h>
 
 #include "model/testo_valore.h"
 
@@ -11,9 +12,12 @@ std::string TestoEsteso(double x, std::string_view separatore) {
   if (std::isnan(x)) return "non definito";
   if (std::isinf(x)) return x > 0 ? "infinito" : "-infinito";
   if (x == 0) return "0";
+  // Fifteen significant digits in the general form, the same text as
+  // std::to_chars writes (which emscripten's library lacks); {fmt} rounds
+  // correctly, ties to even, and ignores the C locale. The format is
+  // compiled, which keeps the WebAssembly small.
   char buffer[40];
-  const auto fine =
-      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15).ptr;
+  const char* fine = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.15g}"), x).out;
   std::string testo;
   for (const char* p = buffer; p != fine; ++p) {
     if (*p == '.') {
@@ -41,8 +45,6 @@ std::string_view Descrizione(Casella casella) noexcept {
 }
 
 namespace {
-
-std::string_view Simbolo(Casella casella) { return NomeCasella(casella).substr(2); }
 
 // "E3 = R3 * I3 = 20 * 4,76190476190476 = 95,2380952380952"
 std::string Formula(Casella casella, const Circuito& c, const Soluzione& s,
@@ -76,7 +78,9 @@ std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
   const std::string formula = Formula(casella, c, s, separatore);
   if (!formula.empty()) testo.append("\n").append(formula);
   if (!Centesimi(valore)) {
-    testo.append("\n" "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare (\u00B1")
+    testo.append("\n" "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare (da ")
+        .append(TestoCentesimi(kCentesimiMin, separatore))
+        .append(" a ")
         .append(TestoCentesimi(kCentesimiMax, separatore))
         .append("): la casella mostra \"")
         .append(kFuoriScala)

@@ -11,7 +11,7 @@ case "${1:-}" in
   "" | --quick) ;;
   *) echo "usage: scripts/bench.sh [--quick]" >&2; exit 2 ;;
 esac
-scripts/setup.sh
+scripts/setup.sh --tests
 scripts/build.sh
 BUILD=${AMBIVOLTA_BUILD:-build}
 "$BUILD/bench/bench_ambivolta" "$@"

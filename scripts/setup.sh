@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Ambivolta needs to build, run and test,
-# when any is missing, and the Italian locale used by the tests. Idempotent.
+# Installs the Debian packages that Ambivolta needs, when any is missing.
+# Idempotent; with sudo when not root.
+#
+#   scripts/setup.sh           what building and running the window needs
+#   scripts/setup.sh --tests   that, and what the tests, the sanitizer and
+#                              fuzz runs and the benchmarks need, with the
+#                              Italian locale of the tests
 set -euo pipefail
 
+case "${1:-}" in
+  "") TESTS=false ;;
+  --tests) TESTS=true ;;
+  *) echo "usage: scripts/setup.sh [--tests]" >&2; exit 2 ;;
+esac
+
+# Building and running the window.
 PACKAGES=(
-  # build
-  cmake g++ make pkgconf
+  cmake g++ make pkgconf libfast-float-dev libfmt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # fonts: "Arial" resolves to Liberation Sans, sans-serif to DejaVu Sans
   fonts-liberation2 fonts-dejavu-core fontconfig
-  # tests and benchmarks
+)
+
+# The tests and benchmarks, on top. libFuzzer's runtime comes with clang's
+# own version, below.
+TEST_PACKAGES=(
   libbenchmark-dev ngspice locales
   xvfb xauth xdotool x11-utils imagemagick
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
-  clang libclang-rt-14-dev
+  clang
   desktop-file-utils appstream dpkg-dev
   # the package installed in a clean Debian root (tests/install/clean_root.sh)
   mmdebstrap util-linux
@@ -25,18 +40,36 @@ PACKAGES=(
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
+updated=false
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
-  "${SUDO[@]}" apt-get update -qq
+  if [ "$updated" = false ]; then
+    "${SUDO[@]}" apt-get update -qq
+    updated=true
+  fi
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+if [ "$TESTS" = false ]; then
+  install_missing "${PACKAGES[@]}"
+  exit 0
 fi
+
+install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+# The sanitizer and libFuzzer runtimes of the clang that is installed, for
+# the fuzz build: libclang-rt-NN-dev for clang NN.
+clang_major=$(clang++ --version | sed -n '1s/.*clang version \([0-9][0-9]*\).*/\1/p')
+if [ -z "$clang_major" ]; then echo "setup.sh: cannot tell the version of clang++" >&2; exit 1; fi
+install_missing "libclang-rt-${clang_major}-dev"
 
 # The Italian locale for the decimal-comma tests.
 if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then

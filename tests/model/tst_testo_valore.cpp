@@ -50,10 +50,10 @@ void TstTestoValore::testi_data() {
   QTest::newRow("negative zero") << -0.0 << 0 << "0" << "0";
   QTest::newRow("millions") << 1234567.891 << 123456789 << "1234567.89" << "1234567,89";
   QTest::newRow("largest") << 21474836.47 << 2147483647 << "21474836.47" << "21474836,47";
-  QTest::newRow("smallest") << -21474836.48 << int(INT32_MIN) << "-21474836.48"
+  QTest::newRow("smallest") << -21474836.48 << INT32_MIN << "-21474836.48"
                             << "-21474836,48";
   QTest::newRow("-2147483648.5 ties to even, shown")
-      << -21474836.485 << int(INT32_MIN) << "-21474836.48" << "-21474836,48";
+      << -21474836.485 << INT32_MIN << "-21474836.48" << "-21474836,48";
   QTest::newRow("subnormal") << 5e-324 << 0 << "0" << "0";
 }
 
@@ -97,17 +97,19 @@ void TstTestoValore::separatoreLungo() {
   QCOMPARE(TestoValore(7.0, "<>").value(), std::string("7"));
 }
 
-// With the point, reading a value text gives back its shown value: the
-// hundredths divided by 100.
+// Read with the separator it was written with, a value text gives back its
+// shown value: the hundredths divided by 100.
 void TstTestoValore::rilettura() {
   const std::int32_t campioni[] = {0, 1, -1, 5, 10, 99, 100, 101, 238, -1071, 26750,
                                    123456789, INT32_MAX, INT32_MIN, INT32_MAX - 1};
-  for (const std::int32_t k : campioni) {
-    const std::string testo = ambivolta::TestoCentesimi(k, ".");
-    // Bit for bit: QCOMPARE on doubles forgives the last bits.
-    QCOMPARE(std::bit_cast<quint64>(ambivolta::LeggiNumero(testo)),
-             std::bit_cast<quint64>(k / 100.0));
-    QCOMPARE(Centesimi(k / 100.0), std::optional<std::int32_t>(k));
+  for (const char* separatore : {".", ",", "\u066B", "<>"}) {
+    for (const std::int32_t k : campioni) {
+      const std::string testo = ambivolta::TestoCentesimi(k, separatore);
+      // Bit for bit: QCOMPARE on doubles forgives the last bits.
+      QCOMPARE(std::bit_cast<quint64>(ambivolta::LeggiNumero(testo, separatore)),
+               std::bit_cast<quint64>(k / 100.0));
+      QCOMPARE(Centesimi(k / 100.0), std::optional<std::int32_t>(k));
+    }
   }
 }
 

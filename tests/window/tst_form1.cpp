@@ -17,12 +17,13 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "banco.h"
+#include "sostegno/collaudo.h"
 #include "window/form1.h"
 #include "window/spiegazione.h"
 #include "window/toolkit.h"
 
 using ambivolta::Form1;
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -75,20 +76,14 @@ class TestForm1 : public QObject {
   void spiegazione();
 
  private:
-  template <class T = QWidget>
-  T* Controllo(const char* nome) const {
-    T* w = form_->findChild<T*>(QString::fromLatin1(nome));
-    if (!w) qFatal("no control %s", nome);
-    return w;
-  }
   void MostraSpiegazione(bool mostra) {
-    if (ambivolta::Visibile(*Controllo("Tx")) != mostra)
-      QTest::mouseClick(Controllo("Bt"), Qt::LeftButton);
-    QCOMPARE(Controllo("Tx")->isVisible(), mostra);
+    if (ambivolta::Visibile(*finestra_->Controllo("Tx")) != mostra)
+      QTest::mouseClick(finestra_->Controllo("Bt"), Qt::LeftButton);
+    QCOMPARE(finestra_->Controllo("Tx")->isVisible(), mostra);
   }
   // Clears an input box with Backspace, types the keys and presses Enter.
   void Scrivi(const char* casella, const QList<Qt::Key>& tasti, Qt::Key invio) {
-    auto* box = Controllo<QLineEdit>(casella);
+    auto* box = finestra_->Controllo<QLineEdit>(casella);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);
     for (qsizetype i = box->text().size(); i > 0; --i) QTest::keyClick(box, Qt::Key_Backspace);
@@ -96,19 +91,18 @@ class TestForm1 : public QObject {
     QTest::keyClick(box, invio, invio == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
   }
 
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<Collaudo> finestra_;
 };
 
 // Every pixel count below assumes 96 dpi and one device pixel per pixel.
-void TestForm1::initTestCase() { banco::VerificaSchermo(); }
+void TestForm1::initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
 
 void TestForm1::init() {
-  form_ = std::make_unique<Form1>();
-  ambivolta::MostraAlCentro(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  finestra_ = std::make_unique<Collaudo>();
+  QVERIFY(finestra_->Pronta());
 }
 
-void TestForm1::cleanup() { form_.reset(); }
+void TestForm1::cleanup() { finestra_.reset(); }
 
 void TestForm1::arialELiberationSans() {
   QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
@@ -131,7 +125,7 @@ void TestForm1::caratteri_data() {
 void TestForm1::caratteri() {
   QFETCH(QString, nome);
   QFETCH(int, punti);
-  const QWidget* w = Controllo(nome.toLatin1().constData());
+  const QWidget* w = finestra_->Controllo(nome);
   const QFontInfo info(w->font());
   QVERIFY(!info.italic());
   QVERIFY(!w->font().underline());
@@ -164,7 +158,7 @@ void TestForm1::testiIniziali_data() {
 void TestForm1::testiIniziali() {
   QFETCH(QString, casella);
   QFETCH(QString, testo);
-  const auto* box = Controllo<QLineEdit>(casella.toLatin1().constData());
+  const auto* box = finestra_->Controllo<QLineEdit>(casella);
   QCOMPARE(box->text(), testo);
   QCOMPARE(box->property("fuoriScala").toBool(), false);
   QCOMPARE(box->isEnabled(), casella == "TxE1" || casella == "TxE2" || casella.startsWith("TxR"));
@@ -175,18 +169,19 @@ void TestForm1::testiIniziali() {
 void TestForm1::avvio() {
   Form1 f;
   QVERIFY(!f.isVisible());
-  auto* tx = f.findChild<QPlainTextEdit*>(QStringLiteral("Tx"));
+  auto* tx = ambivolta::sostegno::Controllo<QPlainTextEdit>(f, "Tx");
   QVERIFY(tx->isHidden());
   QCOMPARE(tx->geometry(), QRect(240, 40, 393, 297));
   for (const char* n : {"TxE1", "TxE2", "TxE3", "TxR1", "TxR2", "TxR3", "TxI1", "TxI2", "TxI3"})
-    QVERIFY(f.findChild<QLineEdit*>(QString::fromLatin1(n))->text() != QStringLiteral("Text1"));
+    QVERIFY(ambivolta::sostegno::Controllo<QLineEdit>(f, n)->text() != QStringLiteral("Text1"));
 
-  QCOMPARE(form_->windowTitle(), QStringLiteral("Ambivolta"));
+  QCOMPARE(finestra_->Form().windowTitle(), QStringLiteral("Ambivolta"));
   // The icon of the desktop entry, in each of its sizes.
   for (int lato : {16, 32, 48, 64, 128, 256})
-    QCOMPARE(form_->windowIcon().pixmap(QSize(lato, lato)).size(), QSize(lato, lato));
-  QCOMPARE(form_->size(), QSize(1005, 585));
-  QCOMPARE(form_->geometry().center(), form_->screen()->availableGeometry().center());
+    QCOMPARE(finestra_->Form().windowIcon().pixmap(QSize(lato, lato)).size(), QSize(lato, lato));
+  QCOMPARE(finestra_->Form().size(), QSize(1005, 585));
+  QCOMPARE(finestra_->Form().geometry().center(),
+           finestra_->Form().screen()->availableGeometry().center());
 }
 
 void TestForm1::geometria_data() {
@@ -240,14 +235,14 @@ void TestForm1::geometria() {
   QFETCH(QString, contenitore);
   QFETCH(int, bordo);
   QFETCH(QRect, twip);
-  const QWidget* w = Controllo(nome.toLatin1().constData());
+  const QWidget* w = finestra_->Controllo(nome);
   QCOMPARE(w->parentWidget()->objectName(), contenitore);
   QCOMPARE(w->geometry(), QRect(bordo + Px(twip.x()), bordo + Px(twip.y()), Px(twip.width()),
                                 Px(twip.height())));
 }
 
 void TestForm1::fuocoAllaPrimaMostra() {
-  QCOMPARE(QApplication::focusWidget(), Controllo("Picture1"));
+  QCOMPARE(QApplication::focusWidget(), finestra_->Controllo("Picture1"));
 }
 
 void TestForm1::tab_data() {
@@ -273,7 +268,7 @@ void TestForm1::tab() {
   QFETCH(bool, avanti);
   QFETCH(QString, a);
   MostraSpiegazione(spiegazione);
-  QWidget* partenza = Controllo(da.toLatin1().constData());
+  QWidget* partenza = finestra_->Controllo(da);
   partenza->setFocus(Qt::OtherFocusReason);
   QCOMPARE(QApplication::focusWidget(), partenza);
   if (avanti)
@@ -297,14 +292,15 @@ void TestForm1::bt_data() {
 void TestForm1::bt() {
   QFETCH(int, pressioni);
   QFETCH(bool, mostrata);
-  auto* tx = Controllo<QPlainTextEdit>("Tx");
+  auto* tx = finestra_->Controllo<QPlainTextEdit>("Tx");
   const QString testo = tx->toPlainText();
-  for (int i = 0; i < pressioni; ++i) QTest::mouseClick(Controllo("Bt"), Qt::LeftButton);
+  for (int i = 0; i < pressioni; ++i) QTest::mouseClick(finestra_->Controllo("Bt"), Qt::LeftButton);
   QCOMPARE(tx->isVisible(), mostrata);
   QCOMPARE(tx->geometry(), QRect(240, 40, 393, 297));
   QCOMPARE(tx->toPlainText(), testo);
-  QCOMPARE(Controllo<QPushButton>("Bt")->text(), QStringLiteral("Uando Th\u00E9venin in sette passaggi"));
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.24"));
+  QCOMPARE(finestra_->Controllo<QPushButton>("Bt")->text(),
+           QStringLiteral("Uando Th\u00E9venin in sette passaggi"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.24"));
 }
 
 // What lies at the centre of each control (and on Bt's lowest row) while Tx
@@ -322,11 +318,11 @@ void TestForm1::copertura_data() {
 void TestForm1::copertura() {
   QFETCH(QString, nome);
   QFETCH(bool, coperto);
-  QWidget* w = Controllo(nome.toLatin1().constData());
-  QWidget* tx = Controllo("Tx");
-  const QPoint centro = w->mapTo(form_.get(), w->rect().center());
+  QWidget* w = finestra_->Controllo(nome);
+  QWidget* tx = finestra_->Controllo("Tx");
+  const QPoint centro = w->mapTo(&finestra_->Form(), w->rect().center());
   auto sotto = [&](QPoint p) {
-    QWidget* c = form_->childAt(p);
+    QWidget* c = finestra_->Form().childAt(p);
     return c == tx || tx->isAncestorOf(c) ? tx : c;
   };
   QCOMPARE(sotto(centro), w);
@@ -366,7 +362,7 @@ void TestForm1::pixel() {
   QFETCH(QPoint, punto);
   QFETCH(QString, colore);
   MostraSpiegazione(spiegazione);
-  const QImage immagine = form_->grab().toImage();
+  const QImage immagine = finestra_->Form().grab().toImage();
   QCOMPARE(immagine.size(), QSize(1005, 585));
   QCOMPARE(QColor(immagine.pixel(punto)).name(), QColor(colore).name());
 }
@@ -381,14 +377,15 @@ void TestForm1::ridimensiona() {
   QFETCH(QSize, dimensione);
   MostraSpiegazione(true);
   QList<QRect> prima;
-  const auto controlli = form_->findChildren<QWidget*>();
+  const auto controlli = finestra_->Form().findChildren<QWidget*>();
   for (const QWidget* w : controlli) prima << w->geometry();
-  form_->resize(dimensione);
-  QCOMPARE(form_->size(), dimensione);
+  finestra_->Form().resize(dimensione);
+  QCOMPARE(finestra_->Form().size(), dimensione);
   for (qsizetype i = 0; i < controlli.size(); ++i)
     QCOMPARE(controlli[i]->geometry(), prima[i]);
-  for (const QScrollBar* s : form_->findChildren<QScrollBar*>()) QVERIFY(!s->isVisible());
-  const QImage immagine = form_->grab().toImage();
+  for (const QScrollBar* s : finestra_->Form().findChildren<QScrollBar*>())
+    QVERIFY(!s->isVisible());
+  const QImage immagine = finestra_->Form().grab().toImage();
   const QPoint angolo(dimensione.width() - 3, dimensione.height() - 3);  // left of Bt
   QCOMPARE(QColor(immagine.pixel(angolo)).name(), QStringLiteral("#e0e0e0"));
 }
@@ -415,9 +412,9 @@ void TestForm1::tastiPasso() {
   QFETCH(QString, casella);
   QFETCH(QString, testo);
   QFETCH(QString, testoE3);
-  QTest::mouseClick(Controllo(tasto.toLatin1().constData()), Qt::LeftButton);
-  QCOMPARE(Controllo<QLineEdit>(casella.toLatin1().constData())->text(), testo);
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), testoE3);
+  QTest::mouseClick(finestra_->Controllo(tasto), Qt::LeftButton);
+  QCOMPARE(finestra_->Controllo<QLineEdit>(casella)->text(), testo);
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), testoE3);
 }
 
 // Enter, from the main keyboard or the keypad, reaches the box's handler as
@@ -445,17 +442,17 @@ void TestForm1::invio() {
   QFETCH(int, invio);
   QFETCH(QString, testoE3);
   QFETCH(QString, testoI1);
-  for (const QPushButton* b : form_->findChildren<QPushButton*>()) {
+  for (const QPushButton* b : finestra_->Form().findChildren<QPushButton*>()) {
     QVERIFY(!b->isDefault());
     QVERIFY(!b->autoDefault());
   }
   const QByteArray nome = casella.toLatin1();
   Scrivi(nome.constData(), {Qt::Key_7}, static_cast<Qt::Key>(invio));
-  QCOMPARE(Controllo<QLineEdit>(nome.constData())->text(), QStringLiteral("7"));
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), testoE3);
-  QCOMPARE(Controllo<QLineEdit>("TxI1")->text(), testoI1);
-  QCOMPARE(QApplication::focusWidget(), Controllo(nome.constData()));
-  QVERIFY(Controllo("Tx")->isHidden());
+  QCOMPARE(finestra_->Controllo<QLineEdit>(nome.constData())->text(), QStringLiteral("7"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), testoE3);
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxI1")->text(), testoI1);
+  QCOMPARE(QApplication::focusWidget(), finestra_->Controllo(nome.constData()));
+  QVERIFY(finestra_->Controllo("Tx")->isHidden());
 }
 
 // E1 beyond the display limit: its box shows the overload mark and says so.
@@ -464,12 +461,12 @@ void TestForm1::fuoriScala() {
                   Qt::Key_7},
          Qt::Key_Return);
   for (const char* n : {"TxE1", "TxE2", "TxE3", "TxR1", "TxR2", "TxR3", "TxI1", "TxI2", "TxI3"}) {
-    const auto* box = Controllo<QLineEdit>(n);
+    const auto* box = finestra_->Controllo<QLineEdit>(n);
     const bool ol = QByteArray(n) == "TxE1";
     QCOMPARE(box->property("fuoriScala").toBool(), ol);
     if (ol) QCOMPARE(box->text(), QStringLiteral("OL"));
   }
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("10226160.48"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("10226160.48"));
 }
 
 void TestForm1::caselleVisualizzazione_data() {
@@ -480,12 +477,12 @@ void TestForm1::caselleVisualizzazione_data() {
 // A click neither focuses a display box nor changes its text.
 void TestForm1::caselleVisualizzazione() {
   QFETCH(QString, casella);
-  auto* box = Controllo<QLineEdit>(casella.toLatin1().constData());
+  auto* box = finestra_->Controllo<QLineEdit>(casella);
   const QString testo = box->text();
   QVERIFY(!box->isEnabled());
   QTest::mouseDClick(box, Qt::LeftButton);
   QTest::keyClick(box, Qt::Key_1);
-  QCOMPARE(QApplication::focusWidget(), Controllo("Picture1"));
+  QCOMPARE(QApplication::focusWidget(), finestra_->Controllo("Picture1"));
   QCOMPARE(box->text(), testo);
   QVERIFY(!box->hasSelectedText());
 }
@@ -496,7 +493,7 @@ void TestForm1::spiegazione() {
   QCOMPARE(testo.count(QStringLiteral("\r\n")), 22);
   QVERIFY(testo.endsWith(QStringLiteral("    I2 = (E2 - E3) / R2\r\n")));
 
-  auto* tx = Controllo<QPlainTextEdit>("Tx");
+  auto* tx = finestra_->Controllo<QPlainTextEdit>("Tx");
   const QStringList righe = tx->toPlainText().split(QLatin1Char('\n'));
   QCOMPARE(righe.size(), 23);  // the last CR LF ends line 22
   QCOMPARE(righe[4], QStringLiteral("    Ie = (E1 - E2) / (R1 + R2)"));
@@ -512,7 +509,7 @@ void TestForm1::spiegazione() {
   tx->setFocus();
   QTest::keyClick(tx, Qt::Key_X);
   QTest::keyClick(tx, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Controllo("Picture1"));
+  QCOMPARE(QApplication::focusWidget(), finestra_->Controllo("Picture1"));
   QString atteso = QLatin1Char('x') + testo;
   atteso.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const QString scritto = tx->toPlainText();
@@ -520,7 +517,7 @@ void TestForm1::spiegazione() {
   MostraSpiegazione(false);
   MostraSpiegazione(true);
   QCOMPARE(tx->toPlainText(), scritto);
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.24"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.24"));
 }
 
 QTEST_MAIN(TestForm1)

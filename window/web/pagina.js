@@ -1,0 +1,211 @@
+// The page's glue. The C++ window (Pagina, in the module) gets every click
+// and every typed character by control name; it reaches the page only
+// through the surface below. Nothing here computes or reads a number.
+/* global AmbivoltaModulo, AmbivoltaCostruisci */
+(function () {
+  'use strict';
+
+  // The decimal separator of the browser's preferred language: "," for
+  // Italian, "." for English.
+  function separatoreDecimale() {
+    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
+    let formato;
+    try {
+      formato = new Intl.NumberFormat(lingua);
+    } catch (e) {
+      formato = new Intl.NumberFormat();
+    }
+    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
+    return parte ? parte.value : '.';
+  }
+
+  // What the C++ window needs of the page.
+  function superficie(elementi) {
+    const el = (nome) => elementi.get(nome);
+    return {
+      impostaTesto(nome, testo) { el(nome).value = testo; },
+      leggiTesto(nome) { return el(nome).value; },
+      // A box's tooltip, which is also its accessible description; for the
+      // other controls the description alone.
+      impostaSpiegazione(nome, testo) {
+        const c = el(nome);
+        if (c instanceof HTMLInputElement) {
+          if (c.title !== testo) c.title = testo;
+        } else {
+          const d = document.getElementById(c.getAttribute('aria-describedby'));
+          if (d.textContent !== testo) d.textContent = testo;
+        }
+      },
+      visibile(nome) { return !el(nome).hidden; },
+      impostaVisibile(nome, visibile) { el(nome).hidden = !visibile; },
+      impostaAltezza(nome, px) { el(nome).style.height = px + 'px'; },
+    };
+  }
+
+  // Text that the glue itself puts into a box, through the browser's own
+  // editing so that undo keeps working; its beforeinput is not handled again.
+  let proprio = false;
+
+  function inserisci(box, testo) {
+    proprio = true;
+    try {
+      if (!document.execCommand('insertText', false, testo)) {
+        box.setRangeText(testo, box.selectionStart, box.selectionEnd, 'end');
+        box.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: testo }));
+      }
+    } finally {
+      proprio = false;
+    }
+  }
+
+  function cancellaIndietro(box) {
+    proprio = true;
+    try {
+      document.execCommand('delete', false);
+    } finally {
+      proprio = false;
+    }
+  }
+
+  // Each character through the box's key handler, one at a time, each
+  // reading the box with the characters before it in place.
+  function digita(pagina, nome, box, testo) {
+    for (const carattere of testo) {
+      const esito = pagina.tasto(nome, carattere.codePointAt(0));
+      if (esito === '\b') cancellaIndietro(box);
+      else if (esito) inserisci(box, esito);
+    }
+  }
+
+  // The key rules of the desktop: typed characters (from a keyboard, an
+  // on-screen keyboard or an input method) one at a time through the
+  // handler, Backspace as 8, Enter as 13; everything else (arrows, Delete,
+  // Ctrl shortcuts, paste, undo) is the box's own editing.
+  function collegaCasella(pagina, nome, box) {
+    let primaDellaComposizione = null;
+
+    box.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter' || e.isComposing || e.keyCode === 229) return;
+      e.preventDefault();
+      digita(pagina, nome, box, '\r');
+    });
+
+    box.addEventListener('beforeinput', (e) => {
+      if (proprio || e.isComposing) return;
+      if (e.inputType === 'insertText' && e.data) {
+        e.preventDefault();
+        digita(pagina, nome, box, e.data);
+      } else if (e.inputType === 'deleteContentBackward') {
+        const esito = pagina.tasto(nome, 8);
+        if (esito === '\b') return;  // the box deletes, as Backspace does
+        e.preventDefault();
+        if (esito) inserisci(box, esito);
+      }
+    });
+
+    // An input method composes in the box; what it commits goes through the
+    // handler in place of the composition.
+    box.addEventListener('compositionstart', () => {
+      primaDellaComposizione = { testo: box.value, inizio: box.selectionStart, fine: box.selectionEnd };
+    });
+    box.addEventListener('compositionend', (e) => {
+      const prima = primaDellaComposizione;
+      primaDellaComposizione = null;
+      if (!prima) return;
+      box.value = prima.testo;
+      box.setSelectionRange(prima.inizio, prima.fine);
+      if (e.data) digita(pagina, nome, box, e.data);
+    });
+
+    // Every edit of the box's text by the user, whichever way it came (a
+    // typed character, Backspace, Delete, paste, drop, undo), ends in one
+    // 'input' event on the box; the refresh's own writes raise none.
+    box.addEventListener('input', () => pagina.cambio(nome));
+  }
+
+  // Tab after the last stop comes back to the first, Shift+Tab before the
+  // first goes to the last; a hidden Tx is no stop.
+  function collegaTab(forma, elementi) {
+    document.addEventListener('keydown', (e) => {
+      if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+      const fermate = forma.ordineFuoco.map((n) => elementi.get(n)).filter((el) => !el.hidden);
+      const prima = fermate[0];
+      const ultima = fermate[fermate.length - 1];
+      const qui = document.activeElement;
+      if (!e.shiftKey && qui === ultima) prima.focus();
+      else if (e.shiftKey && qui === prima) ultima.focus();
+      else if (!fermate.includes(qui)) (e.shiftKey ? ultima : prima).focus();
+      else return;
+      e.preventDefault();
+    });
+  }
+
+  // A panel takes the focus from Tab only, as on the desktop: a click on it
+  // (or on its label or disc) leaves the focus where it was.
+  function collegaPannelli(forma, elementi) {
+    for (const c of forma.controlli) {
+      if (c.genere !== 'pannello') continue;
+      elementi.get(c.nome).addEventListener('mousedown', (e) => {
+        if (!(e.target instanceof HTMLInputElement || e.target instanceof HTMLButtonElement)) e.preventDefault();
+      });
+    }
+  }
+
+  // Tx and Bt take the largest size of the default font, in steps of half a
+  // pixel, at which the whole explanation shows inside Tx.
+  function adattaCarattere(tx, bt) {
+    const nascosto = tx.hidden;
+    tx.style.visibility = 'hidden';
+    tx.hidden = false;
+    let px = parseFloat(getComputedStyle(tx).fontSize);
+    while (px > 6 && tx.scrollHeight > tx.clientHeight) {
+      px -= 0.5;
+      tx.style.fontSize = bt.style.fontSize = px + 'px';
+    }
+    tx.hidden = nascosto;
+    tx.style.visibility = '';
+  }
+
+  // The window scales as one to fit the viewport, centred, without reflow.
+  // At a whole scale the wires keep crisp edges; between, smoothing keeps
+  // them all equally thick.
+  function adattaScala(form, larghezza, altezza) {
+    const scala = Math.min(window.innerWidth / larghezza, window.innerHeight / altezza);
+    const x = Math.max(0, (window.innerWidth - larghezza * scala) / 2);
+    const y = Math.max(0, (window.innerHeight - altezza * scala) / 2);
+    form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
+    const fili = form.querySelector('svg');
+    fili.setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
+  }
+
+  function avvia(modulo) {
+    const separatore = separatoreDecimale();
+    const forma = modulo.forma(separatore);
+    document.title = forma.titolo;
+    document.body.style.backgroundColor = '#' + forma.fondo.toString(16).padStart(6, '0');
+    const form = document.getElementById(forma.nome);
+    const elementi = AmbivoltaCostruisci(forma, form, document.getElementById('descrizioni'));
+
+    const pagina = new modulo.Pagina(superficie(elementi), separatore);
+    for (const c of forma.controlli) {
+      const el = elementi.get(c.nome);
+      if (c.genere === 'passo' || c.genere === 'tasto') el.addEventListener('click', () => pagina.clic(c.nome));
+      if (c.genere === 'ingresso') collegaCasella(pagina, c.nome, el);
+    }
+    collegaTab(forma, elementi);
+    collegaPannelli(forma, elementi);
+
+    pagina.avvia();
+    adattaCarattere(elementi.get('Tx'), elementi.get('Bt'));
+    adattaScala(form, forma.larghezza, forma.altezza);
+    window.addEventListener('resize', () => adattaScala(form, forma.larghezza, forma.altezza));
+    form.classList.add('pronta');
+    elementi.get(forma.ordineFuoco[0]).focus({ preventScroll: true });
+    // For tests and the curious: the window as the page holds it.
+    window.ambivolta = { modulo, forma, pagina, elementi, separatore };
+  }
+
+  AmbivoltaModulo().then(avvia, (errore) => {
+    document.body.textContent = 'Ambivolta non si avvia: ' + errore;
+  });
+})();
