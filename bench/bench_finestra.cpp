@@ -27,15 +27,19 @@
 #include "model/calcola.h"
 #include "model/circuito.h"
 #include "model/lettura_numero.h"
+#include "sostegno/collaudo.h"
 #include "tempesta.h"
 #include "window/form1.h"
 #include "window/toolkit.h"
 
 namespace {
 
+using ambivolta::Casella;
 using ambivolta::Mediana;
 using ambivolta::Orologio;
 using ambivolta::Secondi;
+using ambivolta::sostegno::Collaudo;
+using ambivolta::sostegno::Controllo;
 
 int errori = 0;
 
@@ -49,32 +53,29 @@ void Errore(const char* cosa, std::size_t volte = 1) {
   ++errori;
 }
 
-QLineEdit* Casella(QWidget& finestra, const char* nome) {
-  return finestra.findChild<QLineEdit*>(QString::fromLatin1(nome));
-}
-
-QPushButton* Tasto(QWidget& finestra, const char* nome) {
-  return finestra.findChild<QPushButton*>(QString::fromLatin1(nome));
-}
-
+// The window exposed, on the screen that the figures are taken on, with
+// the focus in the box.
 void Mostra(QWidget& finestra, QWidget* fuoco) {
   finestra.activateWindow();
   if (!QTest::qWaitForWindowExposed(&finestra)) Errore("window not exposed");
+  if (const QString diverso = ambivolta::sostegno::SchermoDiverso(finestra); !diverso.isEmpty())
+    Errore(qPrintable("another screen: " + diverso));
   fuoco->setFocus();
   QCoreApplication::processEvents();
 }
 
-std::unique_ptr<ambivolta::Form1> NuovaForm1() {
-  auto f = std::make_unique<ambivolta::Form1>();
-  ambivolta::MostraAlCentro(*f);
-  Mostra(*f, Casella(*f, "TxE1"));
+// Form1 as the window tests see it: shown centred and active.
+std::unique_ptr<Collaudo> NuovaForm1() {
+  auto f = std::make_unique<Collaudo>();
+  if (!f->Pronta()) Errore("window not active");
+  Mostra(f->Form(), f->Casella(Casella::TxE1));
   return f;
 }
 
 std::unique_ptr<QWidget> NuovaNuda() {
   auto f = ambivolta::FinestraNuda();
   ambivolta::MostraNudaAlCentro(*f);
-  Mostra(*f, Casella(*f, "Casella0"));
+  Mostra(*f, Controllo<QLineEdit>(*f, "Casella0"));
   return f;
 }
 
@@ -92,7 +93,7 @@ std::vector<Testi> TestiAttesi() {
   for (const char* e1 : kValoriE1) {
     ambivolta::Circuito c;
     ambivolta::ImpostaValoriIniziali(c);
-    c.E1 = ambivolta::LeggiNumero(e1);
+    c.E1 = ambivolta::LeggiNumero(e1, separatore);
     Testi testi;
     ambivolta::Calcola(c, separatore, [&testi](const ambivolta::Scrittura& s) {
       testi[static_cast<std::size_t>(s.casella)] = QString::fromStdString(s.testo);
@@ -106,24 +107,22 @@ std::vector<Testi> TestiAttesi() {
 // whatever Calcola sets besides) and the repaint requested; with
 // "disegno" also the processEvents that paints the changed boxes and hands
 // the frame to the platform. E1 is changed before each run by its box's
-// own key handler: a discarded key (".") makes it read the box.
+// change handler: the value pasted over the box's whole text.
 void MisuraCalcola(std::size_t campioni, const std::vector<Testi>& attesi) {
   auto f = NuovaForm1();
-  QLineEdit* e1 = Casella(*f, "TxE1");
+  QLineEdit* e1 = f->Casella(Casella::TxE1);
   std::array<QLineEdit*, 9> caselle{};
-  for (ambivolta::Casella c : ambivolta::kOrdineAggiornamento) {
-    const std::string_view nome = ambivolta::NomeCasella(c);
-    caselle[static_cast<std::size_t>(c)] = Casella(*f, std::string(nome).c_str());
-  }
+  for (Casella c : ambivolta::kOrdineAggiornamento)
+    caselle[static_cast<std::size_t>(c)] = f->Casella(c);
   std::vector<double> solo, disegno;
   std::size_t sbagliati = 0;
   for (std::size_t i = 0; i < 2 * campioni; ++i) {
     const std::size_t v = i % kValoriE1.size();
-    e1->setText(QString::fromLatin1(kValoriE1[v]));
-    QTest::keyClick(e1, Qt::Key_Period);
+    e1->selectAll();
+    e1->insert(QString::fromLatin1(kValoriE1[v]));
     QCoreApplication::processEvents();
     const auto t0 = Orologio::now();
-    f->Calcola();
+    f->Form().Calcola();
     if (i >= campioni) QCoreApplication::processEvents();
     const auto t1 = Orologio::now();
     (i < campioni ? solo : disegno).push_back(Secondi(t1 - t0) * 1e9);
@@ -142,7 +141,7 @@ void MisuraCalcolaNuda(std::size_t campioni, const std::vector<Testi>& attesi) {
   auto f = NuovaNuda();
   std::array<QLineEdit*, 9> caselle{};
   for (std::size_t k = 0; k < caselle.size(); ++k)
-    caselle[k] = f->findChild<QLineEdit*>(QStringLiteral("Casella%1").arg(k));
+    caselle[k] = Controllo<QLineEdit>(*f, QStringLiteral("Casella%1").arg(k));
   std::vector<double> solo, disegno;
   for (std::size_t i = 0; i < 2 * campioni; ++i) {
     const Testi& testi = attesi[i % attesi.size()];
@@ -190,28 +189,29 @@ void MisuraTempeste(std::size_t eventi, std::size_t ripetizioni, ambivolta::Ritm
   for (std::size_t r = 0; r < ripetizioni; ++r) {
     {
       auto f = NuovaForm1();
-      tasti_a.Aggiungi(ConsegnaTasti(*Casella(*f, "TxE1"), tempesta, ritmo),
+      tasti_a.Aggiungi(ConsegnaTasti(*f->Casella(Casella::TxE1), tempesta, ritmo),
                        "key storm on Ambivolta: lost, out of order or wrong text");
     }
     {
       auto f = NuovaNuda();
-      tasti_n.Aggiungi(ConsegnaTasti(*Casella(*f, "Casella0"), tempesta, ritmo),
+      tasti_n.Aggiungi(ConsegnaTasti(*Controllo<QLineEdit>(*f, "Casella0"), tempesta, ritmo),
                        "key storm on the bare window: lost, out of order or wrong text");
     }
     {
       auto f = NuovaForm1();
-      QLineEdit* e1 = Casella(*f, "TxE1");
+      QLineEdit* e1 = f->Casella(Casella::TxE1);
       const QString inizio = e1->text();
       const QString sopra = QStringLiteral("105");  // 100 and fifty steps of 0.1
       auto mostra = [&](bool su) { return e1->text() == (su ? sopra : inizio); };
-      clic_a.Aggiungi(ConsegnaClic(*Tasto(*f, "BtE1p"), *Tasto(*f, "BtE1m"), clic, mostra, ritmo),
+      clic_a.Aggiungi(ConsegnaClic(*f->Controllo<QPushButton>("BtE1p"),
+                                   *f->Controllo<QPushButton>("BtE1m"), clic, mostra, ritmo),
                       "click storm on Ambivolta: lost, out of order or wrong value");
     }
     {
       auto f = NuovaNuda();
       int conto = 0;
-      QPushButton* piu = Tasto(*f, "Tasto0");
-      QPushButton* meno = Tasto(*f, "Tasto1");
+      auto* piu = Controllo<QPushButton>(*f, "Tasto0");
+      auto* meno = Controllo<QPushButton>(*f, "Tasto1");
       QObject::connect(piu, &QPushButton::clicked, [&conto] { ++conto; });
       QObject::connect(meno, &QPushButton::clicked, [&conto] { --conto; });
       auto conta = [&](bool su) { return conto == (su ? 50 : 0); };

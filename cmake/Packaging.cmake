@@ -62,10 +62,15 @@ if(UNIX AND NOT APPLE)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # dpkg-shlibdeps finds the Qt, C++ and C libraries of the program;
-  # the "Arial" face of the schematic resolves to Liberation Sans.
+  # dpkg-shlibdeps finds the Qt, C++ and C libraries of the program.
+  # Fonts: the "Arial" face of the schematic resolves to Liberation Sans.
+  # Bt and Tx use the toolkit's default face, fontconfig's sans-serif, which
+  # fontconfig itself takes from fonts-dejavu-core, the first of the fonts
+  # its configuration depends on. With fonts-liberation2 installed, apt takes
+  # that dependency as met and no DejaVu comes in; sans-serif then falls to
+  # Liberation Mono, monospaced and wide. So DejaVu is named here too.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 else()
   set(CPACK_GENERATOR ZIP)

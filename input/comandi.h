@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/calcola.h"
 #include "model/circuito.h"
@@ -14,6 +15,8 @@ class Finestra {
   virtual ~Finestra() = default;
   // The whole text that a box holds at this moment.
   virtual std::string LeggiTesto(Casella casella) const = 0;
+  // The decimal separator that the value texts are written with.
+  virtual std::string_view Separatore() const = 0;
   // Solve the circuit and rewrite the nine boxes.
   virtual void Calcola() = 0;
 };
@@ -24,10 +27,15 @@ class Finestra {
 // that falls below kPavimento is raised to exactly kPavimento; then Calcola.
 //
 // Key handlers, on every key press in a box, before the key reaches it:
-// KeyAscii <- filter(KeyAscii); parameter <- LeggiNumero(text of the box as
-// it stands, without this key); a resistance below kPavimento is raised to
-// it; Calcola on Enter (13) only. The box then takes KeyAscii as left here,
-// 0 discarding the key.
+// KeyAscii <- filter(KeyAscii); Calcola on Enter (13) only. The box then
+// takes KeyAscii as left here, 0 discarding the key. They read nothing.
+//
+// Change handlers, after every edit of a box's text by the user (a key that
+// typed or deleted, a paste, a drop, a cut, undo and redo): parameter <-
+// LeggiNumero(the box's text as it now stands, with the window's
+// separator); a resistance below kPavimento is raised to it. Nothing is
+// solved. The refresh's own writes are no edits: a box that the user has not
+// touched since keeps the parameter that it shows, drift and "OL" included.
 class Comandi {
  public:
   Comandi(Circuito& circuito, Finestra& finestra) : c_(circuito), f_(finestra) {}
@@ -49,16 +57,29 @@ class Comandi {
   void Txr2_KeyPress(std::int16_t& KeyAscii);
   void Txr3_KeyPress(std::int16_t& KeyAscii);
 
-  // The key handler of a box, for dispatching by box; does nothing for the
-  // four display boxes.
+  void TxE1_Change();
+  void TxE2_Change();
+  void Txr1_Change();
+  void Txr2_Change();
+  void Txr3_Change();
+
+  // The step handlers of a box, for dispatching by box: its "+" button's
+  // when su (BtE1p_Click ...), else its "-" button's (BtE1m_Click ...);
+  // does nothing for the four display boxes.
+  void Passo(Casella casella, bool su);
+  // The key handler of a box, the same way.
   void KeyPress(Casella casella, std::int16_t& KeyAscii);
+  // The change handler of a box, the same way.
+  void Change(Casella casella);
 
  private:
   void Aumenta(double& parametro);
   void Diminuisci(double& parametro);
   void DiminuisciResistenza(double& resistenza);
-  void TastoForza(Casella casella, double& forza, std::int16_t& KeyAscii);
-  void TastoResistenza(Casella casella, double& resistenza, std::int16_t& KeyAscii);
+  void TastoForza(std::int16_t& KeyAscii);
+  void TastoResistenza(std::int16_t& KeyAscii);
+  void CambiaForza(Casella casella, double& forza);
+  void CambiaResistenza(Casella casella, double& resistenza);
 
   Circuito& c_;
   Finestra& f_;

@@ -4,21 +4,6 @@
 
 namespace ambivolta {
 
-std::string_view NomeCasella(Casella casella) noexcept {
-  switch (casella) {
-    case Casella::TxE1: return "TxE1";
-    case Casella::TxE2: return "TxE2";
-    case Casella::TxE3: return "TxE3";
-    case Casella::TxR1: return "TxR1";
-    case Casella::TxR2: return "TxR2";
-    case Casella::TxR3: return "TxR3";
-    case Casella::TxI1: return "TxI1";
-    case Casella::TxI2: return "TxI2";
-    case Casella::TxI3: return "TxI3";
-  }
-  return {};
-}
-
 double Quantita(const Circuito& c, Casella casella) noexcept {
   switch (casella) {
     case Casella::TxE1: return c.E1;

@@ -1,24 +1,14 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "model/caselle.h"
 #include "model/circuito.h"
 #include "model/soluzione.h"
 
 namespace ambivolta {
-
-// The nine value boxes, in the order in which Calcola rewrites them.
-enum class Casella { TxE1, TxE2, TxE3, TxR1, TxR2, TxR3, TxI1, TxI2, TxI3 };
-
-inline constexpr std::array<Casella, 9> kOrdineAggiornamento = {
-    Casella::TxE1, Casella::TxE2, Casella::TxE3, Casella::TxR1, Casella::TxR2,
-    Casella::TxR3, Casella::TxI1, Casella::TxI2, Casella::TxI3};
-
-// "TxE1" ... "TxI3".
-std::string_view NomeCasella(Casella casella) noexcept;
 
 // The quantity that a box shows.
 double Quantita(const Circuito& c, Casella casella) noexcept;

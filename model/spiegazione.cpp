@@ -46,8 +46,6 @@ std::string_view Descrizione(Casella casella) noexcept {
 
 namespace {
 
-std::string_view Simbolo(Casella casella) { return NomeCasella(casella).substr(2); }
-
 // "E3 = R3 * I3 = 20 * 4,76190476190476 = 95,2380952380952"
 std::string Formula(Casella casella, const Circuito& c, const Soluzione& s,
                     std::string_view sep) {
@@ -80,7 +78,9 @@ std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
   const std::string formula = Formula(casella, c, s, separatore);
   if (!formula.empty()) testo.append("\n").append(formula);
   if (!Centesimi(valore)) {
-    testo.append("\n" "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare (\u00B1")
+    testo.append("\n" "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare (da ")
+        .append(TestoCentesimi(kCentesimiMin, separatore))
+        .append(" a ")
         .append(TestoCentesimi(kCentesimiMax, separatore))
         .append("): la casella mostra \"")
         .append(kFuoriScala)

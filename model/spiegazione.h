@@ -21,7 +21,8 @@ std::string TestoEsteso(double x, std::string_view separatore);
 // step with the numbers of the last solution filled in, e.g.
 //   "I3 = Ve / (Re + R3) = 100 / (1 + 20) = 4,76190476190476".
 // A box that shows the overload mark also says that the value lies beyond
-// what the box can show (±21474836,47).
+// what the box can show, the display limit written with the separator
+// ("da -21474836,48 a 21474836,47").
 // c and s are the circuit and the solution of the same run of Calcola.
 std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
                         std::string_view separatore);

@@ -18,8 +18,8 @@ esac
 PACKAGES=(
   cmake g++ make pkgconf libfast-float-dev libfmt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  # fonts: "Arial" resolves to Liberation Sans
-  fonts-liberation2 fontconfig
+  # fonts: "Arial" resolves to Liberation Sans, sans-serif to DejaVu Sans
+  fonts-liberation2 fonts-dejavu-core fontconfig
 )
 
 # The tests and benchmarks, on top. libFuzzer's runtime comes with clang's
@@ -30,6 +30,8 @@ TEST_PACKAGES=(
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang
   desktop-file-utils appstream dpkg-dev
+  # the package installed in a clean Debian root (tests/install/clean_root.sh)
+  mmdebstrap util-linux
   # the window under GNOME's dark theme, as Qt's GTK platform theme reads it
   qt6-gtk-platformtheme
   # the icon renderings (assets/desktop/render_icons.sh)

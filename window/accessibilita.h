@@ -6,14 +6,18 @@ class QWidget;
 
 namespace ambivolta {
 
+struct Controlli;
+
 // Makes every panel present itself to a screen reader as a named group
 // ("pannello") rather than as a nameless filler. Call before the first panel
 // is built: Qt keeps the interface it made first for each control.
 void RegistraInterfacce();
 
-// What a screen reader says of each control, in Italian. Called once, after
-// every control is built; the descriptions of the nine value boxes are the
-// explanations that Calcola keeps current (ImpostaSpiegazione).
+// What a screen reader says of each control, in Italian, as the window's
+// description has it (forma::Controllo::nomeAccessibile and
+// descrizioneAccessibile). Called once, after every control is built; the
+// descriptions of the nine value boxes are the explanations that Calcola
+// keeps current (ImpostaSpiegazione).
 //
 // - Value box: name the bare symbol ("E1"); the reader adds the box's text
 //   as its value ("E1, 100").
@@ -30,6 +34,6 @@ void RegistraInterfacce();
 //   a labelled-by relation makes some readers speak the label and the name
 //   one after the other. Labels take no focus, so a reader meets them only
 //   when reviewing the window line by line, where they read what is seen.
-void NominaControlli(QWidget* form, std::string_view separatore);
+void NominaControlli(QWidget& form, const Controlli& controlli, std::string_view separatore);
 
 }  // namespace ambivolta

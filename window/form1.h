@@ -1,12 +1,12 @@
 #pragma once
 
-// How data flows: Qt delivers the clicks of the ten step buttons and the key
-// presses of the five input boxes (as KeyAscii) to Comandi; Comandi changes
-// the parameters of the one Circuito and runs Calcola through the Finestra
-// interface; Calcola solves the circuit and hands the nine value texts to
-// the nine boxes. Bt only shows and hides Tx.
+// How data flows: Qt delivers the clicks of the ten step buttons, the key
+// presses of the five input boxes (as KeyAscii) and the user's edits of
+// their texts to Comandi; Comandi changes the parameters of the one
+// Circuito and runs Calcola through the Finestra interface; Calcola solves
+// the circuit and hands the nine value texts to the nine boxes. Bt only
+// shows and hides Tx.
 
-#include <array>
 #include <string>
 
 #include <QWidget>
@@ -14,9 +14,9 @@
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
+#include "window/controlli.h"
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace ambivolta {
 
@@ -34,7 +34,11 @@ class Form1 : public QWidget, public Finestra {
   explicit Form1(QWidget* parent = nullptr);
 
   std::string LeggiTesto(Casella casella) const override;
+  std::string_view Separatore() const override;
   void Calcola() override;
+
+  // The nine quantities as they stand, for reading only.
+  const Circuito& Grandezze() const { return circuito_; }
 
  private:
   void Costruisci();
@@ -48,8 +52,7 @@ class Form1 : public QWidget, public Finestra {
   Circuito circuito_;
   Comandi comandi_{circuito_, *this};
   std::string separatore_;
-  std::array<QLineEdit*, kOrdineAggiornamento.size()> caselle_{};
-  QPlainTextEdit* tx_ = nullptr;
+  Controlli controlli_;
 };
 
 }  // namespace ambivolta

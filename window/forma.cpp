@@ -9,39 +9,60 @@ namespace ambivolta::forma {
 
 namespace {
 
-constexpr Controllo Pannello(std::string_view nome, Rettangolo r, Colore fondo, Bordo bordo,
-                             Figura figura, std::string_view titolo,
+constexpr Controllo Pannello(std::string_view nome, Casella quantita, Rettangolo r, Colore fondo,
+                             Bordo bordo, Figura figura, std::string_view titolo,
                              std::string_view descrizione) {
-  return {nome, Genere::Pannello, kNomeForm, r, {}, std::nullopt, fondo, bordo, figura,
-          true, true, titolo, descrizione};
+  return {nome,  Genere::Pannello, kNomeForm, r,    {},     std::nullopt, fondo,
+          bordo, figura,           true,      true, titolo, descrizione,  quantita};
 }
 
-constexpr Controllo Disco(std::string_view nome, std::string_view pannello) {
-  // Declared wider than the panel's client area; the circle is the 2055
-  // square at its top-left corner (Cerchio).
-  return {nome,  Genere::Disco, pannello, {-120, 0, 2295, 2055}, {}, std::nullopt, kRosa,
-          Bordo::Nessuno, Figura::Nessuna, false, true, {}, {}};
+// Declared wider than the panel's client area; the circle is the 2055
+// square at its top-left corner (Cerchio).
+constexpr Rettangolo kScatolaDisco{-120, 0, 2295, 2055};
+
+constexpr Controllo Disco(std::string_view nome, std::string_view pannello, Casella quantita) {
+  return {nome,           Genere::Disco,   pannello, kScatolaDisco, {}, std::nullopt, kRosa,
+          Bordo::Nessuno, Figura::Nessuna, false,    true,          {}, {},           quantita};
 }
 
-constexpr Controllo Etichetta(std::string_view nome, std::string_view pannello, Rettangolo r,
-                              std::string_view didascalia, Colore fondo,
+constexpr Controllo Etichetta(std::string_view nome, std::string_view pannello, Casella quantita,
+                              Rettangolo r, std::string_view didascalia, Colore fondo,
                               std::string_view simbolo) {
-  return {nome, Genere::Etichetta, pannello, r, didascalia, kEtichette, fondo, Bordo::Nessuno,
-          Figura::Nessuna, false, true, simbolo, {}};
+  return {nome,           Genere::Etichetta, pannello, r,    didascalia, kEtichette, fondo,
+          Bordo::Nessuno, Figura::Nessuna,   false,    true, simbolo,    {},         quantita};
 }
 
-constexpr Controllo Casella(std::string_view nome, std::string_view pannello, Rettangolo r,
-                            bool ingresso) {
-  return {nome, ingresso ? Genere::CasellaIngresso : Genere::CasellaRisultato, pannello, r,
-          kSegnaposto, kCaselle, kFondoCasella, Bordo::Piatto, Figura::Nessuna, ingresso, true,
-          nome.substr(2), {}};
+// A value box, named as the model names it ("TxE1"), and by its symbol for
+// a screen reader ("E1").
+constexpr Controllo CasellaValore(Casella quantita, std::string_view pannello, Rettangolo r,
+                                  bool ingresso) {
+  const std::string_view nome = NomeCasella(quantita);
+  const Genere genere = ingresso ? Genere::CasellaIngresso : Genere::CasellaRisultato;
+  return {nome,          genere,          pannello, r,    kSegnaposto,    kCaselle, kFondoCasella,
+          Bordo::Piatto, Figura::Nessuna, ingresso, true, nome.substr(2), {},       quantita};
 }
 
-constexpr Controllo Passo(std::string_view nome, std::string_view pannello, Rettangolo r,
-                          std::string_view didascalia, std::string_view nomeAccessibile,
+// A step button of a box: "+" for verso +1, "-" for -1.
+constexpr Controllo Passo(std::string_view nome, std::string_view pannello, Casella quantita,
+                          int verso, Rettangolo r, std::string_view nomeAccessibile,
                           std::string_view descrizione) {
-  return {nome, Genere::TastoPasso, pannello, r, didascalia, kCaselle, std::nullopt,
-          Bordo::Rilievo, Figura::Nessuna, true, true, nomeAccessibile, descrizione};
+  const std::string_view didascalia = verso > 0 ? "+" : "-";
+  Controllo c{nome,
+              Genere::TastoPasso,
+              pannello,
+              r,
+              didascalia,
+              kCaselle,
+              std::nullopt,
+              Bordo::Rilievo,
+              Figura::Nessuna,
+              true,
+              true,
+              nomeAccessibile,
+              descrizione,
+              quantita};
+  c.verso = verso;
+  return c;
 }
 
 constexpr std::string_view kSpiegazione =
@@ -89,88 +110,114 @@ constexpr std::string_view kDescrizioneGeneratore2 =
 
 constexpr std::array kControlli = {
     // E1 panel
-    Pannello("Picture1", kGeneratore1, kGrigio, Bordo::Nessuno, Figura::Nessuna, "Generatore 1",
-             kDescrizioneGeneratore1),
-    Disco("Shape1", "Picture1"),
-    Etichetta("LabE1", "Picture1", {600, 240, 855, 495}, "+  E1", kRosa, "E1"),
-    Casella("TxE1", "Picture1", {480, 960, 1095, 405}, true),
-    Passo("BtE1p", "Picture1", {480, 1440, 495, 405}, "+", "Aumenta E1", "Aggiunge %p a E1"),
-    Passo("BtE1m", "Picture1", {1080, 1440, 495, 405}, "-", "Diminuisci E1", "Toglie %p a E1"),
+    Pannello("Picture1", Casella::TxE1, kGeneratore1, kGrigio, Bordo::Nessuno, Figura::Nessuna,
+             "Generatore 1", kDescrizioneGeneratore1),
+    Disco("Shape1", "Picture1", Casella::TxE1),
+    Etichetta("LabE1", "Picture1", Casella::TxE1, {600, 240, 855, 495}, "+  E1", kRosa, "E1"),
+    CasellaValore(Casella::TxE1, "Picture1", {480, 960, 1095, 405}, true),
+    Passo("BtE1p", "Picture1", Casella::TxE1, +1, {480, 1440, 495, 405}, "Aumenta E1",
+          "Aggiunge %p a E1"),
+    Passo("BtE1m", "Picture1", Casella::TxE1, -1, {1080, 1440, 495, 405}, "Diminuisci E1",
+          "Toglie %p a E1"),
     // R1 panel
-    Pannello("Picture2", {1680, 3120, kLatoResistore, kAltezzaResistore}, kGrigio, Bordo::Nessuno,
-             Figura::Resistenza, "Resistenza interna R1",
+    Pannello("Picture2", Casella::TxR1, {1680, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
+             Bordo::Nessuno, Figura::Resistenza, "Resistenza interna R1",
              "Resistenza interna del primo generatore, in serie con E1: la casella R1 e i tasti "
              "per aumentarla e diminuirla di %p; non scende sotto %f."),
-    Etichetta("LabR1", "Picture2", {960, 360, 495, 495}, "R1", kGrigio, "R1"),
-    Casella("TxR1", "Picture2", {600, 960, 1095, 405}, true),
-    Passo("BtR1p", "Picture2", {600, 1440, 495, 405}, "+", "Aumenta R1", "Aggiunge %p a R1"),
-    Passo("BtR1m", "Picture2", {1200, 1440, 495, 405}, "-", "Diminuisci R1",
+    Etichetta("LabR1", "Picture2", Casella::TxR1, {960, 360, 495, 495}, "R1", kGrigio, "R1"),
+    CasellaValore(Casella::TxR1, "Picture2", {600, 960, 1095, 405}, true),
+    Passo("BtR1p", "Picture2", Casella::TxR1, +1, {600, 1440, 495, 405}, "Aumenta R1",
+          "Aggiunge %p a R1"),
+    Passo("BtR1m", "Picture2", Casella::TxR1, -1, {1200, 1440, 495, 405}, "Diminuisci R1",
           "Toglie %p a R1; non scende sotto %f"),
     // I1 panel
-    Pannello("Picture3", {1320, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio, Bordo::Piatto,
-             Figura::FrecciaSu, "Corrente I1",
+    Pannello("Picture3", Casella::TxI1, {1320, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
+             Bordo::Piatto, Figura::FrecciaSu, "Corrente I1",
              "Corrente del ramo del primo generatore, positiva nel verso della freccia: verso "
              "l'alto, dal generatore al filo in alto."),
-    Etichetta("LabI1", "Picture3", {480, 0, 495, 495}, "I1", kGrigio, "I1"),
-    Casella("TxI1", "Picture3", {120, 600, 1095, 405}, false),
+    Etichetta("LabI1", "Picture3", Casella::TxI1, {480, 0, 495, 495}, "I1", kGrigio, "I1"),
+    CasellaValore(Casella::TxI1, "Picture3", {120, 600, 1095, 405}, false),
     // E2 panel
-    Pannello("Picture4", kGeneratore2, kGrigio, Bordo::Nessuno, Figura::Nessuna, "Generatore 2",
-             kDescrizioneGeneratore2),
-    Disco("Shape2", "Picture4"),
-    Etichetta("Label4", "Picture4", {480, 240, 975, 495}, "+  E2", kRosa, "E2"),
-    Casella("TxE2", "Picture4", {480, 960, 1095, 405}, true),
-    Passo("BtE2p", "Picture4", {480, 1440, 495, 405}, "+", "Aumenta E2", "Aggiunge %p a E2"),
-    Passo("BtE2m", "Picture4", {1080, 1440, 495, 405}, "-", "Diminuisci E2", "Toglie %p a E2"),
+    Pannello("Picture4", Casella::TxE2, kGeneratore2, kGrigio, Bordo::Nessuno, Figura::Nessuna,
+             "Generatore 2", kDescrizioneGeneratore2),
+    Disco("Shape2", "Picture4", Casella::TxE2),
+    Etichetta("Label4", "Picture4", Casella::TxE2, {480, 240, 975, 495}, "+  E2", kRosa, "E2"),
+    CasellaValore(Casella::TxE2, "Picture4", {480, 960, 1095, 405}, true),
+    Passo("BtE2p", "Picture4", Casella::TxE2, +1, {480, 1440, 495, 405}, "Aumenta E2",
+          "Aggiunge %p a E2"),
+    Passo("BtE2m", "Picture4", Casella::TxE2, -1, {1080, 1440, 495, 405}, "Diminuisci E2",
+          "Toglie %p a E2"),
     // R2 panel
-    Pannello("Picture5", {5520, 3120, kLatoResistore, kAltezzaResistore}, kGrigio, Bordo::Nessuno,
-             Figura::Resistenza, "Resistenza interna R2",
+    Pannello("Picture5", Casella::TxR2, {5520, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
+             Bordo::Nessuno, Figura::Resistenza, "Resistenza interna R2",
              "Resistenza interna del secondo generatore, in serie con E2: la casella R2 e i tasti "
              "per aumentarla e diminuirla di %p; non scende sotto %f."),
-    Etichetta("Label2", "Picture5", {960, 360, 495, 495}, "R2", kGrigio, "R2"),
-    Casella("TxR2", "Picture5", {600, 960, 1095, 405}, true),
-    Passo("BtR2p", "Picture5", {600, 1440, 495, 405}, "+", "Aumenta R2", "Aggiunge %p a R2"),
-    Passo("BtR2m", "Picture5", {1200, 1440, 495, 405}, "-", "Diminuisci R2",
+    Etichetta("Label2", "Picture5", Casella::TxR2, {960, 360, 495, 495}, "R2", kGrigio, "R2"),
+    CasellaValore(Casella::TxR2, "Picture5", {600, 960, 1095, 405}, true),
+    Passo("BtR2p", "Picture5", Casella::TxR2, +1, {600, 1440, 495, 405}, "Aumenta R2",
+          "Aggiunge %p a R2"),
+    Passo("BtR2m", "Picture5", Casella::TxR2, -1, {1200, 1440, 495, 405}, "Diminuisci R2",
           "Toglie %p a R2; non scende sotto %f"),
     // I2 panel
-    Pannello("Picture6", {5160, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio, Bordo::Piatto,
-             Figura::FrecciaSu, "Corrente I2",
+    Pannello("Picture6", Casella::TxI2, {5160, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
+             Bordo::Piatto, Figura::FrecciaSu, "Corrente I2",
              "Corrente del ramo del secondo generatore, positiva nel verso della freccia: verso "
              "l'alto, dal generatore al filo in alto."),
-    Etichetta("Label3", "Picture6", {480, 0, 495, 495}, "I2", kGrigio, "I2"),
-    Casella("TxI2", "Picture6", {120, 600, 1095, 405}, false),
+    Etichetta("Label3", "Picture6", Casella::TxI2, {480, 0, 495, 495}, "I2", kGrigio, "I2"),
+    CasellaValore(Casella::TxI2, "Picture6", {120, 600, 1095, 405}, false),
     // R3 panel
-    Pannello("Picture7", {10320, 4200, kLatoResistore, kAltezzaResistore}, kGrigio,
+    Pannello("Picture7", Casella::TxR3, {10320, 4200, kLatoResistore, kAltezzaResistore}, kGrigio,
              Bordo::Nessuno, Figura::Resistenza, "Carico R3",
              "Resistenza del carico, alimentato dai due generatori in parallelo: la casella R3 e "
              "i tasti per aumentarla e diminuirla di %p; non scende sotto %f."),
-    Etichetta("LabR3", "Picture7", {960, 360, 495, 495}, "R3", kGrigio, "R3"),
-    Casella("TxR3", "Picture7", {600, 960, 1095, 405}, true),
-    Passo("BtR3p", "Picture7", {600, 1440, 495, 405}, "+", "Aumenta R3", "Aggiunge %p a R3"),
-    Passo("BtR3m", "Picture7", {1200, 1440, 495, 405}, "-", "Diminuisci R3",
+    Etichetta("LabR3", "Picture7", Casella::TxR3, {960, 360, 495, 495}, "R3", kGrigio, "R3"),
+    CasellaValore(Casella::TxR3, "Picture7", {600, 960, 1095, 405}, true),
+    Passo("BtR3p", "Picture7", Casella::TxR3, +1, {600, 1440, 495, 405}, "Aumenta R3",
+          "Aggiunge %p a R3"),
+    Passo("BtR3m", "Picture7", Casella::TxR3, -1, {1200, 1440, 495, 405}, "Diminuisci R3",
           "Toglie %p a R3; non scende sotto %f"),
     // I3 panel
-    Pannello("Picture8", {9960, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio, Bordo::Piatto,
-             Figura::FrecciaGiu, "Corrente I3",
+    Pannello("Picture8", Casella::TxI3, {9960, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
+             Bordo::Piatto, Figura::FrecciaGiu, "Corrente I3",
              "Corrente nel carico, positiva nel verso della freccia: verso il basso, dal filo in "
              "alto attraverso il carico; uguale alla somma di I1 e I2."),
-    Etichetta("LabI3", "Picture8", {480, 0, 495, 495}, "I3", kGrigio, "I3"),
-    Casella("TxI3", "Picture8", {120, 600, 1095, 405}, false),
+    Etichetta("LabI3", "Picture8", Casella::TxI3, {480, 0, 495, 495}, "I3", kGrigio, "I3"),
+    CasellaValore(Casella::TxI3, "Picture8", {120, 600, 1095, 405}, false),
     // E3 panel
-    Pannello("Picture9", {12840, 3840, kLatoCorrente, kAltezzaCorrente}, kRosa, Bordo::Piatto,
-             Figura::Nessuna, "Tensione sul carico E3",
+    Pannello("Picture9", Casella::TxE3, {12840, 3840, kLatoCorrente, kAltezzaCorrente}, kRosa,
+             Bordo::Piatto, Figura::Nessuna, "Tensione sul carico E3",
              "Tensione ai capi del carico: il filo in alto rispetto al filo in basso. Il segno + "
              "segna il lato positivo, in alto."),
-    Etichetta("LabE3", "Picture9", {240, 0, 855, 495}, "+  E3", kRosa, "E3"),
-    Casella("TxE3", "Picture9", {120, 600, 1095, 405}, false),
+    Etichetta("LabE3", "Picture9", Casella::TxE3, {240, 0, 855, 495}, "+  E3", kRosa, "E3"),
+    CasellaValore(Casella::TxE3, "Picture9", {120, 600, 1095, 405}, false),
     // The explanation button and, in front of everything, the explanation
     // box: 15 twips over Bt's lower edge, hidden and 615 high when built.
-    Controllo{"Bt", Genere::Tasto, kNomeForm, {3600, 0, 5895, 615},
-              "Uando Th\u00E9venin in sette passaggi", kSistema, std::nullopt, Bordo::Rilievo,
-              Figura::Nessuna, true, true, "Uando Th\u00E9venin in sette passaggi",
+    Controllo{"Bt",
+              Genere::Tasto,
+              kNomeForm,
+              {3600, 0, 5895, 615},
+              "Uando Th\u00E9venin in sette passaggi",
+              kSistema,
+              std::nullopt,
+              Bordo::Rilievo,
+              Figura::Nessuna,
+              true,
+              true,
+              "Uando Th\u00E9venin in sette passaggi",
               "Mostra o nasconde i sette passaggi del calcolo"},
-    Controllo{"Tx", Genere::TestoMultiriga, kNomeForm, {3600, 600, 5895, 615}, kSpiegazione,
-              kSistema, kFondoCasella, Bordo::Incassato, Figura::Nessuna, true, false,
-              "Sette passaggi di Th\u00E9venin", "Il metodo di calcolo, passo per passo"},
+    Controllo{"Tx",
+              Genere::TestoMultiriga,
+              kNomeForm,
+              {3600, 600, 5895, 615},
+              kSpiegazione,
+              kSistema,
+              kFondoCasella,
+              Bordo::Incassato,
+              Figura::Nessuna,
+              true,
+              false,
+              "Sette passaggi di Th\u00E9venin",
+              "Il metodo di calcolo, passo per passo"},
 };
 
 // Where a wire ends inside a panel, the panel in front hides that end.
@@ -196,38 +243,114 @@ constexpr std::array<std::string_view, 26> kOrdineFuoco = {
     "TxR2",     "BtR2p",    "BtR2m",    "Picture6", "Picture7", "BtR3m", "BtR3p",
     "TxR3",     "Picture8", "Picture9", "Bt",       "Tx"};
 
+constexpr std::size_t PosizioneDi(std::string_view nome) {
+  for (std::size_t i = 0; i < kControlli.size(); ++i)
+    if (kControlli[i].nome == nome) return i;
+  return kControlli.size();
+}
+
 // Every parent stands before its children, and every stop is a control
 // that takes the focus.
 constexpr bool Ordinata() {
   for (std::size_t i = 0; i < kControlli.size(); ++i) {
     const std::string_view g = kControlli[i].genitore;
-    if (g == kNomeForm) continue;
-    bool prima = false;
-    for (std::size_t j = 0; j < i; ++j) prima = prima || kControlli[j].nome == g;
-    if (!prima) return false;
+    if (g != kNomeForm && PosizioneDi(g) >= i) return false;
   }
   for (const std::string_view f : kOrdineFuoco) {
-    bool trovata = false;
-    for (const Controllo& c : kControlli) trovata = trovata || (c.nome == f && c.fermata);
-    if (!trovata) return false;
+    const std::size_t i = PosizioneDi(f);
+    if (i == kControlli.size() || !kControlli[i].fermata) return false;
   }
   return true;
 }
 static_assert(Ordinata());
+
+// No two controls share a name.
+constexpr bool NomiUnici() {
+  for (std::size_t i = 0; i < kControlli.size(); ++i)
+    if (PosizioneDi(kControlli[i].nome) != i) return false;
+  return true;
+}
+static_assert(NomiUnici());
+
+constexpr int Quanti(Genere genere, std::optional<Casella> quantita, int verso = 0) {
+  int n = 0;
+  for (const Controllo& c : kControlli)
+    n += c.genere == genere && c.quantita == quantita && c.verso == verso;
+  return n;
+}
+
+// The name and captions that tie a control to its quantity: "TxE1" holds
+// E1, "BtE1p" steps it up, "BtE1m" down, the label and the box are read as
+// "E1".
+constexpr bool NomeDelRuolo(const Controllo& c) {
+  if (!c.quantita) return true;
+  const std::string_view simbolo = NomeCasella(*c.quantita).substr(2);
+  switch (c.genere) {
+    case Genere::Etichetta: return c.nomeAccessibile == simbolo;
+    case Genere::CasellaIngresso:
+    case Genere::CasellaRisultato:
+      return c.nome == NomeCasella(*c.quantita) && c.nomeAccessibile == simbolo;
+    case Genere::TastoPasso:
+      return c.nome.size() == 5 && c.nome.substr(0, 2) == "Bt" && c.nome.substr(2, 2) == simbolo &&
+             c.nome.substr(4) == (c.verso > 0 ? "p" : "m") && (c.verso == 1 || c.verso == -1);
+    default: return true;
+  }
+}
+
+// Every box has its panel, its label and, an input box only, one "+" and
+// one "-"; a panel's children, a disc too, belong to the panel's quantity,
+// the panels to Form1; Bt and Tx, one of each, belong to no quantity and
+// stand on Form1.
+constexpr bool Ruoli() {
+  for (const Casella q : kOrdineAggiornamento) {
+    const int ingressi = Quanti(Genere::CasellaIngresso, q);
+    const int risultati = Quanti(Genere::CasellaRisultato, q);
+    if (Quanti(Genere::Pannello, q) != 1 || Quanti(Genere::Etichetta, q) != 1 ||
+        Quanti(Genere::Disco, q) > 1 || ingressi + risultati != 1 ||
+        Quanti(Genere::TastoPasso, q, +1) != ingressi ||
+        Quanti(Genere::TastoPasso, q, -1) != ingressi)
+      return false;
+  }
+  for (const Controllo& c : kControlli) {
+    const bool sulForm = c.genere == Genere::Pannello || c.genere == Genere::Tasto ||
+                         c.genere == Genere::TestoMultiriga;
+    const bool perQuantita = c.genere != Genere::Tasto && c.genere != Genere::TestoMultiriga;
+    if (c.quantita.has_value() != perQuantita || !NomeDelRuolo(c)) return false;
+    if (c.genere != Genere::TastoPasso && c.verso != 0) return false;
+    if (sulForm != (c.genitore == kNomeForm)) return false;
+    if (!sulForm) {
+      const std::size_t p = PosizioneDi(c.genitore);
+      if (p == kControlli.size() || kControlli[p].genere != Genere::Pannello ||
+          kControlli[p].quantita != c.quantita)
+        return false;
+    }
+  }
+  return Quanti(Genere::Tasto, std::nullopt) == 1 &&
+         Quanti(Genere::TestoMultiriga, std::nullopt) == 1;
+}
+static_assert(Ruoli());
+
+constexpr std::array<std::size_t, kOrdineFuoco.size()> PosizioniDelleFermate() {
+  std::array<std::size_t, kOrdineFuoco.size()> posizioni{};
+  for (std::size_t i = 0; i < kOrdineFuoco.size(); ++i) posizioni[i] = PosizioneDi(kOrdineFuoco[i]);
+  return posizioni;
+}
+constexpr auto kPosizioniFuoco = PosizioniDelleFermate();
 
 }  // namespace
 
 std::span<const Controllo> Controlli() noexcept { return kControlli; }
 
 const Controllo* Trova(std::string_view nome) noexcept {
-  for (const Controllo& c : kControlli)
-    if (c.nome == nome) return &c;
-  return nullptr;
+  const std::size_t i = PosizioneDi(nome);
+  return i < kControlli.size() ? &kControlli[i] : nullptr;
 }
 
 std::span<const Filo> Fili() noexcept { return kFili; }
 
 std::span<const std::string_view> OrdineFuoco() noexcept { return kOrdineFuoco; }
+
+std::span<const std::size_t> PosizioniFuoco() noexcept { return kPosizioniFuoco; }
 
 std::string_view TestoSpiegazione() noexcept { return kSpiegazione; }
 
@@ -244,6 +367,12 @@ std::string Riempi(std::string_view descrizione, std::string_view separatore) {
       testo.push_back(descrizione[i]);
     }
   }
+  return testo;
+}
+
+std::string ConValore(std::string_view valore, std::string_view descrizione) {
+  std::string testo = "Valore: ";
+  testo.append(valore).append(". ").append(descrizione);
   return testo;
 }
 

@@ -6,11 +6,14 @@
 // Tab order; and what each control tells a screen reader. Standard library
 // only. Positions and sizes are in twips, 15 to a pixel at 96 dots per inch.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "model/calcola.h"
 
 namespace ambivolta::forma {
 
@@ -95,6 +98,11 @@ struct Controllo {
   // texts (Riempi). Empty for the value boxes, whose description is the
   // explanation that each refresh writes.
   std::string_view descrizioneAccessibile;
+  // The quantity it belongs to: a panel and all it holds (disc, label, box,
+  // step buttons) carry the Casella of the panel's box; Bt and Tx none.
+  std::optional<Casella> quantita{};
+  // A step button's direction: +1 for "+", -1 for "-"; 0 for the others.
+  int verso = 0;
 };
 
 // The form itself.
@@ -145,11 +153,19 @@ std::span<const Filo> Fili() noexcept;
 // first holds the focus when the window first shows.
 std::span<const std::string_view> OrdineFuoco() noexcept;
 
+// The same stops, as positions in Controlli().
+std::span<const std::size_t> PosizioniFuoco() noexcept;
+
 // The text of Tx when built: 22 lines, each followed by CR LF, UTF-8.
 std::string_view TestoSpiegazione() noexcept;
 
 // An accessible description with "%p" and "%f" written out as value texts
 // with the given decimal separator.
 std::string Riempi(std::string_view descrizione, std::string_view separatore);
+
+// The description of a panel that holds a display box: the box takes no
+// focus, so the panel, which does, opens with the value the box shows.
+// "Valore: 4,76. Corrente nel carico ...".
+std::string ConValore(std::string_view valore, std::string_view descrizione);
 
 }  // namespace ambivolta::forma

@@ -12,6 +12,7 @@ QPixmap Immagine(Figura figura) {
   static const bool registrate = (RegistraRisorse(), true);
   (void)registrate;
   switch (figura) {
+    case Figura::Nessuna: return {};
     case Figura::Resistenza: return QPixmap(QStringLiteral(":/assets/resistenza.png"));
     case Figura::FrecciaSu: return QPixmap(QStringLiteral(":/assets/freccia_su.png"));
     case Figura::FrecciaGiu: return QPixmap(QStringLiteral(":/assets/freccia_giu.png"));

@@ -1,19 +1,19 @@
 #include "window/pannello.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <QPainter>
 
-#include "window/colori.h"
+#include "window/toolkit.h"
 #include "window/twip.h"
 
 namespace ambivolta {
 
-Pannello::Pannello(QWidget* form, const char* nome, QRect twip, QRgb fondo, bool bordo,
-                   QPixmap immagine)
+Pannello::Pannello(QWidget* form, std::string_view nome, const forma::Rettangolo& twip, QRgb fondo,
+                   bool bordo, QPixmap immagine)
     : QWidget(form), bordo_(bordo ? 1 : 0), immagine_(std::move(immagine)) {
-  setObjectName(QString::fromLatin1(nome));
-  setGeometry(RettangoloTwip(twip.x(), twip.y(), twip.width(), twip.height()));
+  setObjectName(Testo(nome));
+  setGeometry(RettangoloTwip(twip));
   QPalette tavolozza = palette();
   tavolozza.setColor(QPalette::Window, QColor(fondo));
   setPalette(tavolozza);
@@ -21,9 +21,8 @@ Pannello::Pannello(QWidget* form, const char* nome, QRect twip, QRgb fondo, bool
   setFocusPolicy(Qt::TabFocus);
 }
 
-void Pannello::Posiziona(QWidget* figlio, QRect twip) const {
-  const QRect r = RettangoloTwip(twip.x(), twip.y(), twip.width(), twip.height());
-  figlio->setGeometry(r.translated(bordo_, bordo_));
+void Pannello::Posiziona(QWidget* figlio, const forma::Rettangolo& twip) const {
+  figlio->setGeometry(RettangoloTwip(twip).translated(bordo_, bordo_));
 }
 
 QRect Pannello::AreaCliente() const {
@@ -45,7 +44,7 @@ void Pannello::paintEvent(QPaintEvent*) {
   }
   if (bordo_ > 0) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(kNero));
+    p.setBrush(QColor(forma::kNero));
     const int w = width();
     const int h = height();
     p.drawRect(0, 0, w, 1);
@@ -55,15 +54,13 @@ void Pannello::paintEvent(QPaintEvent*) {
   }
 }
 
-Disco::Disco(Pannello* pannello, const char* nome, QRect scatolaTwip, QRgb riempimento)
+Disco::Disco(Pannello* pannello, std::string_view nome, const forma::Rettangolo& cerchioTwip,
+             QRgb riempimento)
     : QWidget(pannello), riempimento_(riempimento) {
-  setObjectName(QString::fromLatin1(nome));
+  setObjectName(Testo(nome));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  const int diametro = std::min(scatolaTwip.width(), scatolaTwip.height());
-  pannello->Posiziona(this, QRect(scatolaTwip.x() + (scatolaTwip.width() - diametro) / 2,
-                                  scatolaTwip.y() + (scatolaTwip.height() - diametro) / 2,
-                                  diametro, diametro));
+  pannello->Posiziona(this, cerchioTwip);
 }
 
 void Disco::paintEvent(QPaintEvent*) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include <QColor>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
+
+#include "window/forma.h"
 
 namespace ambivolta {
 
@@ -16,11 +20,11 @@ namespace ambivolta {
 class Pannello : public QWidget {
  public:
   // Left, Top, Width, Height: the outer edge, in twips of the form's client area.
-  Pannello(QWidget* form, const char* nome, QRect twip, QRgb fondo, bool bordo,
-           QPixmap immagine = {});
+  Pannello(QWidget* form, std::string_view nome, const forma::Rettangolo& twip, QRgb fondo,
+           bool bordo, QPixmap immagine = {});
 
   // Places a child at Left, Top, Width, Height, in twips of the client area.
-  void Posiziona(QWidget* figlio, QRect twip) const;
+  void Posiziona(QWidget* figlio, const forma::Rettangolo& twip) const;
 
   // The client area, in the panel's own pixels.
   QRect AreaCliente() const;
@@ -34,12 +38,13 @@ class Pannello : public QWidget {
 };
 
 // A filled disc drawn onto its panel, behind the panel's label, boxes and
-// buttons: the circle inscribed in the declared box (diameter the smaller
-// side, centred in it), filled with the fill colour, with a 2-pixel outline
-// in the window-text colour along the inside of its edge. Takes no input.
+// buttons: the circle that fills the given square, filled with the fill
+// colour, with a 2-pixel outline in the window-text colour along the inside
+// of its edge. Takes no input.
 class Disco : public QWidget {
  public:
-  Disco(Pannello* pannello, const char* nome, QRect scatolaTwip, QRgb riempimento);
+  Disco(Pannello* pannello, std::string_view nome, const forma::Rettangolo& cerchioTwip,
+        QRgb riempimento);
 
  protected:
   void paintEvent(QPaintEvent* evento) override;

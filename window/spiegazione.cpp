@@ -4,52 +4,32 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+#include "window/toolkit.h"
 #include "window/twip.h"
 
 namespace ambivolta {
 
-QString TestoSpiegazione() {
-  return QStringLiteral(
-      "    'si sostituisce il circuito dei due Ambivolta con il bipolo equivalente\r\n"
-      "    'di cui si calcola la tensione e la resistenza equivalente\r\n"
-      "    \r\n"
-      "    'la corrente nella maglia dei due generatori \u00E9\r\n"
-      "    Ie = (E1 - E2) / (R1 + R2)\r\n"
-      "    \r\n"
-      "    'la tensione sul dipolo equivalente \u00E9\r\n"
-      "    Ve = E1 - R1 * Ie\r\n"
-      "    \r\n"
-      "    'la resistenza del dipolo equivalente cortocircuitando i generatori \u00E9\r\n"
-      "    Re = (R1 * R2) / (R1 + R2)\r\n"
-      "    \r\n"
-      "    'si riattacco il carico R3 e si calcola:\r\n"
-      "    'la corrente I3\r\n"
-      "    I3 = Ve / (Re + R3)\r\n"
-      "    \r\n"
-      "    'la tensione sul carico E3\r\n"
-      "    E3 = R3 * I3\r\n"
-      "    \r\n"
-      "    'le correnti I1 e I2\r\n"
-      "    I1 = (E1 - E3) / R1\r\n"
-      "    I2 = (E2 - E3) / R2\r\n");
-}
+QString TestoSpiegazione() { return Testo(forma::TestoSpiegazione()); }
 
-void CostruisciSpiegazione(QWidget* form) {
-  auto* bt = new QPushButton(QStringLiteral("Uando Th\u00E9venin in sette passaggi"), form);
-  bt->setObjectName(QStringLiteral("Bt"));
+QPushButton* CostruisciBt(QWidget& form, const forma::Controllo& c) {
+  auto* bt = new QPushButton(Testo(c.testo), &form);
+  bt->setObjectName(Testo(c.nome));
   bt->setAutoDefault(false);
   bt->setDefault(false);
-  bt->setGeometry(RettangoloTwip(3600, 0, 5895, 615));
+  bt->setGeometry(RettangoloTwip(c.twip));
+  return bt;
+}
 
-  auto* tx = new QPlainTextEdit(form);
-  tx->setObjectName(QStringLiteral("Tx"));
-  tx->setPlainText(TestoSpiegazione());
+QPlainTextEdit* CostruisciTx(QWidget& form, const forma::Controllo& c) {
+  auto* tx = new QPlainTextEdit(&form);
+  tx->setObjectName(Testo(c.nome));
+  tx->setPlainText(Testo(c.testo));
   tx->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   tx->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tx->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tx->setTabChangesFocus(true);
-  tx->setGeometry(RettangoloTwip(3600, 600, 5895, 615));
-  tx->hide();
+  tx->setGeometry(RettangoloTwip(c.twip));
+  return tx;
 }
 
 namespace {
@@ -83,19 +63,17 @@ qreal AltezzaTesto(const QPlainTextEdit& tx, const QFont& carattere) {
 
 }  // namespace
 
-void AdattaCarattere(QWidget* form) {
-  auto* tx = form->findChild<QPlainTextEdit*>(QStringLiteral("Tx"));
-  auto* bt = form->findChild<QPushButton*>(QStringLiteral("Bt"));
-  tx->ensurePolished();
-  QFont carattere = tx->font();
+void AdattaCarattere(QPlainTextEdit& tx, QPushButton& bt) {
+  tx.ensurePolished();
+  QFont carattere = tx.font();
   if (carattere.pointSizeF() <= 0) return;  // a font set in pixels stays as it is
-  const qreal spazio = tx->height() - 2 * tx->frameWidth();
+  const qreal spazio = tx.height() - 2 * tx.frameWidth();
   constexpr qreal kMinimo = 6;
-  while (carattere.pointSizeF() > kMinimo && AltezzaTesto(*tx, carattere) > spazio)
+  while (carattere.pointSizeF() > kMinimo && AltezzaTesto(tx, carattere) > spazio)
     carattere.setPointSizeF(carattere.pointSizeF() - 0.5);
-  if (carattere != tx->font()) {
-    tx->setFont(carattere);
-    bt->setFont(carattere);
+  if (carattere != tx.font()) {
+    tx.setFont(carattere);
+    bt.setFont(carattere);
   }
 }
 

@@ -33,13 +33,6 @@ char32_t PuntoCodice(QStringView carattere) {
 
 }  // namespace
 
-std::int16_t CodiceCarattere(char32_t carattere) noexcept {
-  // Beyond the 16-bit range, or half of a surrogate pair: no character of it.
-  if (carattere > 0xFFFF || (carattere >= 0xD800 && carattere <= 0xDFFF)) return kFuoriIntervallo;
-  // U+8000 and up wrap to negative values, as C++20 defines.
-  return static_cast<std::int16_t>(carattere);
-}
-
 QString TestoTasto(const QKeyEvent& evento) {
   const int tasto = evento.key();
   const Qt::KeyboardModifiers modificatori = evento.modifiers();

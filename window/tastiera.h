@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include "input/carattere.h"
+
 class QEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -31,17 +33,15 @@ namespace ambivolta {
 //
 // Modifiers. QLineEdit types a key's text under any modifiers but exactly
 // Ctrl and Ctrl+Shift (so Ctrl with a keypad digit types it), and the same
-// keys are reported here: whatever a key would type passes the handler first. Under X11, AltGr adds neither Ctrl nor Alt:
-// its characters come like Shift's. Windows reports AltGr as Ctrl+Alt, so
+// keys are reported here: whatever a key would type passes the handler first. Under X11, AltGr adds
+// neither Ctrl nor Alt: its characters come like Shift's. Windows reports AltGr as Ctrl+Alt, so
 // Ctrl+Alt with a text is a character ("@" on an Italian keyboard), while a
 // Ctrl+Alt shortcut types no text and is not reported. Alt+5 or Meta+5,
 // where they reach the box with the text "5", are a "5". Format characters
 // (the ZWNJ that Windows types with Ctrl+Shift+2 on Persian layouts) are
 // characters under any modifiers, as in QLineEdit.
 //
-// Codes. A character of the 16-bit range has its UTF-16 code, U+8000 and up
-// as negative values ("é" 233, U+FF15 "５" -235). One beyond it (an emoji,
-// two UTF-16 units) has kFuoriIntervallo, which no filter passes. A key
+// Codes: CodiceCarattere (input/carattere.h) of each character. A key
 // whose text holds a control character (Ctrl+H typing "\b" under X11)
 // types nothing and is not reported.
 //
@@ -55,13 +55,6 @@ namespace ambivolta {
 // Enter above all: no shortcut, default button or parent widget takes it.
 // A key that is some shortcut's (Alt+S for a button, say) stays the
 // shortcut's, as with any QLineEdit, and never reaches the box.
-
-// The code of a character beyond the 16-bit range: U+FFFD, the replacement
-// character, that is -3.
-inline constexpr std::int16_t kFuoriIntervallo = static_cast<std::int16_t>(0xFFFD);
-
-// The code of one character, a Unicode code point.
-std::int16_t CodiceCarattere(char32_t carattere) noexcept;
 
 // What a key press types as the handler sees it: "\r" for Return and Enter,
 // "\b" for Backspace, the key's text for a character key; empty when the

@@ -5,11 +5,14 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "window/colori.h"
+#include "window/forma.h"
 
 namespace ambivolta {
 
 namespace {
+
+// A colour of the description, opaque.
+constexpr QRgb Opaco(forma::Colore colore) { return 0xFF000000 | colore; }
 
 struct Ruolo {
   QPalette::ColorRole ruolo;
@@ -19,19 +22,20 @@ struct Ruolo {
 
 // The light palette that Qt's Fusion style draws with on a light desktop,
 // written out: Qt's own palette, Fusion's included, follows the desktop's
-// theme. Disabled text is darker than Fusion's #BEBEBE, and a disabled box
-// keeps the white inside of an enabled one.
+// theme. The window's text, the inside of its boxes and the greyed text
+// of disabled controls, darker than Fusion's #BEBEBE, are the description's;
+// a disabled box keeps the inside of an enabled one.
 constexpr Ruolo kRuoli[] = {
-    {QPalette::WindowText, 0xFF000000, 0xFF000000 | kTestoDisabilitato},
+    {QPalette::WindowText, Opaco(forma::kTesto), Opaco(forma::kTestoDisabilitato)},
     {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
     {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
     {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
     {QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
     {QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
-    {QPalette::Text, 0xFF000000, 0xFF000000 | kTestoDisabilitato},
+    {QPalette::Text, Opaco(forma::kTesto), Opaco(forma::kTestoDisabilitato)},
     {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
-    {QPalette::ButtonText, 0xFF000000, 0xFF000000 | kTestoDisabilitato},
-    {QPalette::Base, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::ButtonText, 0xFF000000, Opaco(forma::kTestoDisabilitato)},
+    {QPalette::Base, Opaco(forma::kFondoCasella), Opaco(forma::kFondoCasella)},
     {QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
     {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
     {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
@@ -67,7 +71,7 @@ QPalette TavolozzaChiara() {
 
 void ImpostaColori(QWidget& form) {
   QPalette finestra = TavolozzaChiara();
-  Ovunque(finestra, QPalette::Window, kGrigio);
+  Ovunque(finestra, QPalette::Window, forma::kFondoForm);
   form.setPalette(finestra);
   QToolTip::setPalette(TavolozzaChiara());
 }

@@ -43,6 +43,12 @@ void AlTasto(QLineEdit& casella, TastiPremuti::Gestore gestore) {
   new TastiPremuti(&casella, std::move(gestore));  // owned by the box
 }
 
+void AlCambio(QLineEdit& casella, std::function<void()> gestore) {
+  // textEdited, unlike textChanged, leaves out setText.
+  QObject::connect(&casella, &QLineEdit::textEdited, &casella,
+                   [gestore = std::move(gestore)] { gestore(); });
+}
+
 void MostraAlCentro(QWidget& finestra) {
   QScreen* schermo = finestra.screen() ? finestra.screen() : QGuiApplication::primaryScreen();
   if (schermo) {

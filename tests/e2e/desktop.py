@@ -7,9 +7,14 @@ Run by desktop.sh inside its X server, window manager and D-Bus session:
 
     /usr/bin/python3 desktop.py PROGRAM_PID
 
+Value texts are expected with the decimal separator of LC_ALL: the comma
+under an Italian locale, else the point. AMBIVOLTA_FOTO_SUGGERIMENTO, when
+set, names a screenshot taken while a tooltip is open.
+
 Every wait polls with a deadline; nothing here measures speed.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -34,6 +39,13 @@ class Fallito(Exception):
 
 
 INIZIO = time.monotonic()
+
+SEPARATORE = "," if os.environ.get("LC_ALL", "").startswith("it_IT") else "."
+
+
+def valore(testo):
+    """A value text written with the point, as the locale writes it."""
+    return testo.replace(".", SEPARATORE)
 
 
 def passo(testo):
@@ -196,7 +208,7 @@ def scrivi(parola):
 
 def caselle_mostrano(c, attese, quando):
     for nome, atteso in zip(CASELLE, attese):
-        uguale(f"{nome} {quando}", atteso, lambda n=nome: testo(c[n]))
+        uguale(f"{nome} {quando}", valore(atteso), lambda n=nome: testo(c[n]))
 
 
 def in_finestra(acc, origine):
@@ -212,6 +224,41 @@ def scrivi_in(c, nome, parola):
     uguale(f"{nome} once erased", "", lambda: testo(c[nome]))
     scrivi(parola)
     uguale(f"{nome} as typed", parola, lambda: testo(c[nome]))
+
+
+def suggerimento_x(pid, finestra):
+    """(x, y, width, height) of the program's open tooltip window, or None."""
+    uscita = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                            capture_output=True, text=True, timeout=SCADENZA).stdout.split()
+    for altra in uscita:
+        if int(altra) != int(finestra):
+            return geometria_x(altra)
+    return None
+
+
+def si_toccano(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def riposa_e_premi(pid, finestra, c, nome, tasto, atteso, foto=None):
+    """The pointer rests on the box, near its left edge, for a second, until
+    its tooltip is open; then it goes to the button and clicks there at once.
+    The box then shows atteso, and the tooltip covered no box or button."""
+    x, y, w, h = riquadro(c[nome])
+    comando("xdotool", "mousemove", str(x + 5), str(y + h // 2))
+    comando("xdotool", "mousemove", str(x + 8), str(y + h // 2))
+    time.sleep(1.0)
+    suggerimento = attendi(f"the tooltip of {nome}", lambda: suggerimento_x(pid, finestra), 5)
+    if foto:
+        comando("import", "-window", "root", foto)
+    bx, by, bw, bh = riquadro(c[tasto])
+    comando("xdotool", "mousemove", str(bx + bw // 2), str(by + bh // 2), "click", "1")
+    uguale(f"{nome} after resting on it and clicking {tasto!r} at once", valore(atteso),
+           lambda: testo(c[nome]))
+    for altro, acc in c.items():
+        if acc.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON):
+            if si_toccano(suggerimento, riquadro(acc)):
+                raise Fallito(f"the tooltip of {nome} at {suggerimento} covered {altro!r}")
 
 
 def principale(pid):
@@ -252,7 +299,7 @@ def principale(pid):
 
     # R3 typed as 7; nothing is solved before Enter.
     scrivi_in(c, "R3", "7")
-    uguale("E3 before Enter", "95.29", lambda: testo(c["E3"]))
+    uguale("E3 before Enter", valore("95.29"), lambda: testo(c["E3"]))
     tasti("Return")
     caselle_mostrano(c, ("100.1", "100", "87.54", "2", "2", "7", "6.28", "6.23", "12.51"),
                      "after R3 = 7")
@@ -302,6 +349,21 @@ def principale(pid):
         uguale(f"{nome} in the grown window", rettangolo, lambda a=c[nome]: in_finestra(a, (x, y)))
     passo(f"frame dragged by 100, 80: client area {cresciuta[2]}x{cresciuta[3]}, "
           "every box, button and panel where it was")
+
+    # What a box shows is what the circuit uses: "50" typed into E2, without
+    # Enter, is what its "+" steps from.
+    scrivi_in(c, "E2", "50")
+    clic(c["Aumenta E2"])
+    uguale("E2 after 50 and Aumenta E2", valore("50.1"), lambda: testo(c["E2"]))
+    passo(f"E2 typed 50, then Aumenta E2: {valore('50.1')}")
+
+    # A quick hand: the pointer rests on a box until its tooltip opens, then
+    # clicks a step button below it at once. The press steps.
+    riposa_e_premi(pid, finestra, c, "E1", "Aumenta E1", "100.1",
+                   os.environ.get("AMBIVOLTA_FOTO_SUGGERIMENTO"))
+    passo(f"rested on E1, Aumenta E1 at once: {valore('100.1')}")
+    riposa_e_premi(pid, finestra, c, "R3", "Diminuisci R3", "6.9")
+    passo(f"rested on R3, Diminuisci R3 at once: {valore('6.9')}")
 
 
 def main():

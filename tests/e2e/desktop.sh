@@ -30,8 +30,11 @@ programma=$1
 foto=$2
 qui=$(cd "$(dirname "$0")" && pwd)
 
-# Value texts are written with the decimal separator of the locale.
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
+# Value texts are written with the decimal separator of the locale: the
+# one given (C.UTF-8 unless told), which desktop.py expects too.
+export LC_ALL=${LC_ALL:-C.UTF-8}
+export LANG=$LC_ALL
+export AMBIVOLTA_FOTO_SUGGERIMENTO=${foto%.png}-suggerimento.png
 
 lavoro=$(mktemp -d)
 # Keep the window manager, Qt and the accessibility bus away from the

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program on its own X server: the window "Ambivolta" maps with a
 # 1005 x 585 client area centred on a 1280 x 1024 screen; a screenshot is
-# saved; a click on Bt shows the explanation box over the schematic, a second
-# one hides it. Then a person's entry: a click on the "+" of E1, a click into
+# saved and shows every pixel of the window tests' table (sonde.sh); a click
+# on Bt shows the explanation box over the schematic, a second one hides it. Then a person's entry: a click on the "+" of E1, a click into
 # the R3 box, Ctrl+A, "7" and Return. The boxes are told apart on screenshots
 # taken after each step (SCREENSHOT-ingresso.png is the last one, to look at):
 # a box whose text changes differs there, every other box stays the same
@@ -13,6 +13,8 @@ set -euo pipefail
 
 programma=$1
 foto=$2
+# shellcheck source-path=SCRIPTDIR source=sonde.sh
+. "$(dirname "$0")/sonde.sh"
 for comando in Xvfb xdotool xwininfo import convert; do
   command -v "$comando" >/dev/null || { echo "missing: $comando" >&2; exit 1; }
 done
@@ -82,6 +84,8 @@ done
 mkdir -p "$(dirname "$foto")"
 import -window "$finestra" "$foto"
 echo "screenshot: $foto"
+# Every pixel that the widget tests check on a grab, here on the screen.
+sonde_diverse "$foto" no >&2 || { echo "the window as drawn differs from the pixel table" >&2; exit 1; }
 
 # A real click on Bt: Tx shows, white over the top wire (in its left margin,
 # where no text is drawn, whatever the font).
@@ -92,6 +96,8 @@ for _ in $(seq 50); do
 done
 [ "$(colore 242 88)" = FFFFFF ] || { echo "Tx did not show after clicking Bt" >&2; exit 1; }
 import -window "$finestra" "${foto%.png}-spiegazione.png"
+sonde_diverse "${foto%.png}-spiegazione.png" yes >&2 ||
+  { echo "the window with Tx shown differs from the pixel table" >&2; exit 1; }
 
 xdotool mousemove --window "$finestra" 436 20 click 1
 for _ in $(seq 50); do

@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "sostegno/collaudo.h"
 #include "window/form1.h"
 #include "window/forma.h"
 
 using namespace ambivolta::forma;
+using ambivolta::sostegno::Cerca;
 
 namespace {
 
@@ -30,6 +32,7 @@ int BordoDi(std::string_view genitore) {
 class TstFormaQt : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
   void init() { form_ = std::make_unique<ambivolta::Form1>(); }
   void cleanup() { form_.reset(); }
   void controlli_data();
@@ -39,7 +42,6 @@ class TstFormaQt : public QObject {
   void fili();
 
  private:
-  QWidget* W(std::string_view nome) const { return form_->findChild<QWidget*>(Q(nome)); }
   std::unique_ptr<ambivolta::Form1> form_;
 };
 
@@ -51,7 +53,7 @@ void TstFormaQt::controlli_data() {
 void TstFormaQt::controlli() {
   QFETCH(QString, nome);
   const Controllo& c = *Trova(nome.toStdString());
-  const QWidget* w = W(c.nome);
+  const QWidget* w = Cerca(*form_, c.nome);
   QVERIFY2(w, "no widget of this name");
   QCOMPARE(w->parentWidget()->objectName(), Q(c.genitore));
 
@@ -87,11 +89,11 @@ void TstFormaQt::catenaDelFuoco() {
   QStringList attesa;
   for (std::string_view n : OrdineFuoco()) attesa << Q(n);
   QStringList catena;
-  QWidget* w = W(OrdineFuoco().front());
+  QWidget* w = Cerca(*form_, OrdineFuoco().front());
   do {
     if (attesa.contains(w->objectName())) catena << w->objectName();
     w = w->nextInFocusChain();
-  } while (w != W(OrdineFuoco().front()) && catena.size() < 100);
+  } while (w != Cerca(*form_, OrdineFuoco().front()) && catena.size() < 100);
   QCOMPARE(catena, attesa);
 }
 

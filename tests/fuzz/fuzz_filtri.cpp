@@ -6,14 +6,20 @@
 //
 // The rest of the input is a sequence of key presses (common keys and any
 // code), pastes of any bytes, selections, step-button clicks and keys in
-// the display boxes, run through Comandi over a window without a toolkit.
-// After every step: R1, R2, R3 are at least 0.1 (so never NaN), E1 and E2
-// are not NaN. After every key: the filter's code goes on to the box, the
-// box's parameter is the reading of its text from before the key (raised to
-// 0.1 for a resistance), no other parameter moved, and Calcola ran on Enter
-// alone. After Enter and after every click: all nine boxes hold the value
-// text of their quantity, or "OL", written in the refresh order.
+// the display boxes, run through Comandi over a window without a toolkit,
+// with the point, the comma or the Arabic separator. After every step: R1,
+// R2, R3 are at least 0.1 (so never NaN), E1 and E2 are not NaN, and each
+// input box either still shows the text that the last Calcola wrote into it,
+// its parameter as it was then, or its parameter is the reading of its text
+// with the window's separator, raised to 0.1 for a resistance. After every
+// key: the filter's code goes on to the box, no parameter moved, and Calcola
+// ran on Enter alone. After every edit (a key that the box took, a paste):
+// the box's parameter is the reading of its new text, raised to 0.1 for a
+// resistance, and no other parameter moved. After Enter and after every
+// click: all nine boxes hold the value text of their quantity, or "OL",
+// written in the refresh order.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,16 +27,17 @@
 #include <string>
 #include <string_view>
 
-#include "finestra_finta.h"
 #include "input/comandi.h"
 #include "input/filtri.h"
 #include "model/calcola.h"
 #include "model/lettura_numero.h"
 #include "model/testo_valore.h"
 #include "segnala.h"
+#include "sostegno/finestra_finta.h"
 
 using namespace ambivolta;
 using namespace ambivolta::prova;
+using ambivolta::sostegno::FinestraFinta;
 
 namespace {
 
@@ -43,20 +50,6 @@ std::int16_t AttesoR(std::int16_t codice) { return kPassanoR.count(codice) ? cod
 void ControllaFiltri(std::int16_t codice) {
   if (FiltroE(codice) != AttesoE(codice)) Fallisci("FiltroE(" + Intero(codice) + ")");
   if (FiltroR(codice) != AttesoR(codice)) Fallisci("FiltroR(" + Intero(codice) + ")");
-}
-
-bool Resistenza(Casella casella) {
-  return casella == Casella::TxR1 || casella == Casella::TxR2 || casella == Casella::TxR3;
-}
-
-double& Parametro(Circuito& c, Casella casella) {
-  switch (casella) {
-    case Casella::TxE1: return c.E1;
-    case Casella::TxE2: return c.E2;
-    case Casella::TxR1: return c.R1;
-    case Casella::TxR2: return c.R2;
-    default: return c.R3;
-  }
 }
 
 bool StessiParametri(const Circuito& a, const Circuito& b) {
@@ -97,6 +90,30 @@ void ControllaCaselle(const Circuito& c, const FinestraFinta& f, const char* dop
   }
 }
 
+double LettoConPavimento(const FinestraFinta& f, Casella casella) {
+  double letto = LeggiNumero(f.Testo(casella), f.Separatore());
+  if (Resistenza(casella) && !(letto >= 0.1)) letto = 0.1;
+  return letto;
+}
+
+// After an edit of the box: the change handler, which reads the new text
+// into the box's parameter, and into no other.
+void Modifica(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
+              const std::string& come) {
+  const Circuito c0 = c;
+  comandi.Change(casella);
+  const double letto = LettoConPavimento(f, casella);
+  if (!StessiBit(Quantita(c, casella), letto)) {
+    Fallisci(std::string(NomeCasella(casella)) + " " + come + ", text now " +
+             Citato(f.Testo(casella)) + ": parameter " + Esatto(Quantita(c, casella)) + ", read " +
+             Esatto(letto));
+  }
+  for (const Casella altra : kIngressi) {
+    if (altra != casella && !StessiBit(Quantita(c, altra), Quantita(c0, altra)))
+      Fallisci(std::string(NomeCasella(casella)) + " " + come + ": another parameter moved");
+  }
+}
+
 void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
            std::int16_t codice) {
   const std::string prima = f.Testo(casella);
@@ -112,15 +129,9 @@ void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
   };
   const std::int16_t filtrato = Resistenza(casella) ? AttesoR(codice) : AttesoE(codice);
   if (KeyAscii != filtrato) fallisci("handed on " + Intero(KeyAscii));
-
-  double letto = LeggiNumero(prima);
-  if (Resistenza(casella) && !(letto >= 0.1)) letto = 0.1;
-  if (!StessiBit(Parametro(c, casella), letto)) {
-    fallisci("parameter " + Esatto(Parametro(c, casella)) + ", read " + Esatto(letto));
-  }
-  Circuito senza = c;
-  Parametro(senza, casella) = Quantita(c0, casella);
-  if (!StessiParametri(senza, c0)) fallisci("another parameter moved");
+  // The key handler reads nothing; only Calcola on Enter writes, and only
+  // the results.
+  if (!StessiParametri(c, c0)) fallisci("a parameter moved before the key reached the box");
 
   if (KeyAscii == 13) {
     if (f.Calcoli() != calcoli0 + 1) fallisci("Enter without one Calcola");
@@ -128,40 +139,40 @@ void Tasto(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella,
   } else if (f.Calcoli() != calcoli0) {
     fallisci("Calcola without Enter");
   }
-  f.Ricevi(casella, KeyAscii);
+  if (f.Ricevi(casella, KeyAscii)) Modifica(comandi, f, c, casella, "key " + Intero(codice));
 }
 
-struct Pulsante {
-  void (Comandi::*click)();
-  Casella casella;
-  bool su;
-};
+// Each input box still shows what the last Calcola wrote, for the parameter
+// it holds, or holds the reading of what it shows.
+void ControllaLettura(const Circuito& c, const FinestraFinta& f) {
+  for (const Casella casella : kIngressi) {
+    const double p = Quantita(c, casella);
+    if (f.Testo(casella) == f.Scritto(casella) && StessiBit(p, f.ValoreScritto(casella))) continue;
+    const double letto = LettoConPavimento(f, casella);
+    if (!StessiBit(p, letto)) {
+      Fallisci(std::string(NomeCasella(casella)) + " shows " + Citato(f.Testo(casella)) +
+               " (Calcola wrote " + Citato(f.Scritto(casella)) + " for " +
+               Esatto(f.ValoreScritto(casella)) + "), holds " + Esatto(p) + ", reads " +
+               Esatto(letto));
+    }
+  }
+}
 
-constexpr Pulsante kPulsanti[] = {
-    {&Comandi::BtE1p_Click, Casella::TxE1, true},  {&Comandi::BtE1m_Click, Casella::TxE1, false},
-    {&Comandi::BtE2p_Click, Casella::TxE2, true},  {&Comandi::BtE2m_Click, Casella::TxE2, false},
-    {&Comandi::Btr1p_Click, Casella::TxR1, true},  {&Comandi::Btr1m_Click, Casella::TxR1, false},
-    {&Comandi::Btr2p_Click, Casella::TxR2, true},  {&Comandi::Btr2m_Click, Casella::TxR2, false},
-    {&Comandi::Btr3p_Click, Casella::TxR3, true},  {&Comandi::Btr3m_Click, Casella::TxR3, false},
-};
-
-void Click(Comandi& comandi, FinestraFinta& f, Circuito& c, const Pulsante& p) {
+// A click on the "+" (su) or the "-" button of the box.
+void Click(Comandi& comandi, FinestraFinta& f, Circuito& c, Casella casella, bool su) {
   const Circuito c0 = c;
   const int calcoli0 = f.Calcoli();
-  (comandi.*p.click)();
-  double atteso = p.su ? Quantita(c0, p.casella) + 0.1 : Quantita(c0, p.casella) - 0.1;
-  if (!p.su && Resistenza(p.casella) && atteso < 0.1) atteso = 0.1;
-  if (!StessiBit(Parametro(c, p.casella), atteso)) {
-    Fallisci(std::string(NomeCasella(p.casella)) + (p.su ? " +" : " -") + " from " +
-             Esatto(Quantita(c0, p.casella)) + " gives " + Esatto(Parametro(c, p.casella)));
+  comandi.Passo(casella, su);
+  double atteso = su ? Quantita(c0, casella) + 0.1 : Quantita(c0, casella) - 0.1;
+  if (!su && Resistenza(casella) && atteso < 0.1) atteso = 0.1;
+  if (!StessiBit(Quantita(c, casella), atteso)) {
+    Fallisci(std::string(NomeCasella(casella)) + (su ? " +" : " -") + " from " +
+             Esatto(Quantita(c0, casella)) + " gives " + Esatto(Quantita(c, casella)));
   }
   if (f.Calcoli() != calcoli0 + 1) Fallisci("a click without one Calcola");
   ControllaCaselle(c, f, "click");
 }
 
-constexpr Casella kIngressi[] = {Casella::TxE1, Casella::TxE2, Casella::TxR1, Casella::TxR2,
-                                 Casella::TxR3};
-constexpr Casella kMostre[] = {Casella::TxE3, Casella::TxI1, Casella::TxI2, Casella::TxI3};
 // Keys a user presses, those the filters discard included.
 constexpr std::int16_t kTastiSoliti[] = {'0', '1', '2', '5', '7', '9', 8,   13,  '%', '&',
                                          '\'', '(', '-', '.', ',', '+', ')', ' ', 'e', 0};
@@ -198,6 +209,10 @@ class Nastro {
   const T& Uno(const T (&scelte)[N]) {
     return scelte[Byte() % N];
   }
+  template <class T, std::size_t N>
+  const T& Uno(const std::array<T, N>& scelte) {
+    return scelte[Byte() % N];
+  }
 
  private:
   const std::uint8_t* dati_;
@@ -221,6 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   ImpostaValoriIniziali(c);
   FinestraFinta f(c, nastro.Uno(kSeparatori));
   f.Calcola();
+  ControllaLettura(c, f);
   Comandi comandi(c, f);
 
   while (!nastro.Finito()) {
@@ -239,6 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
       case 3: {
         const Casella casella = nastro.Uno(kIngressi);
         f.Incolla(casella, nastro.Testo());
+        Modifica(comandi, f, c, casella, "pasted into");
         break;
       }
       case 4: {
@@ -247,14 +264,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         f.Seleziona(casella, ancora, nastro.Byte());
         break;
       }
-      case 5:
-        Click(comandi, f, c, nastro.Uno(kPulsanti));
+      case 5: {
+        // One of the ten step buttons, BtE1p, BtE1m, BtE2p ... BtR3m.
+        const std::size_t pulsante = nastro.Byte() % (2 * kIngressi.size());
+        Click(comandi, f, c, kIngressi[pulsante / 2], pulsante % 2 == 0);
         break;
+      }
       default: {
         // The display boxes are disabled and have no key handler.
         const Circuito c0 = c;
         const int calcoli0 = f.Calcoli();
-        const Casella casella = nastro.Uno(kMostre);
+        const Casella casella = nastro.Uno(kRisultati);
         const std::int16_t codice = nastro.Codice();
         std::int16_t KeyAscii = codice;
         comandi.KeyPress(casella, KeyAscii);
@@ -265,6 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
       }
     }
     ControllaParametri(c);
+    ControllaLettura(c, f);
   }
   return 0;
 }

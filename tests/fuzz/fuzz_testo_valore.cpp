@@ -7,7 +7,9 @@
 //   - read back by LeggiNumero it gives exactly the shown value k / 100.0,
 //     whose hundredths are k again;
 //   - with any other separator the text is the same with the separator in
-//     place of the point.
+//     place of the point, and read back with that separator it gives the
+//     same shown value, for every separator that does not begin with a
+//     digit (a digit would be read as one).
 // The same text checks run on the first 4 bytes taken as hundredths.
 #include <cmath>
 #include <cstddef>
@@ -55,7 +57,7 @@ void ControllaTesto(std::int32_t k, std::string_view separatore) {
   if ((punto[0] == '-') != (k < 0)) fallisci("minus sign without a negative value");
 
   const double mostrato = k / 100.0;
-  const double riletto = ambivolta::LeggiNumero(punto);
+  const double riletto = ambivolta::LeggiNumero(punto, ".");
   if (!StessiBit(riletto, mostrato)) {
     fallisci("reads back as " + Esatto(riletto) + ", not the shown value " + Esatto(mostrato));
   }
@@ -70,6 +72,13 @@ void ControllaTesto(std::int32_t k, std::string_view separatore) {
   if (TestoCentesimi(k, separatore) != atteso) {
     fallisci("with separator " + Citato(separatore) + " gives " +
              Citato(TestoCentesimi(k, separatore)));
+  }
+  if (!separatore.empty() && (separatore[0] < '0' || separatore[0] > '9')) {
+    const double conSeparatore = ambivolta::LeggiNumero(atteso, separatore);
+    if (!StessiBit(conSeparatore, mostrato)) {
+      fallisci("with separator " + Citato(separatore) + " reads back as " +
+               Esatto(conSeparatore));
+    }
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace ambivolta::prova {
 
-NumeroLetto ScansioneLenta(std::string_view testo) {
+NumeroLetto ScansioneLenta(std::string_view testo, std::string_view separatore) {
   NumeroLetto numero;
   std::size_t i = testo.find_first_not_of(" \t\r\n");
   if (i == std::string_view::npos) return numero;
@@ -16,20 +16,30 @@ NumeroLetto ScansioneLenta(std::string_view testo) {
     numero.negativo = testo[i] == '-';
     ++i;
   }
-  std::size_t fine = testo.find_first_not_of("0123456789.", i);
-  if (fine == std::string_view::npos) fine = testo.size();
-  std::string_view corpo = testo.substr(i, fine - i);
-  const std::size_t punto = corpo.find('.');
-  if (punto != std::string_view::npos) corpo = corpo.substr(0, corpo.find('.', punto + 1));
-
+  const bool altro = !separatore.empty() && separatore != ".";
   std::string tutte;
-  for (const char c : corpo) {
-    if (c != '.') tutte.push_back(c);
+  bool separato = false;
+  long long decimali = 0;
+  while (i < testo.size()) {
+    const char c = testo[i];
+    if (c >= '0' && c <= '9') {
+      tutte.push_back(c);
+      if (separato) ++decimali;
+      ++i;
+    } else if (separato) {
+      break;
+    } else if (altro && testo.substr(i, separatore.size()) == separatore) {
+      separato = true;
+      i += separatore.size();
+    } else if (c == '.') {
+      separato = true;
+      ++i;
+    } else {
+      break;
+    }
   }
   numero.cifre = !tutte.empty();
-  if (punto != std::string_view::npos) {
-    numero.esponente = -static_cast<long long>(corpo.size() - punto - 1);
-  }
+  numero.esponente = -decimali;
   const std::size_t primaNonZero = tutte.find_first_not_of('0');
   if (primaNonZero == std::string::npos) return numero;  // zero, or no digit
   const std::size_t ultimaNonZero = tutte.find_last_not_of('0');

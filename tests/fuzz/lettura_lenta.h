@@ -14,9 +14,10 @@ struct NumeroLetto {
   long long esponente = 0;
 };
 
-// Blanks (space, tab, CR, LF), an optional sign, then the longest run of
-// digits and points, cut before its second point.
-NumeroLetto ScansioneLenta(std::string_view testo);
+// Blanks (space, tab, CR, LF), an optional sign, then digits with at most
+// one decimal separator among them: the point, or separatore (whole, when it
+// is not empty and not the point), whichever comes first.
+NumeroLetto ScansioneLenta(std::string_view testo, std::string_view separatore);
 
 // Empty when d, a nonnegative double or +infinity, is the magnitude of the
 // number rounded to nearest, ties to even, with +infinity from the overflow

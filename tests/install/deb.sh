@@ -33,7 +33,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # The package names alone, without versions, between spaces.
 names=" $(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | tr '\n' ' ')"
-for dep in libqt6widgets6 libc6 libstdc++6 fonts-liberation2; do
+for dep in libqt6widgets6 libc6 libstdc++6 fonts-liberation2 fonts-dejavu-core; do
   case $names in *" $dep "*) ;; *) fail "Depends lacks $dep" ;; esac
 done
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "input/filtri.h"
+#include "sostegno/collaudo.h"
 #include "window/tastiera.h"
 
 using namespace ambivolta;
@@ -92,9 +93,7 @@ void TstTastiera::initTestCase() {
   new TastiPremuti(casella_, [this](std::int16_t& k) { registro_(*casella_, k); });
   finestra_->show();
   QVERIFY(QTest::qWaitForWindowActive(finestra_.get()));
-  QCOMPARE(finestra_->logicalDpiX(), 96);
-  QCOMPARE(finestra_->logicalDpiY(), 96);
-  QCOMPARE(finestra_->devicePixelRatio(), 1.0);
+  sostegno::VerificaSchermo(*finestra_);
   QGuiApplication::clipboard()->setText("-0,5x");
 }
 

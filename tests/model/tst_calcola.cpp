@@ -1,6 +1,7 @@
 // Calcola: the solution stored, then the nine writes in the refresh order.
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class TstCalcola : public QObject {
  private slots:
   void valoriIniziali();
   void ordine();
+  void caselle_data();
+  void caselle();
   void testi_data();
   void testi();
   void ripetuto();
@@ -63,6 +66,47 @@ void TstCalcola::ordine() {
   for (const auto& s : r.scritture) nomi << QString::fromUtf8(NomeCasella(s.casella).data());
   QCOMPARE(nomi, QStringList({"TxE1", "TxE2", "TxE3", "TxR1", "TxR2", "TxR3", "TxI1", "TxI2",
                               "TxI3"}));
+}
+
+// What each box is: its symbol, whether the user sets it, whether it is a
+// resistance, and its step buttons; the lists of input and display boxes.
+void TstCalcola::caselle_data() {
+  QTest::addColumn<int>("casella");
+  QTest::addColumn<QString>("simbolo");
+  QTest::addColumn<bool>("ingresso");
+  QTest::addColumn<bool>("resistenza");
+  QTest::addColumn<QString>("piu");
+  QTest::addColumn<QString>("meno");
+  const auto riga = [](Casella c, const char* s, bool i, bool r, const char* p, const char* m) {
+    QTest::newRow(s) << int(c) << s << i << r << p << m;
+  };
+  riga(Casella::TxE1, "E1", true, false, "BtE1p", "BtE1m");
+  riga(Casella::TxE2, "E2", true, false, "BtE2p", "BtE2m");
+  riga(Casella::TxE3, "E3", false, false, "", "");
+  riga(Casella::TxR1, "R1", true, true, "BtR1p", "BtR1m");
+  riga(Casella::TxR2, "R2", true, true, "BtR2p", "BtR2m");
+  riga(Casella::TxR3, "R3", true, true, "BtR3p", "BtR3m");
+  riga(Casella::TxI1, "I1", false, false, "", "");
+  riga(Casella::TxI2, "I2", false, false, "", "");
+  riga(Casella::TxI3, "I3", false, false, "", "");
+}
+
+void TstCalcola::caselle() {
+  QFETCH(int, casella);
+  QFETCH(QString, simbolo);
+  QFETCH(bool, ingresso);
+  QFETCH(bool, resistenza);
+  QFETCH(QString, piu);
+  QFETCH(QString, meno);
+  const auto c = static_cast<Casella>(casella);
+  const auto q = [](std::string_view s) { return QString::fromLatin1(s.data(), s.size()); };
+  QCOMPARE(q(Simbolo(c)), simbolo);
+  QCOMPARE(Ingresso(c), ingresso);
+  QCOMPARE(Resistenza(c), resistenza);
+  QCOMPARE(q(NomePasso(c, true)), piu);
+  QCOMPARE(q(NomePasso(c, false)), meno);
+  QCOMPARE(std::count(kIngressi.begin(), kIngressi.end(), c), ingresso ? 1 : 0);
+  QCOMPARE(std::count(kRisultati.begin(), kRisultati.end(), c), ingresso ? 0 : 1);
 }
 
 void TstCalcola::testi_data() {

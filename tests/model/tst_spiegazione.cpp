@@ -64,7 +64,7 @@ void TstSpiegazione::spiegazioni_data() {
        "I2 = (E2 - E3) / R2 = (100 - 95,2380952380952) / 2 = 2,38095238095238");
   riga("E1 beyond the display limit", 21474837, Casella::TxE1,
        "E1: forza elettromotrice del generatore 1\nValore non arrotondato: 21474837\n"
-       "Il valore è oltre ciò che la casella può mostrare (±21474836,47): "
+       "Il valore è oltre ciò che la casella può mostrare (da -21474836,48 a 21474836,47): "
        "la casella mostra \"OL\".");
 }
 

@@ -97,17 +97,19 @@ void TstTestoValore::separatoreLungo() {
   QCOMPARE(TestoValore(7.0, "<>").value(), std::string("7"));
 }
 
-// With the point, reading a value text gives back its shown value: the
-// hundredths divided by 100.
+// Read with the separator it was written with, a value text gives back its
+// shown value: the hundredths divided by 100.
 void TstTestoValore::rilettura() {
   const std::int32_t campioni[] = {0, 1, -1, 5, 10, 99, 100, 101, 238, -1071, 26750,
                                    123456789, INT32_MAX, INT32_MIN, INT32_MAX - 1};
-  for (const std::int32_t k : campioni) {
-    const std::string testo = ambivolta::TestoCentesimi(k, ".");
-    // Bit for bit: QCOMPARE on doubles forgives the last bits.
-    QCOMPARE(std::bit_cast<quint64>(ambivolta::LeggiNumero(testo)),
-             std::bit_cast<quint64>(k / 100.0));
-    QCOMPARE(Centesimi(k / 100.0), std::optional<std::int32_t>(k));
+  for (const char* separatore : {".", ",", "\u066B", "<>"}) {
+    for (const std::int32_t k : campioni) {
+      const std::string testo = ambivolta::TestoCentesimi(k, separatore);
+      // Bit for bit: QCOMPARE on doubles forgives the last bits.
+      QCOMPARE(std::bit_cast<quint64>(ambivolta::LeggiNumero(testo, separatore)),
+               std::bit_cast<quint64>(k / 100.0));
+      QCOMPARE(Centesimi(k / 100.0), std::optional<std::int32_t>(k));
+    }
   }
 }
 

@@ -78,7 +78,16 @@ test('number reading bit for bit', async (t) => {
     ['exact tie a megabyte long', '9007199254740993.' + '0'.repeat(mega), 9007199254740992],
   ];
   for (const [nome, testo, valore] of righe) {
-    await t.test(nome, () => assert.equal(bits(m.leggiNumero(testo)), bits(valore)));
+    await t.test(nome, () => assert.equal(bits(m.leggiNumero(testo, '.')), bits(valore)));
+  }
+  // The locale's separator beside the point; one of more bytes matched whole.
+  const conSeparatore = [
+    ['comma: 100,1', '100,1', ',', 100.1], ['comma: 0,5', '0,5', ',', 0.5],
+    ['comma: the point too', '2.5', ',', 2.5], ['comma: a second separator ends', '1,2.3', ',', 1.2],
+    ['point: the comma ends', '2,5', '.', 2], ['Arabic separator', '3\u066b25', '\u066b', 3.25],
+  ];
+  for (const [nome, testo, separatore, valore] of conSeparatore) {
+    await t.test(nome, () => assert.equal(bits(m.leggiNumero(testo, separatore)), bits(valore)));
   }
 });
 
@@ -112,14 +121,24 @@ const caselle = ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2',
 const nove = (s) => caselle.map((n) => s.testi.get(n)).join(' ');
 
 // What the page's glue does with each character: the box takes what the
-// handler leaves ("" nothing, "\b" deletes the last character).
+// handler leaves ("" nothing, "\b" deletes the last character), and an edit
+// that changed the text tells the box's change handler.
 function batti(pagina, s, nome, testo) {
   for (const c of testo) {
     const esito = pagina.tasto(nome, c.codePointAt(0));
     const t = s.testi.get(nome);
-    if (esito === '\b') s.testi.set(nome, t.slice(0, -1));
-    else s.testi.set(nome, t + esito);
+    const nuovo = esito === '\b' ? t.slice(0, -1) : t + esito;
+    if (nuovo !== t) {
+      s.testi.set(nome, nuovo);
+      pagina.cambio(nome);
+    }
   }
+}
+
+// The user's own editing of a box: a paste, a cut, a selection replaced.
+function modifica(pagina, s, nome, testo) {
+  s.testi.set(nome, testo);
+  pagina.cambio(nome);
 }
 
 test('the window through its surface', async (t) => {
@@ -144,7 +163,7 @@ test('the window through its surface', async (t) => {
   });
 
   await t.test('typing, filtered, then Enter', () => {
-    s.testi.set('TxE2', '');
+    modifica(pagina, s, 'TxE2', '');
     batti(pagina, s, 'TxE2', '5a0.\u{1F600}');
     assert.equal(s.testi.get('TxE2'), '50');
     assert.equal(s.testi.get('TxE3'), '95,22');  // no Calcola before Enter
@@ -155,8 +174,21 @@ test('the window through its surface', async (t) => {
     assert.equal(pagina.tasto('TxE3', '5'.codePointAt(0)), '');
   });
 
+  await t.test('the parameter follows the box: typed, then a step', () => {
+    modifica(pagina, s, 'TxE2', '');
+    batti(pagina, s, 'TxE2', '50');
+    assert.equal(pagina.clic('BtE2p'), true);
+    assert.equal(s.testi.get('TxE2'), '50,1');
+    modifica(pagina, s, 'TxR1', '');
+    assert.equal(pagina.clic('BtR1m'), true);  // an empty R1 holds the floor at once
+    assert.equal(s.testi.get('TxR1'), '0,1');
+    modifica(pagina, s, 'TxR1', '2');
+    assert.equal(pagina.clic('BtE2m'), true);
+    assert.equal(nove(s), '100 50 71,41 2 2 19,9 14,29 -10,71 3,59');
+  });
+
   await t.test('OL beyond the display limit', () => {
-    s.testi.set('TxE1', '');
+    modifica(pagina, s, 'TxE1', '');
     batti(pagina, s, 'TxE1', '99999999\r');
     assert.equal(s.testi.get('TxE1'), 'OL');
   });

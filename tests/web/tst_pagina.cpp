@@ -93,13 +93,16 @@ void TstPagina::tasti() {
   QCOMPARE(Q(p_->Tasto(nome, char32_t{carattere})), esito);
 }
 
-// The box's text is read on every key, Calcola runs on Enter only.
+// The box's text is read after every edit, Calcola runs on Enter only.
 void TstPagina::invio() {
   s_->testi["TxR3"] = "0";
-  QCOMPARE(Q(p_->Tasto("TxR3", U'5')), QStringLiteral("5"));
+  p_->Cambio("TxR3");
   QCOMPARE(p_->Stato().R3, 0.1);
-  QCOMPARE(Q(s_->testi.at("TxE3")), QStringLiteral("95,24"));
+  QCOMPARE(Q(p_->Tasto("TxR3", U'5')), QStringLiteral("5"));
   s_->testi["TxR3"] = "05";
+  p_->Cambio("TxR3");
+  QCOMPARE(p_->Stato().R3, 5.0);
+  QCOMPARE(Q(s_->testi.at("TxE3")), QStringLiteral("95,24"));
   QCOMPARE(Q(p_->Tasto("TxR3", U'\r')), QString());
   QCOMPARE(Q(s_->testi.at("TxR3")), QStringLiteral("5"));
   QCOMPARE(Q(s_->testi.at("TxE3")), QStringLiteral("83,33"));

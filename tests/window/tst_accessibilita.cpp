@@ -10,10 +10,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "window/form1.h"
-#include "window/toolkit.h"
+#include "sostegno/collaudo.h"
 
-using ambivolta::Form1;
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -25,6 +24,7 @@ class TestAccessibilita : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -46,12 +46,6 @@ class TestAccessibilita : public QObject {
   void valoreNeiPannelliDeiRisultati();
 
  private:
-  template <class T = QWidget>
-  T* Controllo(const QString& nome) const {
-    T* w = form_->findChild<T*>(nome);
-    if (!w) qFatal("no control %s", qPrintable(nome));
-    return w;
-  }
   static QString Testo(QWidget* w, QAccessible::Text t) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     return i ? i->text(t) : QStringLiteral("<no interface>");
@@ -72,16 +66,17 @@ class TestAccessibilita : public QObject {
     QCOMPARE(Fuoco(), QString::fromLatin1(fermata));
   }
 
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<Collaudo> finestra_;
 };
 
+void TestAccessibilita::initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
+
 void TestAccessibilita::init() {
-  form_ = std::make_unique<Form1>();
-  ambivolta::MostraAlCentro(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  finestra_ = std::make_unique<Collaudo>();
+  QVERIFY(finestra_->Pronta());
 }
 
-void TestAccessibilita::cleanup() { form_.reset(); }
+void TestAccessibilita::cleanup() { finestra_.reset(); }
 
 void TestAccessibilita::nomi_data() {
   QTest::addColumn<QString>("controllo");
@@ -122,7 +117,7 @@ void TestAccessibilita::nomi() {
   QFETCH(QString, controllo);
   QFETCH(QString, nome);
   QFETCH(QString, descrizione);
-  QWidget* w = controllo == "Form1" ? form_.get() : Controllo(controllo);
+  QWidget* w = controllo == "Form1" ? &finestra_->Form() : finestra_->Controllo(controllo);
   QCOMPARE(Testo(w, QAccessible::Name), nome);
   if (descrizione == "*")
     QVERIFY(!Testo(w, QAccessible::Description).isEmpty());
@@ -148,7 +143,7 @@ void TestAccessibilita::ruoli() {
   QFETCH(QString, controllo);
   QFETCH(int, ruolo);
   QFETCH(bool, fermata);
-  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Controllo(controllo));
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(finestra_->Controllo(controllo));
   QVERIFY(i);
   QCOMPARE(int(i->role()), ruolo);
   QCOMPARE(i->state().focusable && !i->state().disabled, fermata);
@@ -180,7 +175,7 @@ void TestAccessibilita::caselle() {
   QFETCH(QString, nome);
   QFETCH(QString, valore);
   QFETCH(QString, inizio);
-  auto* box = Controllo<QLineEdit>(casella);
+  auto* box = finestra_->Controllo<QLineEdit>(casella);
   QCOMPARE(Testo(box, QAccessible::Name), nome);
   QCOMPARE(Testo(box, QAccessible::Value), valore);
   QCOMPARE(Testo(box, QAccessible::Value), box->text());
@@ -190,11 +185,11 @@ void TestAccessibilita::caselle() {
 }
 
 void TestAccessibilita::spiegazioneAllAvvio() {
-  auto* i3 = Controllo<QLineEdit>("TxI3");
+  auto* i3 = finestra_->Controllo<QLineEdit>("TxI3");
   QVERIFY2(i3->toolTip().contains("I3 = Ve / (Re + R3) = 100 / (1 + 20) = 4.76190476190476"),
            qPrintable(i3->toolTip()));
   QCOMPARE(i3->accessibleDescription(), i3->toolTip());
-  for (QLineEdit* box : form_->findChildren<QLineEdit*>())
+  for (QLineEdit* box : finestra_->Form().findChildren<QLineEdit*>())
     QVERIFY2(!box->toolTip().contains("OL"), qPrintable(box->objectName()));
 }
 
@@ -217,22 +212,22 @@ void TestAccessibilita::spiegazioneDopoUnPasso() {
   QFETCH(QString, casella);
   QFETCH(QString, proprio);
   QFETCH(QString, i3);
-  auto* box = Controllo<QLineEdit>(casella);
-  auto* boxI3 = Controllo<QLineEdit>("TxI3");
+  auto* box = finestra_->Controllo<QLineEdit>(casella);
+  auto* boxI3 = finestra_->Controllo<QLineEdit>("TxI3");
   const QString prima = box->toolTip();
   const QString primaI3 = boxI3->toolTip();
-  QTest::mouseClick(Controllo(tasto), Qt::LeftButton);
+  QTest::mouseClick(finestra_->Controllo(tasto), Qt::LeftButton);
   QVERIFY(box->toolTip() != prima);
   QVERIFY(boxI3->toolTip() != primaI3);
   QVERIFY2(box->toolTip().contains(proprio), qPrintable(box->toolTip()));
   QVERIFY2(boxI3->toolTip().contains(i3), qPrintable(boxI3->toolTip()));
-  for (QLineEdit* b : form_->findChildren<QLineEdit*>())
+  for (QLineEdit* b : finestra_->Form().findChildren<QLineEdit*>())
     QCOMPARE(b->accessibleDescription(), b->toolTip());
 }
 
 // E1 typed beyond the display limit: its box shows "OL" and says why.
 void TestAccessibilita::spiegazioneFuoriScala() {
-  auto* e1 = Controllo<QLineEdit>("TxE1");
+  auto* e1 = finestra_->Controllo<QLineEdit>("TxE1");
   e1->setFocus();
   QTest::keyClick(e1, Qt::Key_End);
   for (qsizetype i = e1->text().size(); i > 0; --i) QTest::keyClick(e1, Qt::Key_Backspace);
@@ -243,12 +238,12 @@ void TestAccessibilita::spiegazioneFuoriScala() {
   QCOMPARE(e1->text(), QStringLiteral("OL"));
   QVERIFY2(e1->toolTip().contains("Valore non arrotondato: 21474837"), qPrintable(e1->toolTip()));
   QVERIFY2(e1->toolTip().contains(Utf8("oltre ci\u00F2 che la casella pu\u00F2 mostrare "
-                                       "(\u00B121474836.47)")),
+                                       "(da -21474836.48 a 21474836.47)")),
            qPrintable(e1->toolTip()));
   QVERIFY(e1->toolTip().contains("\"OL\""));
   QCOMPARE(Testo(e1, QAccessible::Description), e1->toolTip());
   QCOMPARE(Testo(e1, QAccessible::Value), QStringLiteral("OL"));
-  QVERIFY(!Controllo<QLineEdit>("TxE3")->toolTip().contains("oltre"));
+  QVERIFY(!finestra_->Controllo<QLineEdit>("TxE3")->toolTip().contains("oltre"));
 }
 
 // Space on a focused button presses it, as the mouse would.
@@ -272,14 +267,14 @@ void TestAccessibilita::spazio() {
   QFETCH(QString, tasto);
   QFETCH(QString, casella);
   QFETCH(QString, testo);
-  QWidget* b = Controllo(tasto);
+  QWidget* b = finestra_->Controllo(tasto);
   b->setFocus(Qt::TabFocusReason);
   QCOMPARE(QApplication::focusWidget(), b);
   Premi(Qt::Key_Space);
-  QCOMPARE(Controllo<QLineEdit>(casella)->text(), testo);
+  QCOMPARE(finestra_->Controllo<QLineEdit>(casella)->text(), testo);
   QCOMPARE(QApplication::focusWidget(), b);
   Premi(Qt::Key_Space);
-  QVERIFY(Controllo<QLineEdit>(casella)->text() != testo);
+  QVERIFY(finestra_->Controllo<QLineEdit>(casella)->text() != testo);
 }
 
 // From the start, with the keyboard alone: Tab to R3's "-" and press it, type
@@ -288,8 +283,8 @@ void TestAccessibilita::soloTastiera() {
   QCOMPARE(Fuoco(), QStringLiteral("Picture1"));
   TabFino("BtR3m");
   Premi(Qt::Key_Space);
-  QCOMPARE(Controllo<QLineEdit>("TxR3")->text(), QStringLiteral("19.9"));
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.22"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxR3")->text(), QStringLiteral("19.9"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.22"));
 
   TabFino("TxE2", false);
   Premi(Qt::Key_End);
@@ -297,12 +292,12 @@ void TestAccessibilita::soloTastiera() {
   Premi(Qt::Key_5);
   Premi(Qt::Key_0);
   Premi(Qt::Key_Return);
-  QCOMPARE(Controllo<QLineEdit>("TxE2")->text(), QStringLiteral("50"));
-  QVERIFY(Controllo<QLineEdit>("TxI2")->text().startsWith('-'));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE2")->text(), QStringLiteral("50"));
+  QVERIFY(finestra_->Controllo<QLineEdit>("TxI2")->text().startsWith('-'));
 
   TabFino("Bt");
   Premi(Qt::Key_Space);
-  QVERIFY(Controllo("Tx")->isVisible());
+  QVERIFY(finestra_->Controllo("Tx")->isVisible());
   Premi(Qt::Key_Tab);
   QCOMPARE(Fuoco(), QStringLiteral("Tx"));
   Premi(Qt::Key_Tab);
@@ -330,8 +325,8 @@ void TestAccessibilita::annuncioPannelli() {
   QFETCH(QString, da);
   QFETCH(QString, pannello);
   QFETCH(QString, nome);
-  QWidget* p = Controllo(pannello);
-  Controllo(da)->setFocus(Qt::OtherFocusReason);
+  QWidget* p = finestra_->Controllo(pannello);
+  finestra_->Controllo(da)->setFocus(Qt::OtherFocusReason);
   const QImage senza = p->grab().toImage();
   Premi(Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), p);
@@ -345,12 +340,16 @@ void TestAccessibilita::annuncioPannelli() {
 // The result boxes take no focus; the panel that holds each, which does,
 // tells its current value first. Parameter panels tell no value.
 void TestAccessibilita::valoreNeiPannelliDeiRisultati() {
-  QVERIFY(Testo(Controllo("Picture8"), QAccessible::Description).startsWith("Valore: 4.76. "));
-  QVERIFY(Testo(Controllo("Picture9"), QAccessible::Description).startsWith("Valore: 95.24. "));
-  QVERIFY(!Testo(Controllo("Picture1"), QAccessible::Description).startsWith("Valore"));
-  QTest::mouseClick(Controllo("BtE1p"), Qt::LeftButton);
-  QVERIFY(Testo(Controllo("Picture3"), QAccessible::Description).startsWith("Valore: 2.41. "));
-  QVERIFY(Testo(Controllo("Picture9"), QAccessible::Description).startsWith("Valore: 95.29. "));
+  QVERIFY(Testo(finestra_->Controllo("Picture8"), QAccessible::Description)
+              .startsWith("Valore: 4.76. "));
+  QVERIFY(Testo(finestra_->Controllo("Picture9"), QAccessible::Description)
+              .startsWith("Valore: 95.24. "));
+  QVERIFY(!Testo(finestra_->Controllo("Picture1"), QAccessible::Description).startsWith("Valore"));
+  QTest::mouseClick(finestra_->Controllo("BtE1p"), Qt::LeftButton);
+  QVERIFY(Testo(finestra_->Controllo("Picture3"), QAccessible::Description)
+              .startsWith("Valore: 2.41. "));
+  QVERIFY(Testo(finestra_->Controllo("Picture9"), QAccessible::Description)
+              .startsWith("Valore: 95.29. "));
 }
 
 QTEST_MAIN(TestAccessibilita)

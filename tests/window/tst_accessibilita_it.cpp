@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "sostegno/collaudo.h"
 #include "window/form1.h"
 
 class TestAccessibilitaIt : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
   void descrizioni_data();
   void descrizioni();
 };
@@ -29,8 +31,7 @@ void TestAccessibilitaIt::descrizioni() {
   QFETCH(QString, controllo);
   QFETCH(QString, testo);
   ambivolta::Form1 form;
-  const QWidget* w = form.findChild<QWidget*>(controllo);
-  QVERIFY(w);
+  const QWidget* w = ambivolta::sostegno::Controllo(form, controllo);
   QVERIFY2(w->accessibleDescription().contains(testo), qPrintable(w->accessibleDescription()));
 }
 

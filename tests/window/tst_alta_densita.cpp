@@ -22,11 +22,12 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "sostegno/collaudo.h"
 #include "window/form1.h"
 #include "window/immagini.h"
-#include "window/toolkit.h"
 
 using ambivolta::Figura;
+using ambivolta::sostegno::Collaudo;
 
 Q_DECLARE_METATYPE(Figura)
 
@@ -79,33 +80,21 @@ class TestAltaDensita : public QObject {
   void immagini();
 
  private:
-  template <class T = QWidget>
-  T* Controllo(const char* nome) const {
-    T* w = form_->findChild<T*>(QString::fromLatin1(nome));
-    if (!w) qFatal("no control %s", nome);
-    return w;
-  }
-
-  std::unique_ptr<ambivolta::Form1> form_;
+  std::unique_ptr<Collaudo> finestra_;
 };
 
 void TestAltaDensita::initTestCase() {
   QVERIFY2(Rapporto() >= 1, "QT_SCALE_FACTOR not set");
-  ambivolta::Form1 f;
-  ambivolta::MostraAlCentro(f);
-  QVERIFY(QTest::qWaitForWindowExposed(&f));
-  QCOMPARE(f.logicalDpiX(), 96);
-  QCOMPARE(f.logicalDpiY(), 96);
-  QCOMPARE(f.devicePixelRatio(), Rapporto());
+  ambivolta::sostegno::VerificaSchermo(Rapporto());
 }
 
 void TestAltaDensita::init() {
-  form_ = std::make_unique<ambivolta::Form1>();
-  ambivolta::MostraAlCentro(*form_);
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  finestra_ = std::make_unique<Collaudo>();
+  QVERIFY(finestra_->Pronta());
+  QVERIFY(QTest::qWaitForWindowExposed(&finestra_->Form()));
 }
 
-void TestAltaDensita::cleanup() { form_.reset(); }
+void TestAltaDensita::cleanup() { finestra_.reset(); }
 
 // The layout is the one of a plain screen, in logical pixels; the grab has
 // as many more device pixels as the ratio says.
@@ -122,7 +111,7 @@ void TestAltaDensita::disposizione_data() {
 void TestAltaDensita::disposizione() {
   QFETCH(QString, nome);
   QFETCH(QRect, geometria);
-  QWidget* w = nome == "Form1" ? form_.get() : Controllo(nome.toLatin1().constData());
+  QWidget* w = nome == "Form1" ? &finestra_->Form() : finestra_->Controllo(nome);
   QCOMPARE(QRect(nome == "Form1" ? QPoint() : w->pos(), w->size()), geometria);
   const QPixmap p = w->grab();
   QCOMPARE(p.devicePixelRatio(), Rapporto());
@@ -139,7 +128,7 @@ void TestAltaDensita::etichette_data() {
 
 void TestAltaDensita::etichette() {
   QFETCH(QString, nome);
-  const auto* l = Controllo<QLabel>(nome.toLatin1().constData());
+  const auto* l = finestra_->Controllo<QLabel>(nome);
   const QFontMetricsF fm(l->font(), l);
   const QRectF inchiostro = fm.boundingRect(l->text());
   const QRectF spazio = l->contentsRect();
@@ -158,7 +147,7 @@ void TestAltaDensita::tasti_data() {
 
 void TestAltaDensita::tasti() {
   QFETCH(QString, nome);
-  const auto* b = Controllo<QPushButton>(nome.toLatin1().constData());
+  const auto* b = finestra_->Controllo<QPushButton>(nome);
   QStyleOptionButton opzioni;
   opzioni.initFrom(b);
   opzioni.text = b->text();
@@ -183,7 +172,7 @@ void TestAltaDensita::caselle_data() {
 void TestAltaDensita::caselle() {
   QFETCH(QString, nome);
   QFETCH(QString, testo);
-  const auto* c = Controllo<QLineEdit>(nome.toLatin1().constData());
+  const auto* c = finestra_->Controllo<QLineEdit>(nome);
   if (testo.isEmpty()) testo = c->text();
   QStyleOptionFrame opzioni;
   opzioni.initFrom(c);
@@ -201,8 +190,8 @@ void TestAltaDensita::caselle() {
 // Shown, Tx holds all 22 lines of the explanation without a scroll bar:
 // the last one ends inside it.
 void TestAltaDensita::spiegazione() {
-  QTest::mouseClick(Controllo("Bt"), Qt::LeftButton);
-  auto* tx = Controllo<QPlainTextEdit>("Tx");
+  QTest::mouseClick(finestra_->Controllo("Bt"), Qt::LeftButton);
+  auto* tx = finestra_->Controllo<QPlainTextEdit>("Tx");
   QVERIFY(tx->isVisible());
   QTextCursor ultima(tx->document()->lastBlock().previous());
   ultima.movePosition(QTextCursor::EndOfBlock);
@@ -235,7 +224,7 @@ void TestAltaDensita::sonde() {
   QFETCH(QPoint, punto);
   QFETCH(QRgb, colore);
   const double r = Rapporto();
-  const QImage i = form_->grab().toImage();
+  const QImage i = finestra_->Form().grab().toImage();
   const QPoint d(Dispositivo(punto.x(), r), Dispositivo(punto.y(), r));
   QCOMPARE(Nome(i.pixel(d)), Nome(colore));
 }
@@ -269,7 +258,7 @@ void TestAltaDensita::blocchi() {
   QFETCH(QPoint, punto);
   QFETCH(QRgb, colore);
   if (Rapporto() != 2) QSKIP("a whole ratio of 2 only");
-  const QImage i = form_->grab().toImage();
+  const QImage i = finestra_->Form().grab().toImage();
   for (int dy = 0; dy < 2; ++dy)
     for (int dx = 0; dx < 2; ++dx)
       QCOMPARE(Nome(i.pixel(2 * punto.x() + dx, 2 * punto.y() + dy)), Nome(colore));
@@ -293,7 +282,7 @@ void TestAltaDensita::immagini() {
   QFETCH(int, bordo);
   const double r = Rapporto();
   const QImage disegno = ambivolta::Immagine(figura).toImage();
-  QWidget* p = Controllo(pannello.toLatin1().constData());
+  QWidget* p = finestra_->Controllo(pannello);
   const QImage schermo = p->grab().toImage();
   const QRect area(bordo, bordo, disegno.width(),
                    std::min(disegno.height(), p->height() - 2 * bordo));

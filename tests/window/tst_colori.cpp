@@ -22,8 +22,10 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "banco.h"
 #include "contrasto.h"
+#include "sostegno/collaudo.h"
+
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -105,7 +107,7 @@ struct Foto {
 // applied only once the window shows.
 Foto Scatta(Tema tema, bool cambio) {
   if (!cambio) Applica(tema);
-  banco::Banco b;
+  Collaudo b;
   if (!b.Pronta()) qFatal("window not active");
   if (cambio) {
     QApplication::setPalette(Palette(tema));  // the desktop switched its theme
@@ -168,7 +170,7 @@ class TestColori : public QObject {
 };
 
 void TestColori::initTestCase() {
-  banco::VerificaSchermo(Scala());
+  ambivolta::sostegno::VerificaSchermo(Scala());
   PaletteIniziale() = QApplication::palette();
   if (qEnvironmentVariableIntValue("AMBIVOLTA_TEMA_SCURO"))
     QVERIFY2(contrasto::Luminanza(PaletteIniziale().color(QPalette::Window).rgb()) < 0.1,
@@ -252,7 +254,7 @@ void TestColori::contrasto() {
   const double r = Scala();
   for (Tema tema : {Tema::Iniziale, Tema::Scuro}) {
     Applica(tema);
-    banco::Banco b;
+    Collaudo b;
     QVERIFY(b.Pronta());
     QImage foto;
     QRect zona;  // logical pixels of foto
@@ -295,7 +297,7 @@ void TestColori::risultatiGrigi_data() {
 void TestColori::risultatiGrigi() {
   QFETCH(QString, risultato);
   const double r = Scala();
-  banco::Banco b;
+  Collaudo b;
   QVERIFY(b.Pronta());
   const QImage foto = b.Form().grab().toImage();
   const auto misura = [&](QStringView nome) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -16,12 +17,13 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "banco.h"
+#include "sostegno/collaudo.h"
 #include "window/form1.h"
 #include "window/spiegazione.h"
 #include "window/toolkit.h"
 
 using ambivolta::Form1;
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -74,20 +76,14 @@ class TestForm1 : public QObject {
   void spiegazione();
 
  private:
-  template <class T = QWidget>
-  T* Controllo(const char* nome) const {
-    T* w = form_->findChild<T*>(QString::fromLatin1(nome));
-    if (!w) qFatal("no control %s", nome);
-    return w;
-  }
   void MostraSpiegazione(bool mostra) {
-    if (ambivolta::Visibile(*Controllo("Tx")) != mostra)
-      QTest::mouseClick(Controllo("Bt"), Qt::LeftButton);
-    QCOMPARE(Controllo("Tx")->isVisible(), mostra);
+    if (ambivolta::Visibile(*finestra_->Controllo("Tx")) != mostra)
+      QTest::mouseClick(finestra_->Controllo("Bt"), Qt::LeftButton);
+    QCOMPARE(finestra_->Controllo("Tx")->isVisible(), mostra);
   }
   // Clears an input box with Backspace, types the keys and presses Enter.
   void Scrivi(const char* casella, const QList<Qt::Key>& tasti, Qt::Key invio) {
-    auto* box = Controllo<QLineEdit>(casella);
+    auto* box = finestra_->Controllo<QLineEdit>(casella);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);
     for (qsizetype i = box->text().size(); i > 0; --i) QTest::keyClick(box, Qt::Key_Backspace);
@@ -95,19 +91,18 @@ class TestForm1 : public QObject {
     QTest::keyClick(box, invio, invio == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
   }
 
-  std::unique_ptr<Form1> form_;
+  std::unique_ptr<Collaudo> finestra_;
 };
 
 // Every pixel count below assumes 96 dpi and one device pixel per pixel.
-void TestForm1::initTestCase() { banco::VerificaSchermo(); }
+void TestForm1::initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
 
 void TestForm1::init() {
-  form_ = std::make_unique<Form1>();
-  ambivolta::MostraAlCentro(*form_);
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  finestra_ = std::make_unique<Collaudo>();
+  QVERIFY(finestra_->Pronta());
 }
 
-void TestForm1::cleanup() { form_.reset(); }
+void TestForm1::cleanup() { finestra_.reset(); }
 
 void TestForm1::arialELiberationSans() {
   QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
@@ -130,7 +125,7 @@ void TestForm1::caratteri_data() {
 void TestForm1::caratteri() {
   QFETCH(QString, nome);
   QFETCH(int, punti);
-  const QWidget* w = Controllo(nome.toLatin1().constData());
+  const QWidget* w = finestra_->Controllo(nome);
   const QFontInfo info(w->font());
   QVERIFY(!info.italic());
   QVERIFY(!w->font().underline());
@@ -163,7 +158,7 @@ void TestForm1::testiIniziali_data() {
 void TestForm1::testiIniziali() {
   QFETCH(QString, casella);
   QFETCH(QString, testo);
-  const auto* box = Controllo<QLineEdit>(casella.toLatin1().constData());
+  const auto* box = finestra_->Controllo<QLineEdit>(casella);
   QCOMPARE(box->text(), testo);
   QCOMPARE(box->property("fuoriScala").toBool(), false);
   QCOMPARE(box->isEnabled(), casella == "TxE1" || casella == "TxE2" || casella.startsWith("TxR"));
@@ -174,18 +169,19 @@ void TestForm1::testiIniziali() {
 void TestForm1::avvio() {
   Form1 f;
   QVERIFY(!f.isVisible());
-  auto* tx = f.findChild<QPlainTextEdit*>(QStringLiteral("Tx"));
+  auto* tx = ambivolta::sostegno::Controllo<QPlainTextEdit>(f, "Tx");
   QVERIFY(tx->isHidden());
   QCOMPARE(tx->geometry(), QRect(240, 40, 393, 297));
   for (const char* n : {"TxE1", "TxE2", "TxE3", "TxR1", "TxR2", "TxR3", "TxI1", "TxI2", "TxI3"})
-    QVERIFY(f.findChild<QLineEdit*>(QString::fromLatin1(n))->text() != QStringLiteral("Text1"));
+    QVERIFY(ambivolta::sostegno::Controllo<QLineEdit>(f, n)->text() != QStringLiteral("Text1"));
 
-  QCOMPARE(form_->windowTitle(), QStringLiteral("Ambivolta"));
+  QCOMPARE(finestra_->Form().windowTitle(), QStringLiteral("Ambivolta"));
   // The icon of the desktop entry, in each of its sizes.
   for (int lato : {16, 32, 48, 64, 128, 256})
-    QCOMPARE(form_->windowIcon().pixmap(QSize(lato, lato)).size(), QSize(lato, lato));
-  QCOMPARE(form_->size(), QSize(1005, 585));
-  QCOMPARE(form_->geometry().center(), form_->screen()->availableGeometry().center());
+    QCOMPARE(finestra_->Form().windowIcon().pixmap(QSize(lato, lato)).size(), QSize(lato, lato));
+  QCOMPARE(finestra_->Form().size(), QSize(1005, 585));
+  QCOMPARE(finestra_->Form().geometry().center(),
+           finestra_->Form().screen()->availableGeometry().center());
 }
 
 void TestForm1::geometria_data() {
@@ -239,14 +235,14 @@ void TestForm1::geometria() {
   QFETCH(QString, contenitore);
   QFETCH(int, bordo);
   QFETCH(QRect, twip);
-  const QWidget* w = Controllo(nome.toLatin1().constData());
+  const QWidget* w = finestra_->Controllo(nome);
   QCOMPARE(w->parentWidget()->objectName(), contenitore);
   QCOMPARE(w->geometry(), QRect(bordo + Px(twip.x()), bordo + Px(twip.y()), Px(twip.width()),
                                 Px(twip.height())));
 }
 
 void TestForm1::fuocoAllaPrimaMostra() {
-  QCOMPARE(QApplication::focusWidget(), Controllo("Picture1"));
+  QCOMPARE(QApplication::focusWidget(), finestra_->Controllo("Picture1"));
 }
 
 void TestForm1::tab_data() {
@@ -272,7 +268,7 @@ void TestForm1::tab() {
   QFETCH(bool, avanti);
   QFETCH(QString, a);
   MostraSpiegazione(spiegazione);
-  QWidget* partenza = Controllo(da.toLatin1().constData());
+  QWidget* partenza = finestra_->Controllo(da);
   partenza->setFocus(Qt::OtherFocusReason);
   QCOMPARE(QApplication::focusWidget(), partenza);
   if (avanti)
@@ -296,14 +292,15 @@ void TestForm1::bt_data() {
 void TestForm1::bt() {
   QFETCH(int, pressioni);
   QFETCH(bool, mostrata);
-  auto* tx = Controllo<QPlainTextEdit>("Tx");
+  auto* tx = finestra_->Controllo<QPlainTextEdit>("Tx");
   const QString testo = tx->toPlainText();
-  for (int i = 0; i < pressioni; ++i) QTest::mouseClick(Controllo("Bt"), Qt::LeftButton);
+  for (int i = 0; i < pressioni; ++i) QTest::mouseClick(finestra_->Controllo("Bt"), Qt::LeftButton);
   QCOMPARE(tx->isVisible(), mostrata);
   QCOMPARE(tx->geometry(), QRect(240, 40, 393, 297));
   QCOMPARE(tx->toPlainText(), testo);
-  QCOMPARE(Controllo<QPushButton>("Bt")->text(), QStringLiteral("Uando Th\u00E9venin in sette passaggi"));
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.24"));
+  QCOMPARE(finestra_->Controllo<QPushButton>("Bt")->text(),
+           QStringLiteral("Uando Th\u00E9venin in sette passaggi"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.24"));
 }
 
 // What lies at the centre of each control (and on Bt's lowest row) while Tx
@@ -321,11 +318,11 @@ void TestForm1::copertura_data() {
 void TestForm1::copertura() {
   QFETCH(QString, nome);
   QFETCH(bool, coperto);
-  QWidget* w = Controllo(nome.toLatin1().constData());
-  QWidget* tx = Controllo("Tx");
-  const QPoint centro = w->mapTo(form_.get(), w->rect().center());
+  QWidget* w = finestra_->Controllo(nome);
+  QWidget* tx = finestra_->Controllo("Tx");
+  const QPoint centro = w->mapTo(&finestra_->Form(), w->rect().center());
   auto sotto = [&](QPoint p) {
-    QWidget* c = form_->childAt(p);
+    QWidget* c = finestra_->Form().childAt(p);
     return c == tx || tx->isAncestorOf(c) ? tx : c;
   };
   QCOMPARE(sotto(centro), w);
@@ -336,86 +333,36 @@ void TestForm1::copertura() {
   QCOMPARE(sotto(centro), w);
 }
 
-// Pixels of the grabbed window, in its own coordinates.
+// Pixels of the grabbed window, in its own coordinates, from the table that
+// the tests of the real window under Xvfb read too.
 void TestForm1::pixel_data() {
   QTest::addColumn<bool>("spiegazione");
   QTest::addColumn<QPoint>("punto");
-  QTest::addColumn<QRgb>("colore");
-  auto riga = [](const char* n, QPoint p, QRgb c, bool tx = false) {
-    QTest::newRow(n) << tx << p << c;
-  };
-  const QRgb grigio = 0xE0E0E0, rosa = 0xFFC0C0, nero = 0, fondo = 0xDCDCDC, bianco = 0xFFFFFF;
-  riga("background, top left", {3, 3}, grigio);
-  riga("background, bottom right", {1003, 583}, grigio);
-  // Wires, 2 pixels wide.
-  riga("top wire, upper row", {300, 87}, nero);
-  riga("top wire, lower row", {300, 88}, nero);
-  riga("above the top wire", {300, 86}, grigio);
-  riga("below the top wire", {300, 89}, grigio);
-  riga("top wire, left corner", {127, 87}, nero);
-  riga("bottom wire", {300, 536}, nero);
-  riga("E1 branch, Line1 left column", {127, 110}, nero);
-  riga("E1 branch, Line1 right column", {128, 110}, nero);
-  riga("E1 branch, left of Line1", {126, 110}, grigio);
-  riga("E1 branch, right of Line1", {129, 110}, grigio);
-  riga("E1 branch, Line5 under the E1 panel", {127, 510}, nero);
-  riga("E1 branch, Line5 end hidden by the panel", {127, 489}, grigio);
-  riga("E2 branch, Line2", {383, 110}, nero);
-  riga("E2 branch, Line6", {384, 510}, nero);
-  riga("load branch, Line8 lower end", {704, 530}, nero);
-  riga("load branch, Line8 upper end", {706, 420}, nero);
-  riga("load branch, Line9", {705, 250}, nero);
-  riga("E3 branch, Line10 upper end", {897, 332}, nero);
-  riga("E3 branch, Line11", {895, 200}, nero);
-  riga("slanted stroke Line12", {567, 84}, nero);
-  riga("slanted stroke Line13", {567, 540}, nero);
-  // The I1 panel's bottom border across the R1 panel's upper lead.
-  riga("R1 lead hidden by the I1 panel", {129, 209}, grigio);
-  riga("I1 panel bottom border over the R1 lead", {129, 210}, nero);
-  riga("R1 lead below the I1 panel", {129, 211}, nero);
-  riga("I1 panel bottom border", {120, 210}, nero);
-  riga("I1 panel left border", {88, 170}, nero);
-  riga("I1 panel inside", {170, 170}, grigio);
-  riga("R1 picture background", {142, 230}, fondo);
-  riga("R1 picture zig-zag at the left edge", {112, 260}, nero);
-  riga("R1 picture, last shown row of the lead", {129, 346}, nero);
-  riga("R1 picture cut off below the panel", {129, 347}, grigio);
-  riga("I1 arrow background", {100, 137}, fondo);
-  riga("I1 arrow tip", {100, 138}, nero);
-  riga("I1 arrow shaft", {99, 160}, nero);
-  riga("I3 arrow tip", {676, 173}, nero);
-  riga("I3 arrow background", {676, 174}, fondo);
-  // Discs and labels.
-  riga("E1 disc fill", {84, 420}, rosa);
-  riga("E1 disc outline, left column", {64, 420}, nero);
-  riga("E1 disc outline, inner column", {65, 420}, nero);
-  riga("E1 disc inside the outline", {66, 420}, rosa);
-  riga("E1 disc outline, top", {132, 352}, nero);
-  riga("E1 panel left of the disc", {63, 420}, grigio);
-  riga("E1 panel corner outside the disc", {66, 355}, grigio);
-  riga("LabE1 fill, bottom left corner", {104, 400}, rosa);
-  riga("Label4 fill, bottom left corner", {352, 400}, rosa);
-  riga("LabR1 fill, bottom right corner", {208, 264}, grigio);
-  riga("LabE3 fill, bottom left corner", {873, 289}, rosa);
-  riga("E3 panel fill", {860, 320}, rosa);
-  riga("E3 panel left border", {856, 300}, nero);
-  // Value boxes: black border, white inside.
-  riga("TxE1 border", {96, 430}, nero);
-  riga("TxE1 inside", {160, 430}, bianco);
-  riga("TxI1 inside (display box)", {160, 190}, bianco);
-  // Tx shown: white over the top wire and the E2 branch.
-  riga("Tx over the top wire, in its left margin", {242, 88}, bianco, true);
-  riga("Tx over Line2", {383, 110}, bianco, true);
-  riga("right of Tx, top wire", {700, 88}, nero, true);
-  riga("E2 disc below Tx", {330, 420}, rosa, true);
+  QTest::addColumn<QString>("colore");
+  QFile file(QStringLiteral(AMBIVOLTA_SONDE));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) qFatal("cannot read %s", AMBIVOLTA_SONDE);
+  int righe = 0;
+  while (!file.atEnd()) {
+    const QString riga = QString::fromUtf8(file.readLine()).trimmed();
+    if (riga.isEmpty() || riga.startsWith(QLatin1Char('#'))) continue;
+    const QStringList campi = riga.split(QLatin1Char('\t'));
+    bool x_ok = false, y_ok = false;
+    const QPoint punto(campi.value(0).toInt(&x_ok), campi.value(1).toInt(&y_ok));
+    if (campi.size() != 5 || !x_ok || !y_ok || !QColor::isValidColorName(campi[2]) ||
+        (campi[3] != QLatin1String("yes") && campi[3] != QLatin1String("no")))
+      qFatal("%s: bad line: %s", AMBIVOLTA_SONDE, qPrintable(riga));
+    QTest::newRow(qPrintable(campi[4])) << (campi[3] == QLatin1String("yes")) << punto << campi[2];
+    ++righe;
+  }
+  if (righe == 0) qFatal("%s holds no pixel", AMBIVOLTA_SONDE);
 }
 
 void TestForm1::pixel() {
   QFETCH(bool, spiegazione);
   QFETCH(QPoint, punto);
-  QFETCH(QRgb, colore);
+  QFETCH(QString, colore);
   MostraSpiegazione(spiegazione);
-  const QImage immagine = form_->grab().toImage();
+  const QImage immagine = finestra_->Form().grab().toImage();
   QCOMPARE(immagine.size(), QSize(1005, 585));
   QCOMPARE(QColor(immagine.pixel(punto)).name(), QColor(colore).name());
 }
@@ -430,14 +377,15 @@ void TestForm1::ridimensiona() {
   QFETCH(QSize, dimensione);
   MostraSpiegazione(true);
   QList<QRect> prima;
-  const auto controlli = form_->findChildren<QWidget*>();
+  const auto controlli = finestra_->Form().findChildren<QWidget*>();
   for (const QWidget* w : controlli) prima << w->geometry();
-  form_->resize(dimensione);
-  QCOMPARE(form_->size(), dimensione);
+  finestra_->Form().resize(dimensione);
+  QCOMPARE(finestra_->Form().size(), dimensione);
   for (qsizetype i = 0; i < controlli.size(); ++i)
     QCOMPARE(controlli[i]->geometry(), prima[i]);
-  for (const QScrollBar* s : form_->findChildren<QScrollBar*>()) QVERIFY(!s->isVisible());
-  const QImage immagine = form_->grab().toImage();
+  for (const QScrollBar* s : finestra_->Form().findChildren<QScrollBar*>())
+    QVERIFY(!s->isVisible());
+  const QImage immagine = finestra_->Form().grab().toImage();
   const QPoint angolo(dimensione.width() - 3, dimensione.height() - 3);  // left of Bt
   QCOMPARE(QColor(immagine.pixel(angolo)).name(), QStringLiteral("#e0e0e0"));
 }
@@ -464,9 +412,9 @@ void TestForm1::tastiPasso() {
   QFETCH(QString, casella);
   QFETCH(QString, testo);
   QFETCH(QString, testoE3);
-  QTest::mouseClick(Controllo(tasto.toLatin1().constData()), Qt::LeftButton);
-  QCOMPARE(Controllo<QLineEdit>(casella.toLatin1().constData())->text(), testo);
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), testoE3);
+  QTest::mouseClick(finestra_->Controllo(tasto), Qt::LeftButton);
+  QCOMPARE(finestra_->Controllo<QLineEdit>(casella)->text(), testo);
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), testoE3);
 }
 
 // Enter, from the main keyboard or the keypad, reaches the box's handler as
@@ -494,17 +442,17 @@ void TestForm1::invio() {
   QFETCH(int, invio);
   QFETCH(QString, testoE3);
   QFETCH(QString, testoI1);
-  for (const QPushButton* b : form_->findChildren<QPushButton*>()) {
+  for (const QPushButton* b : finestra_->Form().findChildren<QPushButton*>()) {
     QVERIFY(!b->isDefault());
     QVERIFY(!b->autoDefault());
   }
   const QByteArray nome = casella.toLatin1();
   Scrivi(nome.constData(), {Qt::Key_7}, static_cast<Qt::Key>(invio));
-  QCOMPARE(Controllo<QLineEdit>(nome.constData())->text(), QStringLiteral("7"));
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), testoE3);
-  QCOMPARE(Controllo<QLineEdit>("TxI1")->text(), testoI1);
-  QCOMPARE(QApplication::focusWidget(), Controllo(nome.constData()));
-  QVERIFY(Controllo("Tx")->isHidden());
+  QCOMPARE(finestra_->Controllo<QLineEdit>(nome.constData())->text(), QStringLiteral("7"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), testoE3);
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxI1")->text(), testoI1);
+  QCOMPARE(QApplication::focusWidget(), finestra_->Controllo(nome.constData()));
+  QVERIFY(finestra_->Controllo("Tx")->isHidden());
 }
 
 // E1 beyond the display limit: its box shows the overload mark and says so.
@@ -513,12 +461,12 @@ void TestForm1::fuoriScala() {
                   Qt::Key_7},
          Qt::Key_Return);
   for (const char* n : {"TxE1", "TxE2", "TxE3", "TxR1", "TxR2", "TxR3", "TxI1", "TxI2", "TxI3"}) {
-    const auto* box = Controllo<QLineEdit>(n);
+    const auto* box = finestra_->Controllo<QLineEdit>(n);
     const bool ol = QByteArray(n) == "TxE1";
     QCOMPARE(box->property("fuoriScala").toBool(), ol);
     if (ol) QCOMPARE(box->text(), QStringLiteral("OL"));
   }
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("10226160.48"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("10226160.48"));
 }
 
 void TestForm1::caselleVisualizzazione_data() {
@@ -529,12 +477,12 @@ void TestForm1::caselleVisualizzazione_data() {
 // A click neither focuses a display box nor changes its text.
 void TestForm1::caselleVisualizzazione() {
   QFETCH(QString, casella);
-  auto* box = Controllo<QLineEdit>(casella.toLatin1().constData());
+  auto* box = finestra_->Controllo<QLineEdit>(casella);
   const QString testo = box->text();
   QVERIFY(!box->isEnabled());
   QTest::mouseDClick(box, Qt::LeftButton);
   QTest::keyClick(box, Qt::Key_1);
-  QCOMPARE(QApplication::focusWidget(), Controllo("Picture1"));
+  QCOMPARE(QApplication::focusWidget(), finestra_->Controllo("Picture1"));
   QCOMPARE(box->text(), testo);
   QVERIFY(!box->hasSelectedText());
 }
@@ -545,7 +493,7 @@ void TestForm1::spiegazione() {
   QCOMPARE(testo.count(QStringLiteral("\r\n")), 22);
   QVERIFY(testo.endsWith(QStringLiteral("    I2 = (E2 - E3) / R2\r\n")));
 
-  auto* tx = Controllo<QPlainTextEdit>("Tx");
+  auto* tx = finestra_->Controllo<QPlainTextEdit>("Tx");
   const QStringList righe = tx->toPlainText().split(QLatin1Char('\n'));
   QCOMPARE(righe.size(), 23);  // the last CR LF ends line 22
   QCOMPARE(righe[4], QStringLiteral("    Ie = (E1 - E2) / (R1 + R2)"));
@@ -561,7 +509,7 @@ void TestForm1::spiegazione() {
   tx->setFocus();
   QTest::keyClick(tx, Qt::Key_X);
   QTest::keyClick(tx, Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), Controllo("Picture1"));
+  QCOMPARE(QApplication::focusWidget(), finestra_->Controllo("Picture1"));
   QString atteso = QLatin1Char('x') + testo;
   atteso.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const QString scritto = tx->toPlainText();
@@ -569,7 +517,7 @@ void TestForm1::spiegazione() {
   MostraSpiegazione(false);
   MostraSpiegazione(true);
   QCOMPARE(tx->toPlainText(), scritto);
-  QCOMPARE(Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.24"));
+  QCOMPARE(finestra_->Controllo<QLineEdit>("TxE3")->text(), QStringLiteral("95.24"));
 }
 
 QTEST_MAIN(TestForm1)

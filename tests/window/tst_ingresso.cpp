@@ -1,10 +1,17 @@
 // Entering the parameters in the real window: presses of the step buttons
 // and keys typed into the input boxes, pasting and dropping included, read
-// back from the texts that the boxes show.
+// back from the texts that the boxes show. What a box shows is what the
+// circuit uses: every edit counts at once, Enter and the step buttons solve.
 //
 // Each row is a list of actions and checks, separated by ";", run on a
 // freshly started window:
-//   click BtE1p         a mouse click on the button
+//   click BtE1p         the pointer moves to the middle of the button and
+//                       clicks there: the click goes to whatever window is
+//                       on top at that point, as on a desktop (a tooltip
+//                       window that takes input, or the main window)
+//   rest TxE1 8         the pointer rests on the box, 8 pixels from its left
+//                       edge (or at its middle), until a tooltip opens, and
+//                       a while longer; the tooltip shows the box's text
 //   key TxE2 End        a key press in the box, by key and modifiers
 //                       ("Backspace", "Ctrl+A", "Shift+Ins" ...)
 //   type TxE2 50        one key press for each character, by its key
@@ -22,6 +29,9 @@
 //   text TxR1 0.05      the box holds exactly this text, as typed or pasted
 //   expect calcoli 1    the circuit was solved once since the start
 //   expect same         the nine texts are as at the last snap
+//   expect uncovered    no open tooltip covers a box or a button
+//   tip TxE1 Valore...  a line of the box's tooltip reads so; every "."
+//                       stands for the locale's decimal separator
 // After every action: a click reached exactly the button clicked, any other
 // action reached no button; and when the circuit was solved, the three
 // resistances are shown at 0.1 or more.
@@ -30,6 +40,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
@@ -40,9 +51,15 @@
 #include <map>
 #include <memory>
 
+#include "model/caselle.h"
 #include "model/lettura_numero.h"
 #include "model/testo_valore.h"
+#include "sostegno/collaudo.h"
 #include "window/form1.h"
+
+using ambivolta::Casella;
+using ambivolta::sostegno::Cerca;
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -55,9 +72,6 @@ class Form1Contato : public ambivolta::Form1 {
   }
   int calcoli = 0;  // after the start
 };
-
-constexpr std::array<const char*, 9> kCaselle = {"TxE1", "TxE2", "TxE3", "TxR1", "TxR2",
-                                                 "TxR3", "TxI1", "TxI2", "TxI3"};
 
 // The key that types c on a US keyboard: Qt names the ASCII keys by their
 // upper-case character.
@@ -102,49 +116,62 @@ const Riga kRighe[] = {
     {"E2 below zero", "",
      "clear TxE2; type TxE2 0; enter TxE2; click BtE2m*3; expect TxE2 -0.3"},
 
-    // One key behind.
+    // The parameter follows the box: every edit counts at once.
     {"TxE2 100 to 50 and Enter", "",
      "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; expect TxE2 50; expect calcoli 0;"
      "expect TxE3 95.24; enter TxE2; expect TxE2 50; expect TxE3 71.43; expect TxI1 14.29;"
      "expect TxI2 -10.71; expect TxI3 3.57; expect TxE1 100; expect TxR1 2; expect TxR2 2;"
      "expect TxR3 20; expect calcoli 1"},
-    {"TxE2 one Backspace, then +: E2 was 100", "",
-     "key TxE2 End; key TxE2 Backspace; expect TxE2 10; click BtE2p; expect TxE2 100.1"},
-    {"TxE2 two Backspaces, then +: E2 was 10", "",
-     "key TxE2 End; key TxE2 Backspace*2; click BtE2p; expect TxE2 10.1"},
-    {"TxE2 three Backspaces, then +: E2 was 1", "",
-     "key TxE2 End; key TxE2 Backspace*3; expect TxE2 ; click BtE2p; expect TxE2 1.1"},
-    {"TxE2 emptied and 5, then +: E2 was 0", "",
-     "key TxE2 End; key TxE2 Backspace*3; type TxE2 5; click BtE2p; expect TxE2 0.1"},
-    {"TxE2 emptied and 50, then +: 5.1, not 50.1", "",
-     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; click BtE2p; expect TxE2 5.1;"
-     "expect TxE3 50.05; expect calcoli 1"},
-    {"TxE2 50 and a letter: read, not solved, then + gives 50.1", "",
+    {"TxE2 one Backspace, then +: E2 is 10", "",
+     "key TxE2 End; key TxE2 Backspace; expect TxE2 10; click BtE2p; expect TxE2 10.1;"
+     "expect TxE3 52.43"},
+    {"TxE2 two Backspaces, then +: E2 is 1", "",
+     "key TxE2 End; key TxE2 Backspace*2; click BtE2p; expect TxE2 1.1"},
+    {"TxE2 three Backspaces, then +: E2 is 0", "",
+     "key TxE2 End; key TxE2 Backspace*3; expect TxE2 ; click BtE2p; expect TxE2 0.1;"
+     "expect TxE3 47.67"},
+    {"TxE2 emptied and 5, then +: 5.1", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 5; click BtE2p; expect TxE2 5.1"},
+    {"TxE2 emptied and 50, then +: 50.1", "",
+     "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; click BtE2p; expect TxE2 50.1;"
+     "expect TxE3 71.48; expect calcoli 1"},
+    {"TxE2 50 and a letter: nothing read, nothing solved, then + gives 50.1", "",
      "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; snap; type TxE2 x; expect same;"
      "expect calcoli 0; click BtE2p; expect TxE2 50.1"},
-    {"TxE2 50 and a point: read, then + gives 50.1", "",
+    {"TxE2 50 and a point: discarded, then + gives 50.1", "",
      "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; type TxE2 .; expect TxE2 50;"
      "click BtE2p; expect TxE2 50.1"},
-    {"TxE2 50 and a comma: read, then + gives 50.1", "",
+    {"TxE2 50 and a comma: discarded, then + gives 50.1", "",
      "key TxE2 End; key TxE2 Backspace*3; type TxE2 50; type TxE2 ,; expect TxE2 50;"
      "click BtE2p; expect TxE2 50.1"},
-    {"TxR3 5 and a minus: read, then + gives 5.1", "",
+    {"TxR3 5 and a minus: discarded, then + gives 5.1", "",
      "key TxR3 End; key TxR3 Backspace*2; type TxR3 5; type TxR3 -; expect TxR3 5;"
      "expect calcoli 0; click BtR3p; expect TxR3 5.1"},
-    {"TxR3 5 and a blank: read, then + gives 5.1", "",
+    {"TxR3 5 and a blank: discarded, then + gives 5.1", "",
      "key TxR3 End; key TxR3 Backspace*2; type TxR3 5; type TxR3  ; expect TxR3 5;"
      "click BtR3p; expect TxR3 5.1"},
-    {"TxR1 emptied, 5, then +: the empty text was raised to 0.1", "",
-     "clear TxR1; type TxR1 5; click BtR1p; expect TxR1 0.2"},
+    {"TxR3 25 left without Enter, then + of E1: R3 is 25", "",
+     "clear TxR3; type TxR3 25; click BtE1p; expect TxR3 25; expect TxE1 100.1;"
+     "expect TxE3 96.2; expect TxI3 3.85"},
+    {"TxR1 emptied: R1 at the floor at once, then +: 0.2", "",
+     "clear TxR1; click BtR1p; expect TxR1 0.2"},
+    {"TxR1 emptied, 5, then +: 5.1", "",
+     "clear TxR1; type TxR1 5; click BtR1p; expect TxR1 5.1"},
     {"TxR1 emptied, 0, Enter", "",
      "clear TxR1; type TxR1 0; enter TxR1; expect TxR1 0.1; expect TxE3 99.53"},
     {"TxE1 emptied, -5, Enter", "",
      "clear TxE1; type TxE1 -5; expect TxE1 -5; enter TxE1; expect TxE1 -5;"
      "expect TxE3 45.24"},
     {"TxE1 12% and Enter", "", "clear TxE1; type TxE1 12%; enter TxE1; expect TxE1 12"},
+    {"TxE1 12% reads 12, then +: 12.1", "",
+     "clear TxE1; type TxE1 12%; click BtE1p; expect TxE1 12.1"},
     {"TxE1 007 and Enter", "", "clear TxE1; type TxE1 007; enter TxE1; expect TxE1 7"},
     {"TxR2 (5 and Enter", "",
      "clear TxR2; type TxR2 (5; text TxR2 (5; enter TxR2; expect TxR2 0.1"},
+    {"TxR2 (5 reads the floor, then +: 0.2", "",
+     "clear TxR2; type TxR2 (5; click BtR2p; expect TxR2 0.2"},
+    {"TxE2 (5 reads 0, then +: 0.1", "",
+     "clear TxE2; type TxE2 (5; click BtE2p; expect TxE2 0.1"},
     {"TxR2 '&%( typed, Enter", "",
      "clear TxR2; type TxR2 '&%(; text TxR2 '&%(; enter TxR2; expect TxR2 0.1"},
     {"TxR1 - and letters discarded in an emptied box", "",
@@ -152,17 +179,28 @@ const Riga kRighe[] = {
     {"two Enters in a row", "",
      "clear TxE1; type TxE1 7; enter TxE1; expect TxE1 7; snap; enter TxE1; expect same;"
      "expect calcoli 2"},
-    {"typing without Enter in another box, replaced by a press", "",
-     "key TxE1 End; key TxE1 Backspace; expect TxE1 10; click BtR1p; expect TxE1 100;"
+    {"typing without Enter in another box counts at a press", "",
+     "key TxE1 End; key TxE1 Backspace; expect TxE1 10; click BtR1p; expect TxE1 10;"
      "expect TxR1 2.1"},
-    {"typing without Enter in another box, replaced by Enter elsewhere", "",
-     "key TxE1 End; key TxE1 Backspace*2; expect TxE1 1; enter TxR3; expect TxE1 10;"
-     "expect TxE3 52.38"},
+    {"typing without Enter in another box counts at Enter elsewhere", "",
+     "key TxE1 End; key TxE1 Backspace*2; expect TxE1 1; enter TxR3; expect TxE1 1;"
+     "expect TxE3 48.1"},
+    {"E1 typed 21474837: OL, kept through Enter in the unchanged box", "",
+     "clear TxE1; type TxE1 21474837; enter TxE1; expect TxE1 OL; expect TxE3 10226160.48;"
+     "enter TxE1; expect TxE1 OL; expect TxE3 10226160.48; click BtE2p; expect TxE1 OL;"
+     "expect calcoli 3"},
+    {"E1 0, three + and three -: Enter keeps the drift", "",
+     "clear TxE1; type TxE1 0; enter TxE1; click BtE1p*3; click BtE1m*3; expect TxE1 0;"
+     "enter TxE1; tip TxE1 Valore non arrotondato: 2.77555756156289e-17"},
+    {"E1 0, three + and three -: a digit and Backspace read 0", "",
+     "clear TxE1; type TxE1 0; enter TxE1; click BtE1p*3; click BtE1m*3; key TxE1 End;"
+     "type TxE1 5; key TxE1 Backspace; expect TxE1 0; enter TxE1;"
+     "tip TxE1 Valore non arrotondato: 0"},
 
     // A selection replaced by a digit.
-    {"Ctrl+A then 7", "",
+    {"Ctrl+A then 7, then +: 7.1", "",
      "key TxE1 Ctrl+A; type TxE1 7; expect TxE1 7; expect calcoli 0; click BtE1p;"
-     "expect TxE1 100.1"},
+     "expect TxE1 7.1; expect TxE3 51"},
     {"Ctrl+A, 7, Enter", "",
      "key TxE1 Ctrl+A; type TxE1 7; enter TxE1; expect TxE1 7; expect TxE3 50.95"},
     {"Home, Shift+End, 7, Enter", "",
@@ -171,12 +209,12 @@ const Riga kRighe[] = {
     {"Ctrl+A and Backspace in a resistance box, Enter", "",
      "key TxR3 Ctrl+A; key TxR3 Backspace; expect TxR3 ; enter TxR3; expect TxR3 0.1"},
 
-    // Texts that arrive without a key press: read at the next one.
+    // Texts that arrive without a key press count at once.
     {"Ctrl+V 0.05 into TxR1, Enter", "",
      "clip 0.05; clear TxR1; key TxR1 Ctrl+V; text TxR1 0.05; expect calcoli 0;"
      "enter TxR1; expect TxR1 0.1"},
-    {"Ctrl+V 2.5 unread until a key", "",
-     "clip 2.5; clear TxR1; key TxR1 Ctrl+V; click BtR1p; expect TxR1 2.1"},
+    {"Ctrl+V 2.5 counts at once", "",
+     "clip 2.5; clear TxR1; key TxR1 Ctrl+V; click BtR1p; expect TxR1 2.6"},
     {"Ctrl+V 2.5, a letter, then +", "",
      "clip 2.5; clear TxR1; key TxR1 Ctrl+V; type TxR1 x; click BtR1p; expect TxR1 2.6"},
     {"Ctrl+V over the selection", "",
@@ -214,34 +252,67 @@ const Riga kRighe[] = {
     {"drop 0.05 into TxR1, Enter", "",
      "clear TxR1; drop TxR1 0.05; text TxR1 0.05; expect calcoli 0; enter TxR1;"
      "expect TxR1 0.1"},
-    {"drop 3.3 into TxR3, a letter, then +", "",
-     "clear TxR3; drop TxR3 3.3; click BtR3p; expect TxR3 2.1; clear TxR3; drop TxR3 3.3;"
+    {"drop 3.3 into TxR3, then +; and with a letter after it", "",
+     "clear TxR3; drop TxR3 3.3; click BtR3p; expect TxR3 3.4; clear TxR3; drop TxR3 3.3;"
      "type TxR3 x; click BtR3p; expect TxR3 3.4"},
+    {"cut, undo and redo count at once", "",
+     "key TxE1 Ctrl+A; key TxE1 Ctrl+X; text TxE1 ; key TxE1 Ctrl+Z; text TxE1 100;"
+     "key TxE1 Ctrl+Shift+Z; text TxE1 ; click BtE1p; expect TxE1 0.1; key TxE1 End;"
+     "type TxE1 5; expect TxE1 0.15; key TxE1 Ctrl+Z; expect TxE1 0.1; click BtE1p;"
+     "expect TxE1 0.2"},
+    {"Delete and Ctrl+Backspace count at once", "",
+     "key TxE2 Home; key TxE2 Delete; text TxE2 00; click BtE2p; expect TxE2 0.1;"
+     "key TxR3 End; key TxR3 Ctrl+Backspace; text TxR3 ; click BtR3p; expect TxR3 0.2"},
+
     {"drop -0.5 after 0 in TxR2, then 5 and Enter", "",
      "clear TxR2; type TxR2 0; drop TxR2 -0.5; type TxR2 5; text TxR2 0-0.55; enter TxR2;"
      "expect TxR2 0.1"},
 
-    // The separator of the value texts when read back.
-    {"E1 stepped to 100.1, Enter reads the fraction", ".",
-     "click BtE1p; expect TxE1 100.1; enter TxE1; expect TxE1 100.1; expect calcoli 2"},
-    {"E1 stepped to 100,1, Enter reads 100", ",",
-     "click BtE1p; expect TxE1 100.1; enter TxE1; expect TxE1 100; expect TxE3 95.24;"
+    // The separator of the value texts when read back: Enter reads nothing,
+    // and an edit reads either separator.
+    {"E1 stepped to 100.1, Enter keeps it", "",
+     "click BtE1p; expect TxE1 100.1; enter TxE1; expect TxE1 100.1; expect TxE3 95.29;"
      "expect calcoli 2"},
-    {"R1 stepped to 0.5, a letter, Enter: 0.5", ".",
-     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; enter TxR1; expect TxR1 0.5"},
-    {"R1 stepped to 0,5, a letter, then +: 0,2", ",",
-     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; click BtR1p; expect TxR1 0.2"},
-    {"R1 stepped to 0,5, a letter, Enter: 0,1", ",",
-     "click BtR1m*15; type TxR1 x; expect TxR1 0.5; expect calcoli 15; enter TxR1;"
-     "expect TxR1 0.1; expect TxE3 99.53"},
-    {"R1 stepped to 0,5, Enter: 0,1", ",",
-     "click BtR1m*15; expect TxR1 0.5; enter TxR1; expect TxR1 0.1; expect TxE3 99.53"},
-    {"R1 stepped to 0,5, a digit, Enter: 0,1", ",",
-     "click BtR1m*15; type TxR1 5; expect TxR1 0.55; enter TxR1; expect TxR1 0.1"},
-    {"R1 stepped to 0,5, Backspace, Enter: 0,1", ",",
+    {"R1 stepped to 0.5, a letter, Enter: 0.5", "",
+     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; expect calcoli 15; enter TxR1;"
+     "expect TxR1 0.5; expect TxE3 98.04"},
+    {"R1 stepped to 0.5, a letter, then +: 0.6", "",
+     "click BtR1m*15; expect TxR1 0.5; type TxR1 x; click BtR1p; expect TxR1 0.6"},
+    {"R1 stepped to 0.5, a digit at its end: 0.55", "",
+     "click BtR1m*15; key TxR1 End; type TxR1 5; expect TxR1 0.55; enter TxR1;"
+     "expect TxR1 0.55; expect TxE3 97.89"},
+    {"R1 stepped to 0.5, Backspace: the floor", "",
      "click BtR1m*15; key TxR1 End; key TxR1 Backspace; enter TxR1; expect TxR1 0.1"},
-    {"R3 stepped to 20,1, Enter: 20", ",",
-     "click BtR3p; expect TxR3 20.1; enter TxR3; expect TxR3 20"},
+    {"R3 stepped to 20.1, Enter: 20.1", "",
+     "click BtR3p; expect TxR3 20.1; enter TxR3; expect TxR3 20.1"},
+    {"2.5 pasted reads 2.5 under either separator", "",
+     "clip 2.5; clear TxR1; paste TxR1; click BtR1p; expect TxR1 2.6"},
+    {"point: 2,5 pasted reads 2", ".",
+     "clip 2,5; clear TxR1; paste TxR1; click BtR1p; expect TxR1 2.1"},
+    {"comma: 2,5 pasted reads 2.5", ",",
+     "clip 2,5; clear TxR1; paste TxR1; click BtR1p; expect TxR1 2.6"},
+
+    // The pointer rests on a box, and its tooltip opens; a press on a step
+    // button at once still steps.
+    {"rest on TxE1, then + of E1", "",
+     "rest TxE1 8; expect uncovered; click BtE1p; expect TxE1 100.1; expect calcoli 1"},
+    {"rest on TxE1 at its middle, then - of E1", "",
+     "rest TxE1; expect uncovered; click BtE1m; expect TxE1 99.9"},
+    {"rest on TxE2, then + of E2", "",
+     "rest TxE2 8; expect uncovered; click BtE2p; expect TxE2 100.1"},
+    {"rest on TxR1, then + of R1", "",
+     "rest TxR1 8; expect uncovered; click BtR1p; expect TxR1 2.1"},
+    {"rest on TxR2, then - of R2", "",
+     "rest TxR2 8; expect uncovered; click BtR2m; expect TxR2 1.9"},
+    {"rest on TxR3, then - of R3", "",
+     "rest TxR3 8; expect uncovered; click BtR3m; expect TxR3 19.9"},
+    {"rest on TxR3, then + of R3", "",
+     "rest TxR3 8; expect uncovered; click BtR3p; expect TxR3 20.1"},
+    {"rest on the display boxes", "",
+     "rest TxI1; expect uncovered; rest TxI2; expect uncovered; rest TxI3; expect uncovered;"
+     "rest TxE3; expect uncovered; click BtR3p; expect TxR3 20.1"},
+    {"rest, type 50 into TxE2, then + of E2", "",
+     "rest TxE2 8; key TxE2 Ctrl+A; type TxE2 50; click BtE2p; expect TxE2 50.1"},
 };
 
 }  // namespace
@@ -257,10 +328,6 @@ class TestIngresso : public QObject {
   void sequenze();
 
  private:
-  template <class T = QWidget>
-  T* Controllo(const QString& nome) const {
-    return form_->findChild<T*>(nome);
-  }
   QLineEdit* Ingresso(const QString& nome);
   // Runs one action; an empty text when it went well, else what went wrong.
   QString Azione(const QString& azione);
@@ -268,8 +335,17 @@ class TestIngresso : public QObject {
   QString Verifica(const QString& cosa, const QString& atteso, bool valore);
   QString ControllaPavimento() const;
   QString Testi() const;
+  // The widget that a press at this point of the screen reaches: in the
+  // first window other than Form1 that shows there and takes input, else in
+  // Form1.
+  QWidget* Bersaglio(QPoint globale) const;
+  // An open tooltip window, if any.
+  static QWidget* Suggerimento();
+  QString Riposa(const QString& nome, const QString& x);
+  QString Scoperti() const;
 
-  std::unique_ptr<Form1Contato> form_;
+  std::unique_ptr<Collaudo> finestra_;
+  Form1Contato* form_ = nullptr;  // finestra_'s
   std::map<QString, int> clic_;  // clicks of each push button since the start
   QString separatore_;
   QString fotografia_;
@@ -280,25 +356,29 @@ void TestIngresso::initTestCase() {
                     ? QStringLiteral(",")
                     : QStringLiteral(".");
   Form1Contato f;
-  QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("TxE3"))->text(),
+  QCOMPARE(ambivolta::sostegno::Controllo<QLineEdit>(f, "TxE3")->text(),
            QStringLiteral("95") + separatore_ + QStringLiteral("24"));
+  ambivolta::sostegno::VerificaSchermo();
 }
 
 void TestIngresso::init() {
-  form_ = std::make_unique<Form1Contato>();
+  auto form = std::make_unique<Form1Contato>();
+  form_ = form.get();
+  finestra_ = std::make_unique<Collaudo>(std::move(form));
+  QVERIFY(finestra_->Pronta());
   clic_.clear();
   for (QPushButton* b : form_->findChildren<QPushButton*>()) {
     QVERIFY(!b->isDefault());
     clic_[b->objectName()] = 0;
-    connect(b, &QPushButton::clicked, form_.get(), [this, b] { ++clic_[b->objectName()]; });
+    connect(b, &QPushButton::clicked, form_, [this, b] { ++clic_[b->objectName()]; });
   }
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  QCOMPARE(form_->logicalDpiX(), 96);
-  QCOMPARE(form_->devicePixelRatio(), 1.0);
+  ambivolta::sostegno::VerificaSchermo(*form_);
 }
 
-void TestIngresso::cleanup() { form_.reset(); }
+void TestIngresso::cleanup() {
+  finestra_.reset();
+  form_ = nullptr;
+}
 
 void TestIngresso::sequenze_data() {
   QTest::addColumn<QString>("azioni");
@@ -329,7 +409,7 @@ void TestIngresso::sequenze() {
 }
 
 QLineEdit* TestIngresso::Ingresso(const QString& nome) {
-  auto* box = Controllo<QLineEdit>(nome);
+  auto* box = Cerca<QLineEdit>(*form_, nome);
   if (box && !box->hasFocus()) box->setFocus(Qt::OtherFocusReason);
   return box;
 }
@@ -350,7 +430,17 @@ QString TestIngresso::Azione(const QString& azione) {
   const qsizetype secondo = resto.indexOf(QLatin1Char(' '));
   QString nome = resto.left(secondo);
   QString argomento = secondo < 0 ? QString() : resto.mid(secondo + 1);
+  if (verbo == QLatin1String("expect") && nome == QLatin1String("uncovered")) return Scoperti();
   if (verbo == QLatin1String("expect")) return Verifica(nome, argomento, true);
+  if (verbo == QLatin1String("tip")) {
+    const auto* box = Cerca<QLineEdit>(*form_, nome);
+    if (!box) return QStringLiteral("no box");
+    QString riga = argomento;
+    riga.replace(QLatin1Char('.'), separatore_);
+    if (box->toolTip().split(QLatin1Char('\n')).contains(riga)) return {};
+    return QStringLiteral("tooltip \"%1\" has no line \"%2\"").arg(box->toolTip(), riga);
+  }
+  if (verbo == QLatin1String("rest")) return Riposa(nome, argomento);
   if (verbo == QLatin1String("text")) return Verifica(nome, argomento, false);
   if (verbo == QLatin1String("snap")) {
     fotografia_ = Testi();
@@ -369,9 +459,12 @@ QString TestIngresso::Azione(const QString& azione) {
   const std::map<QString, int> clicPrima = clic_;
   for (int n = 0; n < volte; ++n) {
     if (verbo == QLatin1String("click")) {
-      auto* tasto = Controllo<QPushButton>(nome);
+      auto* tasto = Cerca<QPushButton>(*form_, nome);
       if (!tasto) return QStringLiteral("no button");
-      QTest::mouseClick(tasto, Qt::LeftButton);
+      const QPoint centro = tasto->mapToGlobal(tasto->rect().center());
+      QTest::mouseMove(tasto, tasto->rect().center());
+      QWidget* dove = Bersaglio(centro);
+      QTest::mouseClick(dove, Qt::LeftButton, {}, dove->mapFromGlobal(centro));
       continue;
     }
     QLineEdit* box = Ingresso(nome);
@@ -428,7 +521,7 @@ QString TestIngresso::Verifica(const QString& cosa, const QString& atteso, bool 
   }
   if (cosa == QLatin1String("same"))
     return Testi() == fotografia_ ? QString() : QStringLiteral("changed since snap: ") + fotografia_;
-  const auto* box = Controllo<QLineEdit>(cosa);
+  const auto* box = Cerca<QLineEdit>(*form_, cosa);
   if (!box) return QStringLiteral("no box");
   QString testo = atteso;
   if (valore) testo.replace(QLatin1Char('.'), separatore_);
@@ -439,24 +532,83 @@ QString TestIngresso::Verifica(const QString& cosa, const QString& atteso, bool 
 // Each resistance, read back from its box, is at least 0.1; a box over its
 // display limit holds the overload mark and says so.
 QString TestIngresso::ControllaPavimento() const {
-  for (const char* n : {"TxR1", "TxR2", "TxR3"}) {
-    const auto* box = Controllo<QLineEdit>(QString::fromLatin1(n));
+  for (const Casella c : ambivolta::kIngressi) {
+    if (!ambivolta::Resistenza(c)) continue;
+    const QString n = ambivolta::sostegno::Nome(c);
+    const auto* box = Cerca<QLineEdit>(*form_, n);
     if (box->property("fuoriScala").toBool() &&
         box->text() == QString::fromLatin1(ambivolta::kFuoriScala.data()))
       continue;
-    QString testo = box->text();
-    testo.replace(separatore_, QStringLiteral("."));
-    const double r = ambivolta::LeggiNumero(testo.toStdString());
+    const double r =
+        ambivolta::LeggiNumero(box->text().toStdString(), separatore_.toStdString());
     if (!(r >= 0.1)) return QStringLiteral("%1 shows \"%2\", below 0.1").arg(n, box->text());
+  }
+  return {};
+}
+
+QWidget* TestIngresso::Bersaglio(QPoint globale) const {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == form_ || !w->isVisible() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+      continue;
+    if ((w->windowFlags() & Qt::WindowTransparentForInput) || !w->frameGeometry().contains(globale))
+      continue;
+    QWidget* figlio = w->childAt(w->mapFromGlobal(globale));
+    return figlio ? figlio : w;
+  }
+  QWidget* figlio = form_->childAt(form_->mapFromGlobal(globale));
+  return figlio ? figlio : form_;
+}
+
+QWidget* TestIngresso::Suggerimento() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() == Qt::ToolTip) return w;
+  return nullptr;
+}
+
+QString TestIngresso::Riposa(const QString& nome, const QString& x) {
+  auto* box = Cerca<QLineEdit>(*form_, nome);
+  if (!box) return QStringLiteral("no box");
+  bool ok = true;
+  const QPoint punto(x.isEmpty() ? box->width() / 2 : x.toInt(&ok), box->height() / 2);
+  if (!ok) return QStringLiteral("bad position");
+  // From beside the point onto it, as a hand brings the pointer there.
+  QTest::mouseMove(box, punto - QPoint(3, 0));
+  QTest::mouseMove(box, punto);
+  if (!QTest::qWaitFor([] { return Suggerimento() != nullptr; }, 5000))
+    return QStringLiteral("no tooltip opened over %1").arg(nome);
+  QTest::qWait(300);
+  const auto* etichetta = qobject_cast<const QLabel*>(Suggerimento());
+  if (!etichetta) return QStringLiteral("the tooltip closed while the pointer rested");
+  if (etichetta->text() != box->toolTip())
+    return QStringLiteral("the tooltip shows \"%1\"").arg(etichetta->text());
+  return {};
+}
+
+QString TestIngresso::Scoperti() const {
+  const QWidget* suggerimento = Suggerimento();
+  if (!suggerimento) return {};
+  const QRect area = suggerimento->frameGeometry();
+  QList<QWidget*> controlli;
+  for (QLineEdit* w : form_->findChildren<QLineEdit*>()) controlli << w;
+  for (QPushButton* w : form_->findChildren<QPushButton*>()) controlli << w;
+  for (const QWidget* c : controlli) {
+    const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+    if (c->isVisible() && r.intersects(area))
+      return QStringLiteral("the tooltip at (%1,%2) %3x%4 covers %5")
+          .arg(area.x())
+          .arg(area.y())
+          .arg(area.width())
+          .arg(area.height())
+          .arg(c->objectName());
   }
   return {};
 }
 
 QString TestIngresso::Testi() const {
   QStringList testi;
-  for (const char* n : kCaselle)
-    testi << QString::fromLatin1(n) + QLatin1Char('=') +
-                 Controllo<QLineEdit>(QString::fromLatin1(n))->text();
+  for (const Casella c : ambivolta::kOrdineAggiornamento)
+    testi << ambivolta::sostegno::Nome(c) + QLatin1Char('=') +
+                 Cerca<QLineEdit>(*form_, ambivolta::sostegno::Nome(c))->text();
   return testi.join(QLatin1Char(' '));
 }
 

@@ -15,10 +15,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "banco.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
+#include "sostegno/collaudo.h"
 #include "window/toolkit.h"
+
+using ambivolta::sostegno::Collaudo;
 
 namespace {
 
@@ -62,7 +64,7 @@ class TestLimiti : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { banco::VerificaSchermo(); }
+  void initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
   void limiti_data();
   void limiti();
 
@@ -71,13 +73,13 @@ class TestLimiti : public QObject {
   // emptied TxE1 and presses Enter; "E1<text" pastes the text into the
   // emptied TxE1 (the way a decimal point gets in) and presses Enter;
   // "BtE1p" presses that button.
-  static void Esegui(const banco::Banco& b, const QStringList& azioni);
+  static void Esegui(const Collaudo& b, const QStringList& azioni);
   // Every box against the model for these parameters; fuori are the boxes
   // that show "OL".
-  static void Confronta(const banco::Banco& b, const Parametri& p, const QStringList& fuori);
+  static void Confronta(const Collaudo& b, const Parametri& p, const QStringList& fuori);
 };
 
-void TestLimiti::Esegui(const banco::Banco& b, const QStringList& azioni) {
+void TestLimiti::Esegui(const Collaudo& b, const QStringList& azioni) {
   for (const QString& a : azioni) {
     if (a.startsWith(QLatin1String("Bt"))) {
       b.Premi(a);
@@ -89,7 +91,7 @@ void TestLimiti::Esegui(const banco::Banco& b, const QStringList& azioni) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
     if (a.at(2) == QLatin1Char('=')) {
-      banco::Banco::Batti(box, testo.toStdString());
+      Collaudo::Batti(box, testo.toStdString());
     } else {
       QGuiApplication::clipboard()->setText(testo);
       QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -99,7 +101,7 @@ void TestLimiti::Esegui(const banco::Banco& b, const QStringList& azioni) {
   }
 }
 
-void TestLimiti::Confronta(const banco::Banco& b, const Parametri& p, const QStringList& fuori) {
+void TestLimiti::Confronta(const Collaudo& b, const Parametri& p, const QStringList& fuori) {
   ambivolta::Circuito c{};
   c.E1 = p[0];
   c.E2 = p[1];
@@ -376,7 +378,7 @@ void TestLimiti::limiti() {
   QFETCH(QStringList, ritorno);
   QFETCH(Parametri, parametriRitorno);
 
-  banco::Banco b;
+  Collaudo b;
   QVERIFY(b.Pronta());
   Esegui(b, azioni);
   if (QTest::currentTestFailed()) return;

@@ -5,14 +5,19 @@
 //     "fuoriScala" is true exactly where they show "OL";
 //   - after every solve (Enter in an input box, a step press) the same holds
 //     for all nine boxes, and no resistance box shows less than 0.1;
+//   - after every event, each input box either still shows the text that
+//     the last refresh wrote into it, its parameter as it was then, or its
+//     parameter is the reading of its text, raised to 0.1 in a resistance
+//     box: what a box shows is what the circuit uses;
 //   - a typed character that the box's key filter discards leaves the box's
 //     text as it was;
 //   - Tx is shown after an odd number of presses of Bt, hidden after an
 //     even one;
 //   - no menu or dialog is left open, a queued zero timer fires at the next
 //     pass of the event loop, and the window can still be painted;
-//   - from time to time Enter in the five input boxes in turn, after which
-//     the results must be those of the model for the five texts.
+//   - from time to time Enter in the five input boxes in turn, which changes
+//     no parameter, after which the nine boxes must be those of the model
+//     for the five parameters.
 //
 // AMBIVOLTA_SCIMMIA_SEME and AMBIVOLTA_SCIMMIA_EVENTI override the seed and
 // the number of events (for exploring, or for slow sanitizer builds);
@@ -21,6 +26,7 @@
 // again with the same standard library (its distributions are its own).
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -46,15 +52,20 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "banco.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
 #include "model/lettura_numero.h"
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
+#include "sostegno/collaudo.h"
 #include "window/toolkit.h"
 
 using ambivolta::Casella;
+using ambivolta::kIngressi;
+using ambivolta::kRisultati;
+using ambivolta::Resistenza;
+using ambivolta::sostegno::Collaudo;
+using ambivolta::sostegno::Nome;
 
 namespace {
 
@@ -65,21 +76,6 @@ std::uint64_t DaAmbiente(const char* nome, std::uint64_t altrimenti) {
   bool ok = false;
   const qulonglong v = qEnvironmentVariable(nome).toULongLong(&ok);
   return ok ? v : altrimenti;
-}
-
-constexpr std::array kIngressi = {Casella::TxE1, Casella::TxE2, Casella::TxR1, Casella::TxR2,
-                                  Casella::TxR3};
-constexpr std::array kRisultati = {Casella::TxE3, Casella::TxI1, Casella::TxI2, Casella::TxI3};
-constexpr std::array kPassi = {u"BtE1p", u"BtE1m", u"BtE2p", u"BtE2m", u"BtR1p",
-                               u"BtR1m", u"BtR2p", u"BtR2m", u"BtR3p", u"BtR3m"};
-
-bool Resistenza(Casella c) {
-  return c == Casella::TxR1 || c == Casella::TxR2 || c == Casella::TxR3;
-}
-
-QString Nome(Casella c) {
-  const std::string_view n = ambivolta::NomeCasella(c);
-  return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
 
 // Whether the key filter of the box lets the character through.
@@ -317,17 +313,43 @@ QRegularExpression FormaDiValore(const QString& sep) {
 
 bool TestoDiValore(const QString& t, const QString& sep, const QRegularExpression& forma) {
   if (!forma.match(t).hasMatch()) return false;
-  QString conPunto = t;
-  conPunto.replace(sep, QStringLiteral("."));
-  const double v = ambivolta::LeggiNumero(conPunto.toStdString());
+  const double v = ambivolta::LeggiNumero(t.toStdString(), sep.toStdString());
   return ambivolta::TestoValore(v, sep.toStdString()) == t.toStdString();
 }
 
 double ValoreMostrato(const QString& t, const QString& sep) {
-  QString conPunto = t;
-  conPunto.replace(sep, QStringLiteral("."));
-  return ambivolta::LeggiNumero(conPunto.toStdString());
+  return ambivolta::LeggiNumero(t.toStdString(), sep.toStdString());
 }
+
+bool StessiBit(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The main window, with what each refresh wrote into the input boxes and
+// the parameters, as they stood before it, that it wrote them for.
+class Form1Osservata : public ambivolta::Form1 {
+ public:
+  // Form_Load's refresh ran before the override existed.
+  Form1Osservata() { Annota(Grandezze()); }
+
+  void Calcola() override {
+    const ambivolta::Circuito prima = Grandezze();
+    Form1::Calcola();
+    Annota(prima);
+  }
+
+  // Of the input box i (in the order of kIngressi).
+  QString scritto[kIngressi.size()];
+  double parametro[kIngressi.size()] = {};
+
+ private:
+  void Annota(const ambivolta::Circuito& parametri) {
+    for (std::size_t i = 0; i < kIngressi.size(); ++i) {
+      scritto[i] = QString::fromStdString(LeggiTesto(kIngressi[i]));
+      parametro[i] = ambivolta::Quantita(parametri, kIngressi[i]);
+    }
+  }
+};
 
 // Tx is not a value box: typing there is its own affair.
 bool CasellaDiValore(const QWidget* w, std::optional<Casella>* quale = nullptr) {
@@ -342,19 +364,23 @@ bool CasellaDiValore(const QWidget* w, std::optional<Casella>* quale = nullptr) 
 
 class Scimmia {
  public:
-  Scimmia(banco::Banco& banco, std::uint64_t seme)
-      : banco_(banco),
+  Scimmia(Collaudo& collaudo, const Form1Osservata& form, std::uint64_t seme)
+      : collaudo_(collaudo),
+        form_(form),
         caso_(seme),
         sep_(QString::fromStdString(ambivolta::SeparatoreDecimale())),
         forma_(FormaDiValore(sep_)) {
-    for (const char16_t* n : kPassi) {
-      auto* b = banco_.Controllo<QAbstractButton>(QStringView(n));
-      QObject::connect(b, &QAbstractButton::clicked, b, [this] { ++passi_; });
-      passo_.push_back(b);
+    // The ten step buttons: BtE1p, BtE1m, BtE2p ... BtR3m.
+    for (const Casella c : kIngressi) {
+      for (const bool su : {true, false}) {
+        auto* b = collaudo_.Controllo<QAbstractButton>(ambivolta::NomePasso(c, su));
+        QObject::connect(b, &QAbstractButton::clicked, b, [this] { ++passi_; });
+        passo_.push_back(b);
+      }
     }
-    bt_ = banco_.Controllo<QAbstractButton>(u"Bt");
+    bt_ = collaudo_.Controllo<QAbstractButton>(u"Bt");
     QObject::connect(bt_, &QAbstractButton::clicked, bt_, [this] { ++pressioniBt_; });
-    tx_ = banco_.Controllo<QPlainTextEdit>(u"Tx");
+    tx_ = collaudo_.Controllo<QPlainTextEdit>(u"Tx");
   }
 
   // Runs the events; the faults found, each kind once with the events that
@@ -400,7 +426,7 @@ class Scimmia {
     QString storia;
   };
 
-  QLineEdit* Box(Casella c) const { return banco_.Casella(c); }
+  QLineEdit* Box(Casella c) const { return collaudo_.Casella(c); }
 
   void Annota(const QString& cosa) {
     storia_.push_back(QStringLiteral("#%1 %2").arg(numero_).arg(cosa));
@@ -420,7 +446,7 @@ class Scimmia {
   // Where a person's click at a point of the window lands: the widget on
   // top there, and the point in its own coordinates.
   std::pair<QWidget*, QPoint> Sotto(QWidget* w, QPoint locale) const {
-    QWidget* form = &banco_.Form();
+    QWidget* form = &collaudo_.Form();
     const QPoint p = w->mapTo(form, locale);
     QWidget* c = form->childAt(p);
     if (!c) c = form;
@@ -470,7 +496,7 @@ class Scimmia {
       box->setFocus(caso_.Su(2) ? Qt::TabFocusReason : Qt::OtherFocusReason);
     }
     QWidget* w = QApplication::focusWidget();
-    return w ? w : &banco_.Form();
+    return w ? w : &collaudo_.Form();
   }
 
   void Evento() {
@@ -487,8 +513,8 @@ class Scimmia {
     }
     if (n < 880) return Clic(bt_, PuntoIn(bt_));
     if (n < 960) {
-      const QPoint p = PuntoIn(&banco_.Form());
-      return Clic(&banco_.Form(), p, caso_.Su(8) ? Qt::MiddleButton : Qt::LeftButton);
+      const QPoint p = PuntoIn(&collaudo_.Form());
+      return Clic(&collaudo_.Form(), p, caso_.Su(8) ? Qt::MiddleButton : Qt::LeftButton);
     }
     if (n < 985) {
       QLineEdit* box = caso_.Su(3) ? Box(caso_.Uno(kRisultati)) : IngressoACaso();
@@ -527,7 +553,7 @@ class Scimmia {
 
   void TastoAlFuoco() {
     QWidget* w = QApplication::focusWidget();
-    if (!w) w = &banco_.Form();
+    if (!w) w = &collaudo_.Form();
     Batti(w, ScegliTasto(caso_));
   }
 
@@ -551,7 +577,7 @@ class Scimmia {
     const QString testo = TestoDaIncollare();
     QGuiApplication::clipboard()->setText(testo);
     QWidget* w = testo.size() < 4096 && caso_.Su(4) ? QApplication::focusWidget() : Entra();
-    if (!w) w = &banco_.Form();
+    if (!w) w = &collaudo_.Form();
     const Tasto t = caso_.Su(3) ? Tasto(Qt::Key_Insert, Qt::ShiftModifier)
                                 : Tasto(Qt::Key_V, Qt::ControlModifier);
     Annota(QStringLiteral("paste \"%1\" with %2 into %3")
@@ -598,9 +624,9 @@ class Scimmia {
     // The offscreen platform does not give the activation back when a
     // popup closes, as a desktop does.
     QCoreApplication::processEvents();
-    if (!banco_.Form().isActiveWindow()) {
-      banco_.Form().activateWindow();
-      if (!QTest::qWaitForWindowActive(&banco_.Form()))
+    if (!collaudo_.Form().isActiveWindow()) {
+      collaudo_.Form().activateWindow();
+      if (!QTest::qWaitForWindowActive(&collaudo_.Form()))
         Segnala(QStringLiteral("the window cannot be activated again after a context menu"), {});
     }
   }
@@ -644,26 +670,33 @@ class Scimmia {
                   .arg(box->objectName(), Breve(prima), Breve(box->text())));
   }
 
-  // Enter in each input box in turn: each parameter is then what its box
-  // reads, and the results are what the model gives for them.
+  // Enter in each input box in turn: no parameter moves, and the nine boxes
+  // are what the model gives for the five parameters.
   void Verifica() {
     ++verifiche_;
     Annota(QStringLiteral("Enter in the five input boxes"));
-    std::array<double, 5> p{};
-    for (std::size_t i = 0; i < kIngressi.size(); ++i) {
-      QLineEdit* box = Box(kIngressi[i]);
-      p[i] = ambivolta::LeggiNumero(box->text().toStdString());
-      if (Resistenza(kIngressi[i]) && p[i] < ambivolta::kPavimento) p[i] = ambivolta::kPavimento;
+    const ambivolta::Circuito prima = form_.Grandezze();
+    for (Casella c : kIngressi) {
+      QLineEdit* box = Box(c);
       box->setFocus(Qt::OtherFocusReason);
       QTest::keyClick(box, Qt::Key_Return);
     }
     invio_ = true;
+    for (Casella c : kIngressi) {
+      const double p = ambivolta::Quantita(form_.Grandezze(), c);
+      if (!StessiBit(p, ambivolta::Quantita(prima, c)))
+        Segnala(QStringLiteral("Enter changed a parameter"),
+                QStringLiteral("%1 from %2 to %3")
+                    .arg(Nome(c))
+                    .arg(ambivolta::Quantita(prima, c), 0, 'g', 17)
+                    .arg(p, 0, 'g', 17));
+    }
     ambivolta::Circuito atteso{};
-    atteso.E1 = p[0];
-    atteso.E2 = p[1];
-    atteso.R1 = p[2];
-    atteso.R2 = p[3];
-    atteso.R3 = p[4];
+    atteso.E1 = prima.E1;
+    atteso.E2 = prima.E2;
+    atteso.R1 = prima.R1;
+    atteso.R2 = prima.R2;
+    atteso.R3 = prima.R3;
     ambivolta::Calcola(atteso, sep_.toStdString(), [&](const ambivolta::Scrittura& s) {
       const QLineEdit* box = Box(s.casella);
       const QString testo = QString::fromStdString(s.testo);
@@ -672,6 +705,33 @@ class Scimmia {
                 QStringLiteral("%1 shows \"%2\", the model gives \"%3\"")
                     .arg(box->objectName(), Breve(box->text()), testo));
     });
+  }
+
+  // Each input box still shows what the last refresh wrote, its parameter
+  // as it was then, or its parameter is the floored reading of its text. A
+  // box whose text and parameter are as at the last look is not read again.
+  void ControllaLettura() {
+    const ambivolta::Circuito& c = form_.Grandezze();
+    for (std::size_t i = 0; i < kIngressi.size(); ++i) {
+      const Casella casella = kIngressi[i];
+      const QString testo = Box(casella)->text();
+      const double p = ambivolta::Quantita(c, casella);
+      if (testo == visto_[i] && StessiBit(p, vistoParametro_[i])) continue;
+      visto_[i] = testo;
+      vistoParametro_[i] = p;
+      if (testo == form_.scritto[i] && StessiBit(p, form_.parametro[i])) continue;
+      double letto = ambivolta::LeggiNumero(testo.toStdString(), sep_.toStdString());
+      if (Resistenza(casella) && !(letto >= ambivolta::kPavimento)) letto = ambivolta::kPavimento;
+      if (!StessiBit(p, letto))
+        Segnala(QStringLiteral("an input box's parameter is neither what the last refresh wrote "
+                               "nor what its text reads"),
+                QStringLiteral("%1 shows \"%2\" (the refresh wrote \"%3\" for %4), holds %5, "
+                               "reads %6")
+                    .arg(Nome(casella), Breve(testo), Breve(form_.scritto[i]))
+                    .arg(form_.parametro[i], 0, 'g', 17)
+                    .arg(p, 0, 'g', 17)
+                    .arg(letto, 0, 'g', 17));
+    }
   }
 
   void ControllaCasella(Casella c) {
@@ -696,6 +756,7 @@ class Scimmia {
   }
 
   void Controlla() {
+    ControllaLettura();
     const bool risolto = invio_ || passi_ != passiVisti_;
     if (risolto) ++soluzioni_;
     invio_ = false;
@@ -724,23 +785,24 @@ class Scimmia {
     if (QWidget* m = QApplication::activeModalWidget())
       Segnala(QStringLiteral("a modal window left open"),
               QString::fromLatin1(m->metaObject()->className()));
-    if (!banco_.Form().isVisible()) Segnala(QStringLiteral("the window closed"), {});
-    if (!banco_.Form().isActiveWindow())
+    if (!collaudo_.Form().isVisible()) Segnala(QStringLiteral("the window closed"), {});
+    if (!collaudo_.Form().isActiveWindow())
       Segnala(QStringLiteral("the window lost the activation"), {});
 
     bool scattato = false;
-    QTimer::singleShot(0, &banco_.Form(), [&scattato] { scattato = true; });
+    QTimer::singleShot(0, &collaudo_.Form(), [&scattato] { scattato = true; });
     QCoreApplication::processEvents();
     if (!scattato) Segnala(QStringLiteral("a zero timer did not fire"), {});
 
     if (numero_ % 1000 == 0) {
-      const QImage immagine = banco_.Form().grab().toImage();
-      if (immagine.isNull() || immagine.size() != banco_.Form().size())
+      const QImage immagine = collaudo_.Form().grab().toImage();
+      if (immagine.isNull() || immagine.size() != collaudo_.Form().size())
         Segnala(QStringLiteral("the window cannot be painted"), {});
     }
   }
 
-  banco::Banco& banco_;
+  Collaudo& collaudo_;
+  const Form1Osservata& form_;
   Caso caso_;
   QString sep_;
   QRegularExpression forma_;
@@ -762,6 +824,8 @@ class Scimmia {
   int menu_ = 0;
   int verifiche_ = 0;
   int olVisti_ = 0;
+  QString visto_[kIngressi.size()];
+  double vistoParametro_[kIngressi.size()] = {};
 };
 
 // Drops the notes that the monkey would cause by the thousand: QTest's on
@@ -783,7 +847,7 @@ class TestScimmia : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { banco::VerificaSchermo(); }
+  void initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
   void scimmia();
   // The monkey's findings, each on its own from the start values.
   void carattereScartato_data();
@@ -829,9 +893,9 @@ void TestScimmia::carattereScartato() {
   QFETCH(int, tasto);
   QFETCH(int, modificatori);
   QFETCH(QString, testo);
-  banco::Banco banco;
-  QVERIFY(banco.Pronta());
-  auto* box = banco.Controllo<QLineEdit>(casella);
+  Collaudo collaudo;
+  QVERIFY(collaudo.Pronta());
+  auto* box = collaudo.Controllo<QLineEdit>(casella);
   box->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(box, Qt::Key_End);
   const QString prima = box->text();
@@ -848,11 +912,11 @@ void TestScimmia::carattereScartato() {
   QCOMPARE(box->text(), prima);
 }
 
-// A key that types a digit into an input box is read like any other: the
-// parameter takes the text from before the key. Here TxE2 is emptied (E2
-// reads "100" at the Backspace), the key pressed, then BtE2p: E2 was read
-// as 0 from the empty text and the box shows 0.1, or the key typed nothing,
-// E2 is still 100 and the box shows 100.1.
+// A key that types a digit into an input box is read like any other edit:
+// the parameter takes the text with the digit in it. Here TxE2 is emptied
+// (E2 reads 0 at the Backspace), the key pressed, then BtE2p: the key typed
+// "5", E2 reads 5 and the box shows 5.1, or it typed nothing, E2 is still 0
+// and the box shows 0.1.
 void TestScimmia::tastoCheScrive_data() {
   QTest::addColumn<int>("modificatori");
   QTest::newRow("5") << int(Qt::NoModifier);
@@ -864,9 +928,9 @@ void TestScimmia::tastoCheScrive_data() {
 
 void TestScimmia::tastoCheScrive() {
   QFETCH(int, modificatori);
-  banco::Banco banco;
-  QVERIFY(banco.Pronta());
-  QLineEdit* box = banco.Casella(Casella::TxE2);
+  Collaudo collaudo;
+  QVERIFY(collaudo.Pronta());
+  QLineEdit* box = collaudo.Casella(Casella::TxE2);
   box->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Backspace);
@@ -874,8 +938,8 @@ void TestScimmia::tastoCheScrive() {
   QTest::keyClick(box, Qt::Key_5, Qt::KeyboardModifiers(modificatori));
   const bool scritto = box->text() == QLatin1String("5");
   if (!scritto) QCOMPARE(box->text(), QString());
-  banco.Premi(u"BtE2p");
-  QCOMPARE(box->text(), scritto ? QStringLiteral("0.1") : QStringLiteral("100.1"));
+  collaudo.Premi(u"BtE2p");
+  QCOMPARE(box->text(), scritto ? QStringLiteral("5.1") : QStringLiteral("0.1"));
 }
 
 void TestScimmia::scimmia() {
@@ -885,14 +949,16 @@ void TestScimmia::scimmia() {
       "seed %llu, %llu events (AMBIVOLTA_SCIMMIA_SEME, AMBIVOLTA_SCIMMIA_EVENTI), separator \"%s\"",
       static_cast<unsigned long long>(seme), static_cast<unsigned long long>(eventi),
       ambivolta::SeparatoreDecimale().c_str());
-  banco::Banco banco;
-  QVERIFY(banco.Pronta());
+  auto osservata = std::make_unique<Form1Osservata>();
+  const Form1Osservata& form = *osservata;
+  Collaudo collaudo(std::move(osservata));
+  QVERIFY(collaudo.Pronta());
   // A third click counts as a triple click while a timer of the double-click
   // interval runs; at 0 that timer ends at the next pass of the event loop,
   // so that only the monkey's own triple clicks are triple and a run does
   // not depend on the speed of the machine.
   QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-  Scimmia scimmia(banco, seme);
+  Scimmia scimmia(collaudo, form, seme);
   QElapsedTimer tempo;
   tempo.start();
   gPrecedente = qInstallMessageHandler(Filtra);

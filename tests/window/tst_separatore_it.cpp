@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "sostegno/collaudo.h"
 #include "window/form1.h"
 
 class TestSeparatoreIt : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { ambivolta::sostegno::VerificaSchermo(); }
   void testiIniziali_data();
   void testiIniziali();
 };
@@ -29,7 +31,7 @@ void TestSeparatoreIt::testiIniziali() {
   QFETCH(QString, casella);
   QFETCH(QString, testo);
   ambivolta::Form1 form;
-  QCOMPARE(form.findChild<QLineEdit*>(casella)->text(), testo);
+  QCOMPARE(ambivolta::sostegno::Controllo<QLineEdit>(form, casella)->text(), testo);
 }
 
 QTEST_MAIN(TestSeparatoreIt)

@@ -58,6 +58,7 @@ class PaginaJs {
 
   void Avvia() { pagina_.Form_Load(); }
   bool Clic(const std::string& nome) { return pagina_.Clic(nome); }
+  void Cambio(const std::string& nome) { pagina_.Cambio(nome); }
   std::string Tasto(const std::string& nome, int carattere) {
     return carattere < 0 ? std::string() : pagina_.Tasto(nome, static_cast<char32_t>(carattere));
   }
@@ -191,7 +192,9 @@ val RisolviJs(double E1, double E2, double R1, double R2, double R3) {
   return o;
 }
 
-double LeggiNumeroJs(const std::string& testo) { return LeggiNumero(testo); }
+double LeggiNumeroJs(const std::string& testo, const std::string& separatore) {
+  return LeggiNumero(testo, separatore);
+}
 
 // The value text, or null beyond the display limit.
 val TestoValoreJs(double x, const std::string& separatore) {
@@ -209,7 +212,8 @@ EMSCRIPTEN_BINDINGS(ambivolta) {
       .constructor<val, std::string>()
       .function("avvia", &ambivolta::PaginaJs::Avvia)
       .function("clic", &ambivolta::PaginaJs::Clic)
-      .function("tasto", &ambivolta::PaginaJs::Tasto);
+      .function("tasto", &ambivolta::PaginaJs::Tasto)
+      .function("cambio", &ambivolta::PaginaJs::Cambio);
   function("forma", &ambivolta::FormaJs);
   function("risolvi", &ambivolta::RisolviJs);
   function("leggiNumero", &ambivolta::LeggiNumeroJs);

@@ -1,6 +1,5 @@
 #include "window/web/pagina.h"
 
-#include <array>
 #include <utility>
 
 #include "model/spiegazione.h"
@@ -10,27 +9,9 @@ namespace ambivolta {
 
 namespace {
 
-struct Passo {
-  std::string_view tasto;
-  void (Comandi::*gestore)();
-};
-
-constexpr std::array<Passo, 10> kPassi = {{
-    {"BtE1p", &Comandi::BtE1p_Click},
-    {"BtE1m", &Comandi::BtE1m_Click},
-    {"BtE2p", &Comandi::BtE2p_Click},
-    {"BtE2m", &Comandi::BtE2m_Click},
-    {"BtR1p", &Comandi::Btr1p_Click},
-    {"BtR1m", &Comandi::Btr1m_Click},
-    {"BtR2p", &Comandi::Btr2p_Click},
-    {"BtR2m", &Comandi::Btr2m_Click},
-    {"BtR3p", &Comandi::Btr3p_Click},
-    {"BtR3m", &Comandi::Btr3m_Click},
-}};
-
-// The box of that name among the nine, if any.
-bool CasellaDi(std::string_view nome, Casella& casella) {
-  for (const Casella c : kOrdineAggiornamento) {
+// The input box of that name among the nine, if any.
+bool IngressoDi(std::string_view nome, Casella& casella) {
+  for (const Casella c : kIngressi) {
     if (NomeCasella(c) == nome) {
       casella = c;
       return true;
@@ -59,12 +40,6 @@ void AggiungiUtf8(char32_t c, std::string& testo) {
 
 }  // namespace
 
-std::int16_t CodiceCarattere(char32_t carattere) noexcept {
-  if (carattere > 0xFFFF || (carattere >= 0xD800 && carattere <= 0xDFFF))
-    return static_cast<std::int16_t>(0xFFFD);
-  return static_cast<std::int16_t>(carattere);
-}
-
 Pagina::Pagina(Superficie& superficie, std::string separatore)
     : s_(superficie), separatore_(std::move(separatore)) {}
 
@@ -75,10 +50,12 @@ void Pagina::Form_Load() {
 }
 
 bool Pagina::Clic(std::string_view nome) {
-  for (const Passo& p : kPassi) {
-    if (p.tasto == nome) {
-      (comandi_.*p.gestore)();
-      return true;
+  for (const Casella c : kIngressi) {
+    for (const bool su : {true, false}) {
+      if (NomePasso(c, su) == nome) {
+        comandi_.Passo(c, su);
+        return true;
+      }
     }
   }
   if (nome == "Bt") {
@@ -92,8 +69,7 @@ void Pagina::Bt_Click() { s_.ImpostaVisibile("Tx", !s_.Visibile("Tx")); }
 
 std::string Pagina::Tasto(std::string_view nome, char32_t carattere) {
   Casella casella{};
-  const forma::Controllo* c = forma::Trova(nome);
-  if (!c || c->genere != forma::Genere::CasellaIngresso || !CasellaDi(nome, casella)) return {};
+  if (!IngressoDi(nome, casella)) return {};
   const std::int16_t codice = CodiceCarattere(carattere);
   std::int16_t KeyAscii = codice;
   comandi_.KeyPress(casella, KeyAscii);
@@ -101,7 +77,7 @@ std::string Pagina::Tasto(std::string_view nome, char32_t carattere) {
   std::string testo;
   const char16_t unita = static_cast<char16_t>(KeyAscii);
   if (KeyAscii == 8) {
-    testo = "\b";
+    testo.push_back('\b');
   } else if (unita < 32 || unita == 127) {
     // 0 discards the key; Enter and the other control codes type nothing.
   } else if (KeyAscii == codice) {
@@ -111,6 +87,12 @@ std::string Pagina::Tasto(std::string_view nome, char32_t carattere) {
     AggiungiUtf8(unita >= 0xD800 && unita <= 0xDFFF ? char32_t{0xFFFD} : unita, testo);
   }
   return testo;
+}
+
+void Pagina::Cambio(std::string_view nome) {
+  Casella casella{};
+  if (!IngressoDi(nome, casella)) return;
+  comandi_.Change(casella);
 }
 
 std::string Pagina::LeggiTesto(Casella casella) const {
@@ -126,12 +108,12 @@ void Pagina::Calcola() {
     s_.ImpostaSpiegazione(nome, Spiegazione(c, circuito_, soluzione, separatore_));
     // A display box takes no focus, so the panel that holds it, which does,
     // opens its description with the value the box shows.
-    const forma::Controllo* box = forma::Trova(nome);
-    if (box->genere != forma::Genere::CasellaRisultato) continue;
-    const forma::Controllo* pannello = forma::Trova(box->genitore);
-    s_.ImpostaSpiegazione(pannello->nome,
-                          "Valore: " + s_.LeggiTesto(nome) + ". " +
-                              forma::Riempi(pannello->descrizioneAccessibile, separatore_));
+    if (Ingresso(c)) continue;
+    const forma::Controllo* pannello = forma::Trova(forma::Trova(nome)->genitore);
+    s_.ImpostaSpiegazione(
+        pannello->nome,
+        forma::ConValore(s_.LeggiTesto(nome),
+                         forma::Riempi(pannello->descrizioneAccessibile, separatore_)));
   }
 }
 

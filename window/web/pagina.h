@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/carattere.h"
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
@@ -36,11 +37,6 @@ class Superficie {
   virtual void ImpostaAltezza(std::string_view nome, int twip) = 0;
 };
 
-// KeyAscii of a typed character, a Unicode code point, as on the desktop:
-// its UTF-16 code as a signed 16-bit integer (U+8000 and up negative);
-// U+FFFD, that is -3, for one beyond the 16-bit range or a lone surrogate.
-std::int16_t CodiceCarattere(char32_t carattere) noexcept;
-
 class Pagina : public Finestra {
  public:
   // separatore: the decimal separator of the browser's language, UTF-8.
@@ -62,7 +58,13 @@ class Pagina : public Finestra {
   // code the handler put in its place. "" too for a box without handler.
   std::string Tasto(std::string_view nome, char32_t carattere);
 
+  // The user changed the text of an input box, whichever way (a typed
+  // character, Backspace, Delete, paste, drop, cut, undo): its change
+  // handler reads the box. Nothing for a name that is no input box.
+  void Cambio(std::string_view nome);
+
   std::string LeggiTesto(Casella casella) const override;
+  std::string_view Separatore() const override { return separatore_; }
   void Calcola() override;
 
   const Circuito& Stato() const noexcept { return circuito_; }

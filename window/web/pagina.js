@@ -125,7 +125,8 @@
 
     // Every edit of the box's text by the user, whichever way it came (a
     // typed character, Backspace, Delete, paste, drop, undo), ends in one
-    // 'input' event on the box: the place to tell the window of it.
+    // 'input' event on the box; the refresh's own writes raise none.
+    box.addEventListener('input', () => pagina.cambio(nome));
   }
 
   // Tab after the last stop comes back to the first, Shift+Tab before the
