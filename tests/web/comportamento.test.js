@@ -89,6 +89,17 @@ async function forma(t, nome, url) {
       }
     });
 
+    // Only the boxes hold text to select: Ctrl+A elsewhere selects nothing,
+    // and the next click still moves the focus.
+    await t.test(nome + ': Ctrl+A on a step button, then a click', async () => {
+      await b.ricarica();
+      await page.locator('#BtE1p').focus();
+      await page.keyboard.press('Control+A');
+      assert.equal(await page.evaluate(() => String(window.getSelection())), '');
+      await page.click('#BtR1p');
+      assert.equal(await b.fuoco(), 'BtR1p');
+    });
+
     await t.test(nome + ': Bt shows Tx, and hides it again', async () => {
       await b.ricarica();
       for (const visibile of [true, false, true]) {
