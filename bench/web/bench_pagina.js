@@ -205,7 +205,9 @@ function dimensioni(file) {
     console.log('The page in headless Chromium (' + (rapido ? 'quick run' : MISURA.avvii + ' start-ups of each, ' +
       MISURA.lotti * MISURA.perLotto + ' handler clicks, ' + MISURA.veri + ' real clicks') + ')');
     console.log('what'.padEnd(larga) + '  ' + 'figure'.padStart(numeri) + '  target');
-    for (const [cosa, valore, obiettivo] of righe) console.log(cosa.padEnd(larga) + '  ' + valore.padStart(numeri) + '  ' + obiettivo);
+    for (const [cosa, valore, obiettivo] of righe) {
+      console.log((cosa.padEnd(larga) + '  ' + valore.padStart(numeri) + '  ' + obiettivo).trimEnd());
+    }
     if (c.persi > 0) {
       console.error('bench_pagina: ' + c.persi + ' clicks left TxE1 as it was');
       process.exitCode = 1;
