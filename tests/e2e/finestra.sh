@@ -15,6 +15,8 @@ programma=$1
 foto=$2
 # shellcheck source-path=SCRIPTDIR source=sonde.sh
 . "$(dirname "$0")/sonde.sh"
+# shellcheck source-path=SCRIPTDIR source=attendi_finestra.sh
+. "$(dirname "$0")/attendi_finestra.sh"
 for comando in Xvfb xdotool xwininfo import convert; do
   command -v "$comando" >/dev/null || { echo "missing: $comando" >&2; exit 1; }
 done
@@ -44,14 +46,7 @@ export DISPLAY=":$numero"
 QT_QPA_PLATFORM=xcb "$programma" >"$lavoro/programma.log" 2>&1 &
 pid_programma=$!
 
-finestra=""
-for _ in $(seq 100); do
-  finestra=$(xdotool search --onlyvisible --name '^Ambivolta$' 2>/dev/null | head -n1 || true)
-  [ -n "$finestra" ] && break
-  kill -0 "$pid_programma" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$finestra" ] || { echo "no window titled Ambivolta" >&2; cat "$lavoro/programma.log" >&2; exit 1; }
+attendi_finestra "$pid_programma" "$lavoro/programma.log"
 
 info=$(xwininfo -id "$finestra")
 valore() { sed -n "s/^ *$1: *//p" <<<"$info"; }

@@ -10,6 +10,8 @@ set -euo pipefail
 voce=$1
 programma=$2
 foto=${3:-}
+# shellcheck source-path=SCRIPTDIR source=attendi_finestra.sh
+. "$(dirname "$0")/attendi_finestra.sh"
 for comando in xdotool xwininfo; do
   command -v "$comando" >/dev/null || { echo "missing: $comando" >&2; exit 1; }
 done
@@ -35,14 +37,7 @@ unset QT_SCALE_FACTOR
 PATH="$(dirname "$programma"):$PATH" "${parole[@]}" >"$registro" 2>&1 &
 pid_programma=$!
 
-finestra=""
-for _ in $(seq 100); do
-  finestra=$(xdotool search --onlyvisible --name '^Ambivolta$' 2>/dev/null | head -n1 || true)
-  [ -n "$finestra" ] && break
-  kill -0 "$pid_programma" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$finestra" ] || { echo "no window titled Ambivolta" >&2; cat "$registro" >&2; exit 1; }
+attendi_finestra "$pid_programma" "$registro"
 
 info=$(xwininfo -id "$finestra")
 larghezza=$(sed -n 's/^ *Width: *//p' <<<"$info")
