@@ -162,6 +162,11 @@ for (const [lingua, separatore] of lingue) {
       assert.deepEqual(await b.nove(), INIZIO[separatore]);
       await b.page.click('#BtE1p');
       assert.equal(await b.page.inputValue('#TxE1'), '100' + separatore + '1');
+      // What a screen reader reads after the button's name, with the same
+      // separator.
+      const descrizione = await b.page.$eval('#BtE1p',
+        (el) => document.getElementById(el.getAttribute('aria-describedby')).textContent);
+      assert.equal(descrizione, 'Aggiunge 0' + separatore + '1 a E1');
     } finally {
       await b.chiudi();
     }
