@@ -32,7 +32,7 @@ double LeggiNumero(std::string_view testo, std::string_view separatore) noexcept
     ++i;
   }
 
-  // The span handed to from_chars is exactly the digits and the one point
+  // The span handed to fast_float is exactly the digits and the one point
   // scanned here, so it never sees a sign, "inf", "nan" or an exponent.
   std::size_t inizio = i;
   // Where the locale's separator stands in the span, if it is the one.
@@ -58,7 +58,7 @@ double LeggiNumero(std::string_view testo, std::string_view separatore) noexcept
   }
   // No digit: 0, whatever sign came before ("-" alone is no negative zero).
   if (!cifre) return 0.0;
-  // from_chars knows the point only: the span again, with the point in
+  // fast_float is given the point only: the span again, with the point in
   // place of the locale's separator.
   std::string conPunto;
   if (virgola != std::string_view::npos) {
