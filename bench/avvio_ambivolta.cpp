@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "sonda_primo_disegno.h"
-#include "window/form1.h"
-#include "window/toolkit.h"
+#include "window/qt/form1.h"
+#include "window/qt/toolkit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

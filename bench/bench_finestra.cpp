@@ -29,8 +29,8 @@
 #include "model/lettura_numero.h"
 #include "sostegno/collaudo.h"
 #include "tempesta.h"
-#include "window/form1.h"
-#include "window/toolkit.h"
+#include "window/qt/form1.h"
+#include "window/qt/toolkit.h"
 
 namespace {
 

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-exec "${AMBIVOLTA_BUILD:-build}/window/ambivolta"
+exec "${AMBIVOLTA_BUILD:-build}/window/qt/ambivolta"

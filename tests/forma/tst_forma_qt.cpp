@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 
 #include "sostegno/collaudo.h"
-#include "window/form1.h"
+#include "window/qt/form1.h"
 #include "window/forma.h"
 
 using namespace ambivolta::forma;

@@ -15,7 +15,7 @@
 
 #include "input/filtri.h"
 #include "sostegno/collaudo.h"
-#include "window/tastiera.h"
+#include "window/qt/tastiera.h"
 
 using namespace ambivolta;
 

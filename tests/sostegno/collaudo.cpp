@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "window/toolkit.h"
+#include "window/qt/toolkit.h"
 
 namespace ambivolta::sostegno {
 

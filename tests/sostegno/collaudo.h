@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "model/caselle.h"
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 namespace ambivolta::sostegno {
 

@@ -21,8 +21,8 @@
 #include <QWidget>
 
 #include "model/calcola.h"
-#include "window/form1.h"
-#include "window/toolkit.h"
+#include "window/qt/form1.h"
+#include "window/qt/toolkit.h"
 
 namespace {
 

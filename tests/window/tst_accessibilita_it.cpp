@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "sostegno/collaudo.h"
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 class TestAccessibilitaIt : public QObject {
   Q_OBJECT

@@ -23,8 +23,8 @@
 #include <QTextBlock>
 
 #include "sostegno/collaudo.h"
-#include "window/form1.h"
-#include "window/immagini.h"
+#include "window/qt/form1.h"
+#include "window/qt/immagini.h"
 
 using ambivolta::Figura;
 using ambivolta::sostegno::Collaudo;

@@ -18,9 +18,9 @@
 #include <QTest>
 
 #include "sostegno/collaudo.h"
-#include "window/form1.h"
-#include "window/spiegazione.h"
-#include "window/toolkit.h"
+#include "window/qt/form1.h"
+#include "window/qt/spiegazione.h"
+#include "window/qt/toolkit.h"
 
 using ambivolta::Form1;
 using ambivolta::sostegno::Collaudo;

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "window/immagini.h"
+#include "window/qt/immagini.h"
 
 using ambivolta::Figura;
 

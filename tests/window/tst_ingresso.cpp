@@ -55,7 +55,7 @@
 #include "model/lettura_numero.h"
 #include "model/testo_valore.h"
 #include "sostegno/collaudo.h"
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 using ambivolta::Casella;
 using ambivolta::sostegno::Cerca;

@@ -18,7 +18,7 @@
 #include "model/calcola.h"
 #include "model/circuito.h"
 #include "sostegno/collaudo.h"
-#include "window/toolkit.h"
+#include "window/qt/toolkit.h"
 
 using ambivolta::sostegno::Collaudo;
 

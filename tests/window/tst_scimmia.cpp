@@ -58,7 +58,7 @@
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
 #include "sostegno/collaudo.h"
-#include "window/toolkit.h"
+#include "window/qt/toolkit.h"
 
 using ambivolta::Casella;
 using ambivolta::kIngressi;

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "sostegno/collaudo.h"
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 class TestSeparatoreIt : public QObject {
   Q_OBJECT

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window/suggerimento.h"
+#include "window/qt/suggerimento.h"
 
 class TestSuggerimento : public QObject {
   Q_OBJECT

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "sostegno/collaudo.h"
-#include "window/spiegazione.h"
+#include "window/qt/spiegazione.h"
 
 using ambivolta::sostegno::Collaudo;
 

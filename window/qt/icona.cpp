@@ -1,4 +1,4 @@
-#include "window/icona.h"
+#include "window/qt/icona.h"
 
 #include <array>
 

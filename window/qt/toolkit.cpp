@@ -1,4 +1,4 @@
-#include "window/toolkit.h"
+#include "window/qt/toolkit.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "window/twip.h"
+#include "window/qt/twip.h"
 
 namespace ambivolta {
 

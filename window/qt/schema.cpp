@@ -1,9 +1,9 @@
-#include "window/schema.h"
+#include "window/qt/schema.h"
 
 #include <QPainter>
 
 #include "window/forma.h"
-#include "window/twip.h"
+#include "window/qt/twip.h"
 
 namespace ambivolta {
 

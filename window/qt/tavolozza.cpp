@@ -1,4 +1,4 @@
-#include "window/tavolozza.h"
+#include "window/qt/tavolozza.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "window/form1.h"
-#include "window/icona.h"
-#include "window/toolkit.h"
+#include "window/qt/form1.h"
+#include "window/qt/icona.h"
+#include "window/qt/toolkit.h"
 
 // On a high-density screen Qt scales the whole window by the screen's
 // device pixel ratio, in logical pixels, so the layout keeps its shape. Qt 6

@@ -1,11 +1,11 @@
-#include "window/pannello.h"
+#include "window/qt/pannello.h"
 
 #include <utility>
 
 #include <QPainter>
 
-#include "window/toolkit.h"
-#include "window/twip.h"
+#include "window/qt/toolkit.h"
+#include "window/qt/twip.h"
 
 namespace ambivolta {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "window/tastiera.h"
+#include "window/qt/tastiera.h"
 
 class QAbstractButton;
 class QString;

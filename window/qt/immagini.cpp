@@ -1,4 +1,4 @@
-#include "window/immagini.h"
+#include "window/qt/immagini.h"
 
 #include <QString>
 

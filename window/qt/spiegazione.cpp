@@ -1,11 +1,11 @@
-#include "window/spiegazione.h"
+#include "window/qt/spiegazione.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextLayout>
 
-#include "window/toolkit.h"
-#include "window/twip.h"
+#include "window/qt/toolkit.h"
+#include "window/qt/twip.h"
 
 namespace ambivolta {
 

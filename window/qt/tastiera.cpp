@@ -1,4 +1,4 @@
-#include "window/tastiera.h"
+#include "window/qt/tastiera.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

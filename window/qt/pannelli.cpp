@@ -1,4 +1,4 @@
-#include "window/pannelli.h"
+#include "window/qt/pannelli.h"
 
 #include <limits>
 
@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "window/immagini.h"
-#include "window/pannello.h"
-#include "window/tavolozza.h"
-#include "window/toolkit.h"
+#include "window/qt/immagini.h"
+#include "window/qt/pannello.h"
+#include "window/qt/tavolozza.h"
+#include "window/qt/toolkit.h"
 
 namespace ambivolta {
 

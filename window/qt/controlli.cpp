@@ -1,4 +1,4 @@
-#include "window/controlli.h"
+#include "window/qt/controlli.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QtGlobal>
 
-#include "window/pannelli.h"
-#include "window/pannello.h"
-#include "window/spiegazione.h"
+#include "window/qt/pannelli.h"
+#include "window/qt/pannello.h"
+#include "window/qt/spiegazione.h"
 
 namespace ambivolta {
 

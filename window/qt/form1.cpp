@@ -1,20 +1,20 @@
-#include "window/form1.h"
+#include "window/qt/form1.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "model/spiegazione.h"
-#include "window/accessibilita.h"
+#include "window/qt/accessibilita.h"
 #include "window/forma.h"
-#include "window/fuoco.h"
-#include "window/icona.h"
-#include "window/schema.h"
-#include "window/spiegazione.h"
-#include "window/suggerimento.h"
-#include "window/tavolozza.h"
-#include "window/toolkit.h"
-#include "window/twip.h"
+#include "window/qt/fuoco.h"
+#include "window/qt/icona.h"
+#include "window/qt/schema.h"
+#include "window/qt/spiegazione.h"
+#include "window/qt/suggerimento.h"
+#include "window/qt/tavolozza.h"
+#include "window/qt/toolkit.h"
+#include "window/qt/twip.h"
 
 namespace ambivolta {
 

@@ -1,8 +1,8 @@
-#include "window/fuoco.h"
+#include "window/qt/fuoco.h"
 
 #include <QWidget>
 
-#include "window/controlli.h"
+#include "window/qt/controlli.h"
 #include "window/forma.h"
 
 namespace ambivolta {

@@ -1,4 +1,4 @@
-#include "window/suggerimento.h"
+#include "window/qt/suggerimento.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
-#include "window/controlli.h"
+#include "window/qt/controlli.h"
 
 class QLineEdit;
 

@@ -1,14 +1,14 @@
-#include "window/accessibilita.h"
+#include "window/qt/accessibilita.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QWidget>
 
-#include "window/controlli.h"
+#include "window/qt/controlli.h"
 #include "window/forma.h"
-#include "window/pannello.h"
-#include "window/toolkit.h"
+#include "window/qt/pannello.h"
+#include "window/qt/toolkit.h"
 
 namespace ambivolta {
 
