@@ -51,11 +51,11 @@ install_missing() {
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
   if [ "$updated" = false ]; then
-    "${SUDO[@]}" apt-get update -qq
+    "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
     updated=true
   fi
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 if [ "$TESTS" = false ]; then
