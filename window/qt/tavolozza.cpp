@@ -48,8 +48,7 @@ constexpr Ruolo kRuoli[] = {
     {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    // Qt 6.6's accent, which a light palette that leaves it unset takes
-    // from the highlight.
+    // Qt 6.6's accent: in Fusion's light palette, the highlight's colours.
     {QPalette::Accent, 0xFF308CC6, 0xFF919191},
 #endif
 };
