@@ -38,8 +38,8 @@ radice_raggiungibili() {
 # radice_base CACHE SUITE SOURCES LOG: sets RADICE_BASE to the base root of
 # SUITE from SOURCES, a tarball in CACHE; mmdebstrap makes it when CACHE has
 # none for these sources (an older one is removed), with the host's apt proxy
-# if it has one, and RADICE_BASE_FREDDA to the seconds that took (empty when
-# the tarball came from the cache). The caller holds CACHE's lock.
+# if it has one. RADICE_BASE_COME says how it came: from the cache, or made
+# in so many seconds. The caller holds CACHE's lock.
 radice_base() {
   local cache=$1 suite=$2 sorgenti=$3 log=$4
   local -a opzioni=()
@@ -50,7 +50,7 @@ radice_base() {
   chiave=$(printf '%s\n' "$sorgenti" "--variant=apt $suite" "${opzioni[@]}" \
              "$(dpkg-query -W -f '${Version}' mmdebstrap)" | sha256sum | cut -c1-12)
   RADICE_BASE=$cache/base-$chiave.tar
-  RADICE_BASE_FREDDA=""
+  RADICE_BASE_COME="from the cache (warm)"
   if [ ! -f "$RADICE_BASE" ]; then
     elenco=$(mktemp)
     printf '%s\n' "$sorgenti" >"$elenco"
@@ -64,6 +64,49 @@ radice_base() {
     fi
     rm -f "$elenco"
     mv "$cache/.base-$chiave.$$.tar" "$RADICE_BASE"
-    RADICE_BASE_FREDDA=$((SECONDS - inizio))
+    RADICE_BASE_COME="made by mmdebstrap --variant=apt $suite in $((SECONDS - inizio)) s (cold)"
+  fi
+}
+
+# radice_apri DIR: the base root unpacked into the new folder DIR.
+radice_apri() {
+  mkdir "$1"
+  tar -xf "$RADICE_BASE" -C "$1" --numeric-owner
+}
+
+# radice_nomi DIR: the host's name resolution, as the host's apt uses it,
+# bound into the root DIR (in a mount namespace of the caller's).
+radice_nomi() {
+  local f
+  for f in /etc/resolv.conf /etc/hosts; do
+    [ -e "$f" ] || continue
+    [ -e "$1$f" ] || touch "$1$f"
+    mount --bind "$f" "$1$f"
+  done
+}
+
+# radice_dentro SCRIPT PHASE UNSHARE_OPTIONS...: SCRIPT, the caller, again
+# with the argument PHASE, in new mount and process namespaces of its own;
+# returns its status. Its process id stays in RADICE_FIGLIO while it runs, for
+# radice_ferma.
+RADICE_FIGLIO=""
+radice_dentro() {
+  local script=$1 fase=$2 esito=0
+  shift 2
+  unshare --mount --propagation private --pid --fork --kill-child --mount-proc "$@" \
+    bash "$script" "$fase" &
+  RADICE_FIGLIO=$!
+  wait "$RADICE_FIGLIO" || esito=$?
+  RADICE_FIGLIO=""
+  return "$esito"
+}
+
+# radice_ferma: ends the namespaces of radice_dentro, if they are still
+# there. Ending unshare ends the namespace's first process, and with it every
+# process in the namespace and every mount made there.
+radice_ferma() {
+  if [ -n "$RADICE_FIGLIO" ]; then
+    kill -KILL "$RADICE_FIGLIO" 2>/dev/null || true
+    wait "$RADICE_FIGLIO" 2>/dev/null || true
   fi
 }

@@ -33,8 +33,9 @@ TEST_PACKAGES=(
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang
   desktop-file-utils appstream
-  # the package installed in a clean Debian root (tests/install/clean_root.sh)
-  mmdebstrap util-linux
+  # the package installed in a clean Debian root (tests/install/clean_root.sh);
+  # mount is a package of its own, which a minimal Debian 13 lacks
+  mmdebstrap util-linux mount
   # the window under GNOME's dark theme, as Qt's GTK platform theme reads it
   qt6-gtk-platformtheme
   # the icon renderings (assets/desktop/render_icons.sh)

@@ -77,12 +77,7 @@ nel_radice() {
 fase_installa() {
   mount -t proc proc "$RADICE/proc"
   mount -t devpts -o newinstance,ptmxmode=0666 devpts "$RADICE/dev/pts"
-  # The host's name resolution, as the host's apt uses it.
-  for f in /etc/resolv.conf /etc/hosts; do
-    [ -e "$f" ] || continue
-    [ -e "$RADICE$f" ] || touch "$RADICE$f"
-    mount --bind "$f" "$RADICE$f"
-  done
+  radice_nomi "$RADICE"
   mount --bind "$ARCHIVI" "$RADICE/var/cache/apt/archives"
   mount --bind "$LAVORO/pacchetto" "$RADICE/mnt"
   mount -o remount,bind,ro "$RADICE/mnt"
@@ -338,12 +333,7 @@ fase_esegui() {
 pulisci() {
   local esito=$?
   trap '' TERM INT HUP
-  # Ending unshare ends the namespace's first process, and with it every
-  # process in the namespace and every mount made there.
-  if [ -n "$FIGLIO" ]; then
-    kill -KILL "$FIGLIO" 2>/dev/null || true
-    wait "$FIGLIO" 2>/dev/null || true
-  fi
+  radice_ferma
   if [ -n "$LAVORO" ]; then
     for f in "$LAVORO"/shots/*.png; do [ -e "$f" ] && cp "$f" "$USCITA/"; done
     if [ "$esito" -ne 0 ]; then
@@ -355,19 +345,6 @@ pulisci() {
   fi
   [ -z "$SESSIONE" ] || rm -rf --one-file-system "$SESSIONE"
   exit "$esito"
-}
-
-# dentro PHASE UNSHARE_OPTIONS...: this script's PHASE in new namespaces.
-dentro() {
-  local fase=$1
-  shift
-  unshare --mount --propagation private --pid --fork --kill-child --mount-proc "$@" \
-    bash "$0" "$fase" &
-  FIGLIO=$!
-  local esito=0
-  wait "$FIGLIO" || esito=$?
-  FIGLIO=""
-  return "$esito"
 }
 
 principale() {
@@ -418,7 +395,7 @@ principale() {
     [ -d "$d" ] || continue
     ( flock -n 9 && rm -rf --one-file-system "$d" ) 9>>"$d/in-uso" || true
   done
-  LAVORO="" SESSIONE="" FIGLIO=""
+  LAVORO="" SESSIONE=""
   trap pulisci EXIT
   trap 'exit 143' TERM INT HUP
   LAVORO=$(mktemp -d "$cache/work.XXXXXX")
@@ -448,14 +425,9 @@ principale() {
   flock -w 1200 8 || fail "the cache $cache stays locked"
   # The host's apt proxy, if it has one, serves the root too.
   radice_base "$cache" "$SUITE" "$sorgenti" "$LAVORO/mmdebstrap.log" || fail "mmdebstrap failed"
-  if [ -z "$RADICE_BASE_FREDDA" ]; then
-    passo "base root from the cache (warm)"
-  else
-    passo "base root made by mmdebstrap --variant=apt $SUITE in $RADICE_BASE_FREDDA s (cold)"
-  fi
+  passo "base root $RADICE_BASE_COME"
   RADICE=$LAVORO/root
-  mkdir "$RADICE"
-  tar -xf "$RADICE_BASE" -C "$RADICE" --numeric-owner
+  radice_apri "$RADICE"
   flock -u 8
   passo "base root unpacked: $(du -sh "$RADICE" | cut -f1)"
 
@@ -464,9 +436,9 @@ principale() {
   exec 6>"$cache/archives-$MODO/lock-della-cache"
   flock -w 1200 6 || fail "the download cache $cache/archives-$MODO stays locked"
   export MODO RADICE LAVORO PACCHETTO SESSIONE ARCHIVI=$cache/archives-$MODO
-  dentro --installa
+  radice_dentro "$0" --installa
   flock -u 6
-  dentro --esegui --net
+  radice_dentro "$0" --esegui --net
 
   [ "$(dpkg-query -W -f '${db:Status-Abbrev} ${Version}' ambivolta 2>/dev/null || echo none)" = "$sull_host" ] ||
     fail "the package's state on the host changed during the run"
