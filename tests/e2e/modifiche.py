@@ -29,6 +29,7 @@ INIZIO = ("100", "100", "95.24", "2", "2", "20", "2.38", "2.38", "4.76")
 #   ("letterale", box, text)   SetTextContents of the text as it stands
 #   ("inserisci", box, text)   InsertText at the end of the box's text
 #   ("cancella", box)          DeleteText of the box's whole text
+#   ("prova", box, text)       SetTextContents, whatever the box then shows
 #   ("invio", box)             a click into the box, then Return
 #   ("clic", name)             a click on the push button of that name
 RIGHE = [
@@ -47,6 +48,9 @@ RIGHE = [
     ("InsertText 5 at the end of E1, then the + of E1",
      [("inserisci", "E1", "5"), ("clic", piu("E1"))],
      ("1005.1", "100", "526.24", "2", "2", "20", "239.43", "-213.12", "26.31")),
+    ("SetTextContents 12 into the display box E3",
+     [("prova", "E3", "12")],
+     INIZIO),
     ("DeleteText of the whole of R1, then Enter",
      [("cancella", "R1"), ("invio", "R1")],
      ("100", "100", "99.53", "0.1", "2", "20", "4.74", "0.24", "4.98")),
@@ -72,6 +76,9 @@ def esegui(c, passo):
         d.tasti("Return")
         return
     prima = d.testo(box)
+    if tipo == "prova":
+        modificabile(box).setTextContents(passo[2])
+        return
     if tipo in ("imposta", "letterale"):
         atteso = valore(passo[2]) if tipo == "imposta" else passo[2]
         esito = modificabile(box).setTextContents(atteso)

@@ -27,6 +27,7 @@
 //                       (AT-SPI's SetTextContents)
 //   at-insert TxE1 5    the same: the text inserted at the end (InsertText)
 //   at-delete TxR1      the same: the whole text deleted (DeleteText)
+//                       (these three reach a display box too)
 //   snap                remember the nine texts
 //   X*N                 an action above, N times (the box given once)
 //   expect TxE3 71.43   the box shows this text; every "." stands for the
@@ -312,6 +313,15 @@ const Riga kRighe[] = {
     {"E1 0, three + and three -: at-set of the same text keeps the drift", "",
      "clear TxE1; type TxE1 0; enter TxE1; click BtE1p*3; click BtE1m*3; at-set TxE1 0;"
      "enter TxE1; tip TxE1 Valore non arrotondato: 2.77555756156289e-17"},
+    {"at-set, at-insert and at-delete in the display boxes: they show the results again", "",
+     "snap; at-set TxE3 12; expect same; at-delete TxI1; expect same; at-insert TxI3 5;"
+     "expect same; at-set TxI2 95.24; expect same; expect calcoli 0"},
+    {"+ of E1, then at-set in TxE3: it shows 95.29 again", "",
+     "click BtE1p; at-set TxE3 abc; expect TxE3 95.29; click BtE1m; expect TxE3 95.24"},
+    {"I1 and I2 beyond the display limit, then at-set in them: OL again", "",
+     "clear TxR1; type TxR1 0; clear TxR2; type TxR2 0; clear TxE2; type TxE2 -21474836;"
+     "clear TxE1; type TxE1 21474836; enter TxE1; expect TxI1 OL; expect TxI2 OL; snap;"
+     "at-set TxI1 0; at-delete TxI2; expect same; expect TxI1 OL; expect TxI2 OL"},
     {"E1 typed 21474837: OL, then at-insert 0 reads OL0", "",
      "clear TxE1; type TxE1 21474837; enter TxE1; expect TxE1 OL; at-insert TxE1 0;"
      "click BtE1p; expect TxE1 0.1"},
@@ -539,6 +549,15 @@ QString TestIngresso::Azione(const QString& azione) {
       QTest::mouseClick(dove, Qt::LeftButton, {}, dove->mapFromGlobal(centro));
       continue;
     }
+    if (verbo.startsWith(QLatin1String("at-"))) {
+      // No focus needed: an assistive technology edits any box, a display
+      // box too.
+      auto* box = Cerca<QLineEdit>(*form_, nome);
+      if (!box) return QStringLiteral("no box");
+      const QString errore = Accessibile(*box, verbo.mid(3), argomento);
+      if (!errore.isEmpty()) return errore;
+      continue;
+    }
     QLineEdit* box = Ingresso(nome);
     if (!box || !box->isEnabled()) return QStringLiteral("no input box");
     QTestEventList tasti;
@@ -554,9 +573,6 @@ QString TestIngresso::Azione(const QString& azione) {
     } else if (verbo == QLatin1String("clear")) {
       tasti.addKeyClick(Qt::Key_End);
       for (qsizetype k = box->text().size(); k > 0; --k) tasti.addKeyClick(Qt::Key_Backspace);
-    } else if (verbo.startsWith(QLatin1String("at-"))) {
-      const QString errore = Accessibile(*box, verbo.mid(3), argomento);
-      if (!errore.isEmpty()) return errore;
     } else if (verbo == QLatin1String("paste")) {
       box->paste();
     } else if (verbo == QLatin1String("middle")) {

@@ -603,18 +603,19 @@ class Scimmia {
     box->insert(testo);
   }
 
-  // An edit through an input box's accessibility interface, with no key
-  // press and no focus: the whole text set (AT-SPI's SetTextContents), a
-  // text inserted anywhere in it (InsertText), or a stretch of it deleted
-  // (DeleteText).
+  // An edit through a box's accessibility interface, with no key press and
+  // no focus: the whole text set (AT-SPI's SetTextContents), a text
+  // inserted anywhere in it (InsertText), or a stretch of it deleted
+  // (DeleteText). Mostly in an input box; the interface reaches the
+  // disabled display boxes too.
   void ModificaAccessibile() {
     ++accessibili_;
-    QLineEdit* box = IngressoACaso();
+    QLineEdit* box = caso_.Su(4) ? Box(caso_.Uno(kRisultati)) : IngressoACaso();
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box);
     QAccessibleEditableTextInterface* modifica = i ? i->editableTextInterface() : nullptr;
     QAccessibleTextInterface* lettura = i ? i->textInterface() : nullptr;
     if (!modifica || !lettura) {
-      Segnala(QStringLiteral("an input box without an editable text interface"), box->objectName());
+      Segnala(QStringLiteral("a box without an editable text interface"), box->objectName());
       return;
     }
     const int n = lettura->characterCount();

@@ -47,6 +47,8 @@ class Form1 : public QWidget, public Finestra {
   // The load event: once, after every control exists, before the first show.
   void Form_Load();
   void Bt_Click();
+  // A display box back to the value text of its quantity as last solved.
+  void MostraRisultato(Casella casella);
 
   QLineEdit* Box(Casella casella) const;
 
