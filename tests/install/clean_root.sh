@@ -362,8 +362,9 @@ principale() {
   local sistema
   sistema=$(. /etc/os-release && echo "${ID-} ${VERSION_CODENAME-}")
   SUITE=${sistema#debian }
-  [ "$SUITE" != "$sistema" ] && [ -n "$SUITE" ] ||
+  if [ "$SUITE" = "$sistema" ] || [ -z "$SUITE" ]; then
     salta "the host is not Debian ($sistema): its package is not one for a Debian root"
+  fi
   for t in mmdebstrap unshare chroot flock tar timeout Xvfb xprop xdotool import convert \
            dbus-daemon dbus-send dpkg-deb /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$t" >/dev/null || fail "$t is missing (scripts/setup.sh installs it)"
