@@ -63,9 +63,11 @@ fase_dentro() {
   mount -t tmpfs -o mode=1777 tmpfs "$RADICE/dev/shm"
   radice_nomi "$RADICE"
   mount --bind "$ARCHIVI" "$RADICE/var/cache/apt/archives"
+  # After the run, the download cache drops what the mirror no longer has.
   exec chroot "$RADICE" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 TERM=dumb CI=true AMBIVOLTA_SANITIZE=0 AMBIVOLTA_JOBS="$JOBS" \
-    bash -c 'cd "$HOME/ambivolta" && scripts/test.sh'
+    bash -c 'cd "$HOME/ambivolta" && esito=0 && { scripts/test.sh || esito=$?; } &&
+             { apt-get autoclean -qq >/dev/null 2>&1 || true; } && exit "$esito"'
 }
 
 pulisci() {
