@@ -1,6 +1,6 @@
 // The page as a person uses it, in both forms (the single file opened from
 // a file, the folder served over http): real mouse clicks and real key
-// events in headless Chromium. The start texts with the browser language's
+// events in the engine of the run (motori.js). The start texts with the browser language's
 // separator, each step button, typing and Enter, the key filters, "OL",
 // the keys on a step button, Bt showing and hiding Tx, the initial focus
 // and the Tab order.
@@ -37,19 +37,18 @@ const battute = [
 
 async function forma(t, nome, url) {
   const b = await apri(url);
-  const { page } = b;
   try {
-    const descrizione = await page.evaluate(() => window.ambivolta.forma.ordineFuoco);
+    const descrizione = await b.valuta(() => window.ambivolta.forma.ordineFuoco);
     await t.test(nome + ': the start, the focus on the first stop', async () => {
       assert.deepEqual(await b.nove(), INIZIO[',']);
       assert.equal(await b.fuoco(), descrizione[0]);
-      assert.equal(await page.locator('#Tx').isVisible(), false);
+      assert.equal(await b.visibile('Tx'), false);
     });
 
     for (const [tasto, dopo] of PASSI) {
       await t.test(nome + ': a click on ' + tasto, async () => {
         await b.ricarica();
-        await page.click('#' + tasto);
+        await b.clic(tasto);
         assert.deepEqual(await b.nove(), nove(dopo));
       });
     }
@@ -57,10 +56,10 @@ async function forma(t, nome, url) {
     for (const [caso, box, tasti, prima, dopo] of battute) {
       await t.test(nome + ': ' + caso, async () => {
         await b.ricarica();
-        await page.click('#' + box);
-        for (const k of tasti) await page.keyboard.press(k);
+        await b.clic(box);
+        for (const k of tasti) await b.premi(k);
         assert.deepEqual(await b.nove(), nove(prima));
-        await page.keyboard.press('Enter');
+        await b.premi('Enter');
         assert.deepEqual(await b.nove(), nove(dopo));
         assert.equal(await b.fuoco(), box);
       });
@@ -70,9 +69,9 @@ async function forma(t, nome, url) {
     // as the desktop's set-text leaves a box, even where the text stayed.
     await t.test(nome + ': typing goes on after the refreshed text', async () => {
       await b.ricarica();
-      await page.click('#TxR3');
-      for (const k of ['Control+A', 'Enter', '5']) await page.keyboard.press(k);
-      assert.equal(await page.inputValue('#TxR3'), '205');
+      await b.clic('TxR3');
+      for (const k of ['Control+A', 'Enter', '5']) await b.premi(k);
+      assert.equal(await b.valore('TxR3'), '205');
     });
 
     // The keys on a step button as on the desktop: Space clicks it, Enter
@@ -80,12 +79,12 @@ async function forma(t, nome, url) {
     // a box so reached has its text selected.
     await t.test(nome + ': Space, Enter and the arrows on a step button', async () => {
       await b.ricarica();
-      await page.locator('#BtE1p').focus();
+      await b.metti('BtE1p');
       const passi = [['Space', 'BtE1p', '100,1'], ['Enter', 'BtE1p', '100,1'], ['ArrowRight', 'BtE1m', '100,1'],
         ['Space', 'BtE1m', '100'], ['ArrowLeft', 'BtE1p', '100'], ['ArrowUp', 'TxE1', '100'], ['7', 'TxE1', '7']];
       for (const [k, fuoco, e1] of passi) {
-        await page.keyboard.press(k);
-        assert.deepEqual([k, await b.fuoco(), await page.inputValue('#TxE1')], [k, fuoco, e1]);
+        await b.premi(k);
+        assert.deepEqual([k, await b.fuoco(), await b.valore('TxE1')], [k, fuoco, e1]);
       }
     });
 
@@ -93,18 +92,18 @@ async function forma(t, nome, url) {
     // and the next click still moves the focus.
     await t.test(nome + ': Ctrl+A on a step button, then a click', async () => {
       await b.ricarica();
-      await page.locator('#BtE1p').focus();
-      await page.keyboard.press('Control+A');
-      assert.equal(await page.evaluate(() => String(window.getSelection())), '');
-      await page.click('#BtR1p');
+      await b.metti('BtE1p');
+      await b.premi('Control+A');
+      assert.equal(await b.valuta(() => String(window.getSelection())), '');
+      await b.clic('BtR1p');
       assert.equal(await b.fuoco(), 'BtR1p');
     });
 
     await t.test(nome + ': Bt shows Tx, and hides it again', async () => {
       await b.ricarica();
       for (const visibile of [true, false, true]) {
-        await page.click('#Bt');
-        assert.equal(await page.locator('#Tx').isVisible(), visibile);
+        await b.clic('Bt');
+        assert.equal(await b.visibile('Tx'), visibile);
         assert.deepEqual(await b.nove(), INIZIO[',']);
       }
     });
@@ -117,26 +116,26 @@ async function forma(t, nome, url) {
         await b.ricarica();
         const fermate = descrizione.filter((n) => spiegazione || n !== 'Tx');
         if (spiegazione) {
-          await page.click('#Bt');
-          await page.locator('#' + fermate[0]).focus();
+          await b.clic('Bt');
+          await b.metti(fermate[0]);
         }
         const avanti = [];
         for (let i = 0; i < fermate.length; ++i) {
-          await page.keyboard.press('Tab');
+          await b.premi('Tab');
           avanti.push(await b.fuoco());
         }
         assert.deepEqual(avanti, [...fermate.slice(1), fermate[0]]);
         const indietro = [];
         for (let i = 0; i < fermate.length; ++i) {
-          await page.keyboard.press('Shift+Tab');
+          await b.premi('Shift+Tab');
           indietro.push(await b.fuoco());
         }
         assert.deepEqual(indietro, [...fermate].reverse());
         assert.deepEqual(await b.nove(), INIZIO[',']);
       });
     }
-    assert.deepEqual(b.errori, []);
-    assert.deepEqual(b.richieste, []);
+    assert.deepEqual(await b.errori(), []);
+    assert.deepEqual(await b.richieste(), []);
   } finally {
     await b.chiudi();
   }
@@ -160,12 +159,12 @@ for (const [lingua, separatore] of lingue) {
     const b = await apri(fileUrl(pagina), { lingua });
     try {
       assert.deepEqual(await b.nove(), INIZIO[separatore]);
-      await b.page.click('#BtE1p');
-      assert.equal(await b.page.inputValue('#TxE1'), '100' + separatore + '1');
+      await b.clic('BtE1p');
+      assert.equal(await b.valore('TxE1'), '100' + separatore + '1');
       // What a screen reader reads after the button's name, with the same
       // separator.
-      const descrizione = await b.page.$eval('#BtE1p',
-        (el) => document.getElementById(el.getAttribute('aria-describedby')).textContent);
+      const descrizione = await b.valuta((n) =>
+        document.getElementById(document.getElementById(n).getAttribute('aria-describedby')).textContent, 'BtE1p');
       assert.equal(descrizione, 'Aggiunge 0' + separatore + '1 a E1');
     } finally {
       await b.chiudi();
