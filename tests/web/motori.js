@@ -281,6 +281,8 @@ const webkit = {
     driver.stderr.on('data', (d) => { diagnosi = (diagnosi + d).slice(-4000); });
     driver.on('exit', (c) => { uscito = c; });
     const ferma = () => { if (uscito === null) driver.kill(); };
+    // Nor does the driver outlive a test that ends without closing it.
+    process.once('exit', ferma);
     let d;
     try {
       const capacita = new Capabilities({
