@@ -58,7 +58,7 @@ function richiedi(...file) {
 // (touch: a touch screen), with the engine's reason.
 function occorre(...capacita) {
   const m = motore();
-  for (const c of capacita) if (m.non[c]) salta(m.nome + ' cannot ' + c + ' here: ' + m.non[c]);
+  for (const c of capacita) if (m.non[c]) salta(m.nome + ': ' + m.non[c]);
 }
 
 const fileUrl = (f) => pathToFileURL(path.resolve(f)).href;

@@ -240,7 +240,8 @@ const CODICI = {
 const webkit = {
   nome: 'webkit',
   non: {
-    touch: 'WebKitWebDriver and the MiniBrowser emulate no touch screen: a touch action arrives as a mouse',
+    touch: 'no touch screen to test on: WebKitWebDriver and the MiniBrowser emulate none, and a touch action ' +
+      'arrives as a mouse click',
   },
   eseguibile: () => process.env.AMBIVOLTA_WEBKITDRIVER || programma('WebKitWebDriver'),
   // The MiniBrowser of Debian's WebKitGTK, in the multiarch library folder.
