@@ -230,6 +230,16 @@ const SENTINELLA = `
 const RACCOLTO = 'const e = window.__ambivoltaErrori || []; window.__ambivoltaErrori = []; ' + SENTINELLA +
   '; return e.splice(0);';
 
+// Whether a PNG is all one colour.
+function tintaUnita(png) {
+  const { PNG } = require('pngjs');
+  const { data } = PNG.sync.read(png);
+  for (let k = 4; k < data.length; k += 4) {
+    if (data.readUInt32BE(k) !== data.readUInt32BE(0)) return false;
+  }
+  return true;
+}
+
 // Playwright's key names as WebDriver's key codes.
 const CODICI = {
   Enter: '\uE007', Backspace: '\uE003', Delete: '\uE017', Tab: '\uE004', Escape: '\uE00C', Space: ' ',
@@ -375,14 +385,23 @@ const webkit = {
         }
         throw new Error('the clipboard did not take ' + JSON.stringify(testo));
       },
-      // WebKit's screenshot is of the last frame it drew: after an input
-      // event, first the frame that shows what the event changed, as
-      // Chromium and Firefox take it. Not otherwise: a page that is ready
-      // has drawn itself, and what that frame lacks is the page's fault.
+      // WebKit's screenshot is of the last frame it drew, as a person sees
+      // it. After an input event, first the frame that shows what the event
+      // changed, as Chromium and Firefox take it. Otherwise the frame as it
+      // is: just after the page marked itself ready, what the window lacks
+      // there a person sees. Only before its first frame, which a newer
+      // WebKit draws a moment after the page is ready, is there nothing but
+      // one colour: then the next one.
       schermata: async () => {
-        if (mosso) await valuta(() => new Promise((fatto) => requestAnimationFrame(() => requestAnimationFrame(fatto))));
+        const dipinto = () => valuta(() => new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto, 0))));
+        if (mosso) await dipinto();
         mosso = false;
-        return Buffer.from(await d.takeScreenshot(), 'base64');
+        let png = Buffer.from(await d.takeScreenshot(), 'base64');
+        if (tintaUnita(png)) {
+          await dipinto();
+          png = Buffer.from(await d.takeScreenshot(), 'base64');
+        }
+        return png;
       },
       errori: async () => {
         await raccogli();
