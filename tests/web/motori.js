@@ -132,20 +132,50 @@ const firefox = {
     if (!modulo('puppeteer-core')) return 'puppeteer-core is missing; scripts/setup-web.sh installs it';
     return null;
   },
+  // Firefox takes seconds to start and to stop: one browser serves each
+  // language (and clipboard setting) of a test in turn, each page in a
+  // browser context of its own, and stops once no page has been open for
+  // a second. Puppeteer stops it, too, when the test ends first.
+  browsers: new Map(),
   async avvia(url, o) {
-    const browser = await modulo('puppeteer-core').launch({
-      browser: 'firefox',
-      executablePath: this.eseguibile(),
-      headless: true,
-      extraPrefsFirefox: {
-        'intl.accept_languages': o.lingua,
-        // The clipboard written by the test's script, as a person's copy
-        // elsewhere would leave it; only with appunti.
-        'dom.events.testing.asyncClipboard': o.appunti,
-      },
-    });
+    const chiave = o.lingua + (o.appunti ? ' appunti' : '');
+    let voce = this.browsers.get(chiave);
+    if (!voce) {
+      voce = { aperte: 0, attesa: null };
+      voce.browser = modulo('puppeteer-core').launch({
+        browser: 'firefox',
+        executablePath: this.eseguibile(),
+        headless: true,
+        extraPrefsFirefox: {
+          'intl.accept_languages': o.lingua,
+          // The clipboard written by the test's script, as a person's copy
+          // elsewhere would leave it; only with appunti.
+          'dom.events.testing.asyncClipboard': o.appunti,
+        },
+      });
+      this.browsers.set(chiave, voce);
+    }
+    clearTimeout(voce.attesa);
+    ++voce.aperte;
+    const chiudi = async (contesto) => {
+      if (contesto) await contesto.close();
+      if (--voce.aperte > 0) return;
+      voce.attesa = setTimeout(() => {
+        this.browsers.delete(chiave);
+        voce.browser.then((b) => b.close(), () => {});
+      }, 1000);
+    };
+    let browser;
     try {
-      const page = await browser.newPage();
+      browser = await voce.browser;
+    } catch (e) {
+      this.browsers.delete(chiave);
+      await chiudi(null);
+      throw e;
+    }
+    const contesto = await browser.createBrowserContext();
+    try {
+      const page = await contesto.newPage();
       page.setDefaultTimeout(5000);
       await page.setViewport({ width: o.larghezza, height: o.altezza, deviceScaleFactor: o.scala, hasTouch: o.touch });
       const propria = propriaDi(url);
@@ -193,10 +223,10 @@ const firefox = {
         schermata: () => page.screenshot(),
         errori: async () => errori,
         richieste: async () => richieste,
-        chiudi: () => browser.close(),
+        chiudi: () => chiudi(contesto),
       };
     } catch (e) {
-      await browser.close();
+      await chiudi(contesto);
       throw e;
     }
   },
