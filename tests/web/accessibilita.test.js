@@ -26,10 +26,10 @@ try {
 
 const stati = [
   ['at start', {}, async () => {}],
-  ['with Tx shown', {}, (page) => page.click('#Bt')],
-  ['with E1 beyond the display limit', {}, async (page) => {
-    await page.click('#TxE1');
-    for (const k of ['Control+A', ...'21474837', 'Enter']) await page.keyboard.press(k);
+  ['with Tx shown', {}, (b) => b.clic('Bt')],
+  ['with E1 beyond the display limit', {}, async (b) => {
+    await b.clic('TxE1');
+    for (const k of ['Control+A', ...'21474837', 'Enter']) await b.premi(k);
   }],
   ['on a phone, upright', { larghezza: 390, altezza: 844, touch: true }, async () => {}],
   ['under an English browser', { lingua: 'en-US' }, async () => {}],
@@ -39,9 +39,9 @@ for (const [nome, opzioni, prepara] of stati) {
   test('axe ' + nome, async (t) => {
     const b = await apri(fileUrl(pagina), opzioni);
     try {
-      await prepara(b.page);
+      await prepara(b);
       await b.page.addScriptTag({ content: axe });
-      const esito = await b.page.evaluate(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+      const esito = await b.valuta(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
       for (const r of esito.incomplete) t.diagnostic('to review by hand: ' + r.id + ' (' + r.nodes.length + ' elements): ' + r.help);
       const violazioni = esito.violations.map((v) => v.id + ': ' + v.help + '\n    ' +
         v.nodes.map((n) => n.target.join(' ') + ' ' + n.failureSummary.replace(/\n/g, ' ')).join('\n    '));
@@ -49,7 +49,7 @@ for (const [nome, opzioni, prepara] of stati) {
       const etichetteDaRivedere = esito.incomplete.filter((r) => r.id === 'label-content-name-mismatch')
         .flatMap((r) => r.nodes.map((n) => n.target.join(' ')));
       assert.deepEqual(etichetteDaRivedere, []);
-      assert.deepEqual(b.errori, []);
+      assert.deepEqual(await b.errori(), []);
     } finally {
       await b.chiudi();
     }
