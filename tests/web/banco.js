@@ -62,7 +62,7 @@ function occorre(...capacita) {
 }
 
 // Why this run's engine cannot do what a subtest needs (ime: an input
-// method's composition; nome: the accessible name), or false where it can:
+// method's composition), or false where it can:
 // the subtest's skip, which node:test prints with the reason.
 function nonPuo(...capacita) {
   const m = motore();
@@ -109,9 +109,6 @@ async function apri(url, {
   };
   return {
     motore: m.nome,
-    // The engine's own page object (Playwright's or Puppeteer's), for what
-    // only that engine's tests do.
-    page: p.page,
     valuta,
     // A mouse click at the middle of the control, or at a point.
     clic: async (nome) => p.clicIn(...await centro(nome)),
@@ -141,9 +138,10 @@ async function apri(url, {
     // (commette) or gives it up; only where the engine can (nonPuo('ime')).
     componi: (testo, commette) => p.componi(testo, commette),
     // The accessible name the browser gives the control, as it hands it to
-    // a screen reader or voice control; only where the engine can tell it
-    // (nonPuo('nome')).
-    nomeAccessibile: (nome) => p.nomeAccessibile(nome),
+    // a screen reader or voice control. An engine that only finds controls
+    // by their name (Firefox) gives atteso if the control is among those
+    // so named, and says otherwise.
+    nomeAccessibile: (nome, atteso) => p.nomeAccessibile(nome, atteso),
     // The control takes the focus, as from its focus() in the page.
     metti: (nome) => valuta((n) => document.getElementById(n).focus(), nome),
     valore: (nome) => valuta((n) => document.getElementById(n).value, nome),

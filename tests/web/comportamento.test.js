@@ -203,7 +203,7 @@ test('the folder, over http', async (t) => {
 // The decimal separator follows the browser's preferred language.
 const lingue = [['it-IT', ','], ['de-DE', ','], ['en-US', '.'], ['en-GB', '.']];
 for (const [lingua, separatore] of lingue) {
-  test('the separator under ' + lingua, async (t) => {
+  test('the separator under ' + lingua, async () => {
     const b = await apri(fileUrl(pagina), { lingua });
     try {
       assert.deepEqual(await b.nove(), INIZIO[separatore]);
@@ -217,15 +217,13 @@ for (const [lingua, separatore] of lingue) {
       // The names of the ten step buttons, whole, as the browser hands them
       // to a screen reader: the caption first, then the step, with the same
       // separator.
-      await t.test('the step buttons\' names under ' + lingua, { skip: nonPuo('nome') }, async () => {
-        const passo = '0' + separatore + '1';
-        const nomi = [];
-        for (const q of ['E1', 'E2', 'R1', 'R2', 'R3']) {
-          for (const [verso, detto] of [['p', '+ ' + q + ', aumenta di '], ['m', '- ' + q + ', diminuisci di ']])
-            nomi.push(['Bt' + q + verso, await b.nomeAccessibile('Bt' + q + verso), detto + passo]);
-        }
-        for (const [tasto, nome, atteso] of nomi) assert.equal(nome, atteso, tasto);
-      });
+      const passo = '0' + separatore + '1';
+      const nomi = [];
+      for (const q of ['E1', 'E2', 'R1', 'R2', 'R3']) {
+        for (const [verso, detto] of [['p', '+ ' + q + ', aumenta di '], ['m', '- ' + q + ', diminuisci di ']])
+          nomi.push(['Bt' + q + verso, await b.nomeAccessibile('Bt' + q + verso, detto + passo), detto + passo]);
+      }
+      for (const [tasto, nome, atteso] of nomi) assert.equal(nome, atteso, tasto);
     } finally {
       await b.chiudi();
     }

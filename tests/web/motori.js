@@ -99,7 +99,6 @@ const chromium = {
       return cdp;
     };
     return {
-      page,
       vai: (u) => page.goto(u),
       ricarica: () => page.reload(),
       pronta: (fn) => page.waitForFunction(fn, null, { timeout: 10000 }),
@@ -148,7 +147,6 @@ const firefox = {
   nome: 'firefox',
   non: {
     ime: 'no input method to compose with: WebDriver BiDi has no composition, and Puppeteer drives none in Firefox',
-    nome: "no accessible name to read: WebDriver BiDi tells a client no element's name, it only finds elements by one",
   },
   eseguibile: () => process.env.AMBIVOLTA_FIREFOX || programma('firefox-esr', 'firefox'),
   manca() {
@@ -228,7 +226,6 @@ const firefox = {
         for (const m of modificatori.reverse()) await page.keyboard.up(m);
       };
       return {
-        page,
         vai: (u) => page.goto(u),
         ricarica: () => page.reload(),
         pronta: (fn) => page.waitForFunction(fn, { timeout: 10000 }),
@@ -244,7 +241,15 @@ const firefox = {
           for (const c of testo) await page.keyboard.sendCharacter(c);
         },
         componi: () => { throw new Error(firefox.non.ime); },
-        nomeAccessibile: () => { throw new Error(firefox.non.nome); },
+        // WebDriver BiDi tells a client no element's name, but finds the
+        // elements of a name, by Firefox's own accessibility: the name
+        // expected when the element is among those of that name.
+        async nomeAccessibile(id, atteso) {
+          const trovati = await page.$$('::-p-aria([name=' + JSON.stringify(atteso) + '])');
+          const ids = await Promise.all(trovati.map((e) => e.evaluate((el) => el.id)));
+          if (ids.includes(id)) return atteso;
+          return 'not ' + JSON.stringify(atteso) + (ids.length ? ', the name of ' + ids.join(' ') : ', a name nothing has');
+        },
         appunti: (testo) => page.evaluate((t) => navigator.clipboard.writeText(t), testo),
         schermata: () => page.screenshot(),
         errori: async () => errori,
