@@ -39,7 +39,8 @@ const battute = [
 // Changes of a box's text that do not come through its key handler, each
 // after a click in the box and followed by a click on a step button of the
 // box: the step starts from what the box shows. From the start values,
-// with the comma. The last column names what the engine must be able to do.
+// with the comma. A last column, where there is one, names what the engine
+// must be able to do (ime: an input method's composition).
 const modifiche = [
   ['Delete at the start of E2', 'TxE2', async (b) => {
     for (const k of ['Home', 'Delete']) await b.premi(k);
