@@ -10,9 +10,11 @@
 //    handler through the module, Calcola and the nine writes, timed in
 //    batches; and from a real mouse button's release to the end of the
 //    click's handlers;
-//  - the size of the single file, as it is and compressed with gzip.
+//  - the size of the single file, as it is and compressed with gzip;
+//  - Lighthouse's performance score of the folder form served on the
+//    loopback, in its phone and its desktop presets (with --lighthouse SITE).
 //
-//   node bench_pagina.js PAGE_HTML [--quick]
+//   node bench_pagina.js PAGE_HTML [--quick] [--lighthouse SITE_FOLDER]
 // Figures are only printed, never checked; the exit status is 1 only when
 // something did not run (a click that left the texts as they were).
 'use strict';
@@ -23,16 +25,18 @@ const zlib = require('node:zlib');
 const { pathToFileURL } = require('node:url');
 const banco = require('../../tests/web/banco');
 
-const [pagina, opzione] = process.argv.slice(2);
-if (!pagina || (opzione && opzione !== '--quick')) {
-  console.error('usage: node bench_pagina.js PAGE_HTML [--quick]');
+const [pagina, ...opzioni] = process.argv.slice(2);
+const rapido = opzioni.includes('--quick');
+const iSito = opzioni.indexOf('--lighthouse');
+const sito = iSito >= 0 ? opzioni[iSito + 1] : null;
+if (!pagina || opzioni.length !== (rapido ? 1 : 0) + (iSito >= 0 ? 2 : 0) || (iSito >= 0 && !sito)) {
+  console.error('usage: node bench_pagina.js PAGE_HTML [--quick] [--lighthouse SITE_FOLDER]');
   process.exit(2);
 }
-const rapido = opzione === '--quick';
 const { chromium } = banco.richiedi(pagina);
 
 const MISURA = rapido ? { avvii: 3, lotti: 5, perLotto: 20, veri: 10 } : { avvii: 30, lotti: 200, perLotto: 50, veri: 200 };
-const OBIETTIVI = { avvio: 1.5, clicMs: 0.5, byte: 250 * 1024, gzip: 100 * 1024 };
+const OBIETTIVI = { avvio: 1.2, clicMs: 0.5, byte: 250 * 1024, gzip: 100 * 1024 };
 
 const mediana = (v) => {
   const s = [...v].sort((a, b) => a - b);
@@ -56,6 +60,8 @@ async function paginaNuda(browser, url, file) {
     for (const el of document.querySelectorAll('input')) el.setAttribute('value', el.value);
     for (const el of document.querySelectorAll('textarea')) el.textContent = el.value;
     for (const el of document.querySelectorAll('script')) el.remove();
+    // Its policy would refuse the styles the scripts left in attributes.
+    for (const el of document.querySelectorAll('meta[http-equiv]')) el.remove();
     return '<!doctype html>\n' + document.documentElement.outerHTML;
   });
   await c.close();
@@ -156,6 +162,19 @@ async function clic(browser, url) {
   return { ...lotti, veri };
 }
 
+// Lighthouse's performance score, 0 to 1, in each preset.
+async function prestazioni() {
+  const { audit } = require('../../tests/web/revisione');
+  const server = await banco.servi(sito);
+  try {
+    const esito = {};
+    for (const preset of ['mobile', 'desktop']) esito[preset] = (await audit(server.url, preset, ['performance'])).categories.performance.score;
+    return esito;
+  } finally {
+    await server.chiudi();
+  }
+}
+
 function dimensioni(file) {
   const dati = fs.readFileSync(file);
   return { byte: dati.length, gzip: zlib.gzipSync(dati, { level: 9 }).length };
@@ -182,6 +201,7 @@ function dimensioni(file) {
     }
     const c = await clic(browser, url);
     const d = dimensioni(pagina);
+    const lh = sito ? await prestazioni() : null;
     const dn = dimensioni(nuda);
 
     const avvioP = mediana(tempi.pagina);
@@ -191,6 +211,7 @@ function dimensioni(file) {
       ['start-up to the first paint, page (ms, median)', cifre(avvioP, 1), ''],
       ['start-up to the first paint, static page (ms, median)', cifre(avvioN, 1), ''],
       ['  ratio page / static', cifre(avvioP / avvioN, 2), '<= ' + OBIETTIVI.avvio],
+      ...(lh ? [['  Lighthouse performance, phone / desktop preset', cifre(lh.mobile, 2) + ' / ' + cifre(lh.desktop, 2), '']] : []),
       ['  page: module ready, load event done (ms, median)', cifre(mediana(tempi.modulo), 1) + ', ' +
         cifre(mediana(tempi.avviata), 1), ''],
       ['one step click, handler to nine texts (ms, median)', cifre(clicMs, 4), '< ' + OBIETTIVI.clicMs],

@@ -39,7 +39,9 @@ for (const [nome, opzioni, prepara] of stati) {
     const b = await apri(fileUrl(pagina), opzioni);
     try {
       await prepara(b.page);
-      await b.page.addScriptTag({ content: axe });
+      // Through the driver, not as a script element, which the page's
+      // security policy would refuse.
+      await b.page.evaluate(axe);
       const esito = await b.page.evaluate(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
       for (const r of esito.incomplete) t.diagnostic('to review by hand: ' + r.id + ' (' + r.nodes.length + ' elements): ' + r.help);
       const violazioni = esito.violations.map((v) => v.id + ': ' + v.help + '\n    ' +

@@ -1,23 +1,9 @@
 // The page's glue. The C++ window (Pagina, in the module) gets every click
 // and every typed character by control name; it reaches the page only
 // through the surface below. Nothing here computes or reads a number.
-/* global AmbivoltaModulo, AmbivoltaCostruisci */
+/* global AmbivoltaModulo */
 (function () {
   'use strict';
-
-  // The decimal separator of the browser's preferred language: "," for
-  // Italian, "." for English.
-  function separatoreDecimale() {
-    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
-    let formato;
-    try {
-      formato = new Intl.NumberFormat(lingua);
-    } catch (e) {
-      formato = new Intl.NumberFormat();
-    }
-    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
-    return parte ? parte.value : '.';
-  }
 
   // What the C++ window needs of the page.
   function superficie(elementi) {
@@ -186,43 +172,22 @@
     }
   }
 
-  // Tx and Bt take the largest size of the default font, in steps of half a
-  // pixel, at which the whole explanation shows inside Tx.
-  function adattaCarattere(tx, bt) {
-    const nascosto = tx.hidden;
-    tx.style.visibility = 'hidden';
-    tx.hidden = false;
-    let px = parseFloat(getComputedStyle(tx).fontSize);
-    while (px > 6 && tx.scrollHeight > tx.clientHeight) {
-      px -= 0.5;
-      tx.style.fontSize = bt.style.fontSize = px + 'px';
-    }
-    tx.hidden = nascosto;
-    tx.style.visibility = '';
+  // The folder's service worker, which keeps the page's files for offline
+  // use; the single file has none (its manifest link says which form this is).
+  function registraLavoratore() {
+    if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]')) return;
+    navigator.serviceWorker.register('servizio.js').catch((errore) => {
+      console.warn('Ambivolta: no offline copy: ' + errore);
+    });
   }
 
-  // The window scales as one to fit the viewport, centred, without reflow.
-  // At a whole scale the wires keep crisp edges; between, smoothing keeps
-  // them all equally thick.
-  function adattaScala(form, larghezza, altezza) {
-    // The layout viewport: on a phone the visual one (innerWidth) is as wide
-    // as the unscaled window while the browser zooms out to show it whole.
-    const vista = document.documentElement;
-    const scala = Math.min(vista.clientWidth / larghezza, vista.clientHeight / altezza);
-    const x = Math.max(0, (vista.clientWidth - larghezza * scala) / 2);
-    const y = Math.max(0, (vista.clientHeight - altezza * scala) / 2);
-    form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
-    const fili = form.querySelector('svg');
-    fili.setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
-  }
-
+  // The window is in the page already, drawn by the opening (apertura.js);
+  // the module takes over its controls by name.
   function avvia(modulo) {
-    const separatore = separatoreDecimale();
+    const { separatore, clic } = window.AmbivoltaApertura;
     const forma = modulo.forma(separatore);
-    document.title = forma.titolo;
-    document.body.style.backgroundColor = '#' + forma.fondo.toString(16).padStart(6, '0');
-    const form = document.getElementById(forma.nome);
-    const elementi = AmbivoltaCostruisci(forma, form, document.getElementById('descrizioni'));
+    const elementi = new Map([[forma.nome, document.getElementById(forma.nome)]]);
+    for (const c of forma.controlli) elementi.set(c.nome, document.getElementById(c.nome));
 
     const pagina = new modulo.Pagina(superficie(elementi), separatore);
     for (const c of forma.controlli) {
@@ -233,17 +198,28 @@
     collegaTab(forma, elementi);
     collegaPannelli(forma, elementi);
 
+    // The same texts as the page was written with: the circuit's start.
     pagina.avvia();
-    adattaCarattere(elementi.get('Tx'), elementi.get('Bt'));
-    adattaScala(form, forma.larghezza, forma.altezza);
-    window.addEventListener('resize', () => adattaScala(form, forma.larghezza, forma.altezza));
-    form.classList.add('pronta');
-    elementi.get(forma.ordineFuoco[0]).focus({ preventScroll: true });
+    // The first stop has the focus from the page's autofocus, unless the
+    // browser skipped it (or the user moved it already).
+    if (document.activeElement === document.body || document.activeElement === null) {
+      elementi.get(forma.ordineFuoco[0]).focus({ preventScroll: true });
+    }
     // For tests and the curious: the window as the page holds it.
     window.ambivolta = { modulo, forma, pagina, elementi, separatore };
+    // Clicks that came while the module was loading, in their order.
+    for (const nome of clic.splice(0)) pagina.clic(nome);
+    registraLavoratore();
   }
 
-  AmbivoltaModulo().then(avvia, (errore) => {
-    document.body.textContent = 'Ambivolta non si avvia: ' + errore;
-  });
+  // The module is loaded once the window is on screen: decoding and
+  // compiling its WebAssembly would otherwise hold up the first paint. A
+  // page opened out of sight draws nothing, and loads it at once.
+  function carica() {
+    AmbivoltaModulo().then(avvia, (errore) => {
+      document.body.textContent = 'Ambivolta non si avvia: ' + errore;
+    });
+  }
+  if (document.visibilityState === 'hidden') carica();
+  else requestAnimationFrame(() => setTimeout(carica, 0));
 })();

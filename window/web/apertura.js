@@ -1,0 +1,91 @@
+// The page's opening: runs as the browser reads it, right after the window
+// it finds already written in the page, and before the first paint, so that
+// the window shows once and as it stays. It
+//  - takes the decimal separator of the browser's preferred language and
+//    puts it into the texts that hold one (the page is written with the
+//    comma; each such text is in the "testi" data block with U+E000 where
+//    the separator goes);
+//  - gives Tx and Bt their font size, and scales the window to the viewport;
+//  - until the module is ready (pagina.js), keeps typed text out of the
+//    boxes, which the load event then fills, and holds the clicks on the
+//    push buttons for the module to run.
+// What it found is left in window.AmbivoltaApertura for pagina.js.
+(function () {
+  'use strict';
+
+  // The decimal separator of the browser's preferred language: "," for
+  // Italian, "." for English.
+  function separatoreDecimale() {
+    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
+    let formato;
+    try {
+      formato = new Intl.NumberFormat(lingua);
+    } catch (e) {
+      formato = new Intl.NumberFormat();
+    }
+    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
+    return parte ? parte.value : '.';
+  }
+
+  // The texts with the separator in place: [id, field, text] rows, field
+  // one of value, textContent, title.
+  function mettiSeparatore(separatore) {
+    const dati = document.getElementById('testi');
+    if (!dati) return;
+    for (const [id, campo, modello] of JSON.parse(dati.textContent)) {
+      const t = modello.split('\uE000').join(separatore);
+      const el = document.getElementById(id);
+      if (campo === 'value') el.defaultValue = t;
+      el[campo] = t;
+    }
+  }
+
+  // Tx and Bt take the largest size of the default font, in steps of half a
+  // pixel, at which the whole explanation shows inside Tx.
+  function adattaCarattere(tx, bt) {
+    const nascosto = tx.hidden;
+    tx.style.visibility = 'hidden';
+    tx.hidden = false;
+    let px = parseFloat(getComputedStyle(tx).fontSize);
+    while (px > 6 && tx.scrollHeight > tx.clientHeight) {
+      px -= 0.5;
+      tx.style.fontSize = bt.style.fontSize = px + 'px';
+    }
+    tx.hidden = nascosto;
+    tx.style.visibility = '';
+  }
+
+  // The window scales as one to fit the viewport, centred, without reflow.
+  // At a whole scale the wires keep crisp edges; between, smoothing keeps
+  // them all equally thick.
+  function adattaScala(form) {
+    // The layout viewport: on a phone the visual one (innerWidth) is as wide
+    // as the unscaled window while the browser zooms out to show it whole.
+    const vista = document.documentElement;
+    const larghezza = form.offsetWidth;
+    const altezza = form.offsetHeight;
+    const scala = Math.min(vista.clientWidth / larghezza, vista.clientHeight / altezza);
+    const x = Math.max(0, (vista.clientWidth - larghezza * scala) / 2);
+    const y = Math.max(0, (vista.clientHeight - altezza * scala) / 2);
+    form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
+    form.querySelector('svg').setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
+  }
+
+  const form = document.querySelector('main.form');
+  const separatore = separatoreDecimale();
+  if (separatore !== ',') mettiSeparatore(separatore);
+  adattaCarattere(document.getElementById('Tx'), document.getElementById('Bt'));
+  adattaScala(form);
+  window.addEventListener('resize', () => adattaScala(form));
+
+  const clic = [];
+  const prima = (e) => {
+    if (window.ambivolta) return;
+    if (e.type === 'beforeinput') e.preventDefault();
+    else if (e.target instanceof HTMLButtonElement) clic.push(e.target.id);
+  };
+  form.addEventListener('beforeinput', prima, true);
+  form.addEventListener('click', prima, true);
+  form.classList.add('pronta');
+  window.AmbivoltaApertura = { separatore, clic };
+})();
