@@ -4,8 +4,10 @@
 //  - takes the decimal separator of the browser's preferred language and
 //    puts it into the texts that hold one (the page is written with the
 //    comma; each such text is in the "testi" data block with U+E000 where
-//    the separator goes);
-//  - gives Tx and Bt their font size, and scales the window to the viewport;
+//    the separator goes); a translation of the texts would be put in place
+//    here in the same way, before the first paint;
+//  - gives Tx and Bt their font size, scales the window to the viewport and
+//    puts the focus on the first stop;
 //  - until the module is ready (pagina.js), keeps typed text out of the
 //    boxes, which the load event then fills, and holds the clicks on the
 //    push buttons for the module to run.
@@ -13,18 +15,24 @@
 (function () {
   'use strict';
 
-  // The decimal separator of the browser's preferred language: "," for
-  // Italian, "." for English.
-  function separatoreDecimale() {
-    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
-    let formato;
-    try {
-      formato = new Intl.NumberFormat(lingua);
-    } catch (e) {
-      formato = new Intl.NumberFormat();
+  // The decimal separator of the browser's preferred language, from the
+  // table the page was packed with (CLDR's, as the packing machine's Intl
+  // has it: the language tags whose separator is not the point). The
+  // browser's own Intl would take longer than the whole first paint, so
+  // pagina.js asks it once the window is on screen and corrects the texts
+  // in the rare case where it disagrees.
+  function separatoreStimato() {
+    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    const dati = document.getElementById('separatori');
+    const tabella = dati ? JSON.parse(dati.textContent) : {};
+    // de-CH-u-nu-latn: de-ch, then de.
+    const parti = lingua.split('-u-')[0].split('-x-')[0].split('-');
+    for (let n = parti.length; n > 0; --n) {
+      const tag = parti.slice(0, n).join('-').toLowerCase();
+      if (Object.prototype.hasOwnProperty.call(tabella, tag)) return tabella[tag];
     }
-    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
-    return parte ? parte.value : '.';
+    // A language the table does not list has the point.
+    return '.';
   }
 
   // The texts with the separator in place: [id, field, text] rows, field
@@ -72,7 +80,7 @@
   }
 
   const form = document.querySelector('main.form');
-  const separatore = separatoreDecimale();
+  const separatore = separatoreStimato();
   if (separatore !== ',') mettiSeparatore(separatore);
   adattaCarattere(document.getElementById('Tx'), document.getElementById('Bt'));
   adattaScala(form);
@@ -86,6 +94,10 @@
   };
   form.addEventListener('beforeinput', prima, true);
   form.addEventListener('click', prima, true);
+  // The focus on the first stop (written with autofocus, which browsers
+  // apply at a time of their own).
+  const primo = form.querySelector('[autofocus]');
+  if (primo && document.activeElement === document.body) primo.focus({ preventScroll: true });
   form.classList.add('pronta');
-  window.AmbivoltaApertura = { separatore, clic };
+  window.AmbivoltaApertura = { separatore, clic, mettiSeparatore };
 })();

@@ -41,6 +41,40 @@ function sostituisci(testo, cerca, con) {
 // JavaScript and in JSON alike).
 const inline = (js) => js.replace(/<\/script/gi, '<\\/script').replace(/<!--/g, '<\\u0021--');
 
+// The decimal separator of every language and region that CLDR knows (as
+// node's Intl has it), where it is not the point: { tag: separator } with
+// lowercase tags, a region listed only where it differs from its language.
+// The page reads it before its first paint (apertura.js).
+function separatori() {
+  const lettere = 'abcdefghijklmnopqrstuvwxyz';
+  const nomiLingue = new Intl.DisplayNames('en', { type: 'language', fallback: 'none' });
+  const nomiRegioni = new Intl.DisplayNames('en', { type: 'region', fallback: 'none' });
+  const lingue = [];
+  const regioni = [];
+  for (const a of lettere) {
+    for (const b of lettere) {
+      if (nomiLingue.of(a + b)) lingue.push(a + b);
+      if (nomiRegioni.of((a + b).toUpperCase())) regioni.push((a + b).toUpperCase());
+    }
+  }
+  const noto = (tag) => Intl.NumberFormat.supportedLocalesOf(tag, { localeMatcher: 'lookup' })[0] === tag;
+  const di = (tag) => {
+    const parte = new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal');
+    return parte ? parte.value : '.';
+  };
+  const tabella = {};
+  for (const l of lingue) {
+    if (!noto(l)) continue;
+    const s = di(l);
+    if (s !== '.') tabella[l] = s;
+    for (const r of regioni) {
+      const tag = l + '-' + r;
+      if (noto(tag) && di(tag) !== s) tabella[tag.toLowerCase()] = di(tag);
+    }
+  }
+  return tabella;
+}
+
 // The window as the load event leaves it, with this separator.
 function finestra(modulo, separatore) {
   const forma = modulo.forma(separatore);
@@ -76,7 +110,8 @@ function testiColSeparatore(conVirgola, conSegno) {
 // The page's HTML from the template: the window written in, the policy,
 // the title and the description in the head.
 function scriviPagina(modello, { forma, finestra: f, testi, politica, testa = '' }) {
-  const dati = '<script type="application/json" id="testi">' + inline(JSON.stringify(testi)) + '</script>';
+  const dati = '<script type="application/json" id="testi">' + inline(JSON.stringify(testi)) + '</script>\n' +
+    '<script type="application/json" id="separatori">' + inline(JSON.stringify(separatori())) + '</script>';
   let html = sostituisci(modello, '<!-- the window -->', f.html + '\n' + dati);
   html = sostituisci(html, '<title></title>',
     '<meta name="description" content="' + attributo(forma.descrizione) + '">\n' +
@@ -166,14 +201,15 @@ async function impacchetta(sorgenti, assets, icone, modulo, uscita) {
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', path.join(icone, 'ambivolta.svg')) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">', '<style>\n' + stile + '</style>');
-  for (const [nome, da] of Object.entries(script)) {
-    unico = sostituisci(unico, '<script src="' + nome + '"></script>', '<script>\n' + inline(leggi(da)) + '</script>');
-  }
+  unico = sostituisci(unico, '<script src="pagina.js"></script>', '<script>\n' + inline(leggi(script['pagina.js'])) + '</script>');
+  // The module as text that pagina.js runs after the first paint.
+  const moduloJs = '\n' + inline(leggi(script['ambivolta.js']));
+  unico = sostituisci(unico, '</body>', '<script type="text/plain" id="modulo">' + moduloJs + '</script>\n</body>');
   unico = scriviPagina(unico, {
     forma, finestra: f, testi,
     politica: politica({
       'default-src': ["'none'"],
-      'script-src': [...impronte(unico, 'script'), "'wasm-unsafe-eval'"],
+      'script-src': [...impronte(unico, 'script'), sha256(moduloJs), "'wasm-unsafe-eval'"],
       'style-src': impronte(unico, 'style'),
       'img-src': ['data:'],
       'base-uri': ["'none'"],

@@ -5,6 +5,20 @@
 (function () {
   'use strict';
 
+  // The decimal separator of the browser's preferred language: "," for
+  // Italian, "." for English.
+  function separatoreDecimale() {
+    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
+    let formato;
+    try {
+      formato = new Intl.NumberFormat(lingua);
+    } catch (e) {
+      formato = new Intl.NumberFormat();
+    }
+    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
+    return parte ? parte.value : '.';
+  }
+
   // What the C++ window needs of the page.
   function superficie(elementi) {
     const el = (nome) => elementi.get(nome);
@@ -200,11 +214,6 @@
 
     // The same texts as the page was written with: the circuit's start.
     pagina.avvia();
-    // The first stop has the focus from the page's autofocus, unless the
-    // browser skipped it (or the user moved it already).
-    if (document.activeElement === document.body || document.activeElement === null) {
-      elementi.get(forma.ordineFuoco[0]).focus({ preventScroll: true });
-    }
     // For tests and the curious: the window as the page holds it.
     window.ambivolta = { modulo, forma, pagina, elementi, separatore };
     // Clicks that came while the module was loading, in their order.
@@ -212,13 +221,34 @@
     registraLavoratore();
   }
 
-  // The module is loaded once the window is on screen: decoding and
-  // compiling its WebAssembly would otherwise hold up the first paint. A
+  // The module is loaded once the window is on screen: reading its script
+  // and decoding and compiling its WebAssembly would otherwise hold up the
+  // first paint. A
   // page opened out of sight draws nothing, and loads it at once.
   function carica() {
-    AmbivoltaModulo().then(avvia, (errore) => {
-      document.body.textContent = 'Ambivolta non si avvia: ' + errore;
-    });
+    const apertura = window.AmbivoltaApertura;
+    const separatore = separatoreDecimale();
+    if (separatore !== apertura.separatore) {
+      apertura.mettiSeparatore(separatore);
+      apertura.separatore = separatore;
+    }
+    const errore = (e) => {
+      document.body.textContent = 'Ambivolta non si avvia: ' + e;
+    };
+    // The module's script: in the single file a block of text that runs
+    // only now (its hash is in the page's policy), in the folder a file.
+    const script = document.createElement('script');
+    const testo = document.getElementById('modulo');
+    if (testo) {
+      script.textContent = testo.textContent;
+      document.body.appendChild(script);
+      AmbivoltaModulo().then(avvia, errore);
+    } else {
+      script.src = 'ambivolta.js';
+      script.onload = () => AmbivoltaModulo().then(avvia, errore);
+      script.onerror = () => errore('ambivolta.js');
+      document.body.appendChild(script);
+    }
   }
   if (document.visibilityState === 'hidden') carica();
   else requestAnimationFrame(() => setTimeout(carica, 0));

@@ -1,0 +1,132 @@
+// The window at its first paint is the window as it stays: in the frame in
+// which it first shows, it already has its nine start texts with the
+// browser language's separator, Tx's and Bt's fitted font, its scale and
+// place in the viewport and the focus on the first stop, exactly as once
+// the module has taken over; and nothing moves (no layout shift). Under
+// several languages and screens, in both forms. Also when the browser's
+// own Intl disagrees with the separator table the page was packed with:
+// the texts are then corrected as soon as it has painted.
+// node prima_pittura.test.js PAGE_HTML SITE_FOLDER
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { servi, richiedi, chromium, fileUrl, CASELLE, INIZIO } = require('./banco');
+
+const [pagina, sito] = process.argv.slice(2);
+if (!sito) {
+  console.error('usage: node prima_pittura.test.js PAGE_HTML SITE_FOLDER');
+  process.exit(2);
+}
+const { chromium: driver } = richiedi(pagina, sito);
+
+// Before the page's own scripts: at each frame, until the window shows, the
+// state it shows with; and every layout shift.
+function osserva(caselle) {
+  window.spostamenti = [];
+  new PerformanceObserver((l) => {
+    for (const e of l.getEntries()) window.spostamenti.push(e.value);
+  }).observe({ type: 'layout-shift', buffered: true });
+  const fotogramma = () => {
+    const form = document.querySelector('main.form');
+    if (form && form.classList.contains('pronta')) {
+      window.primaPittura = {
+        // eslint-disable-next-line no-undef
+        stato: statoDi(caselle),
+        moduloPronto: window.ambivolta !== undefined,
+      };
+    } else {
+      requestAnimationFrame(fotogramma);
+    }
+  };
+  // eslint-disable-next-line no-undef
+  window.statoDi = (nomi) => {
+    const form = document.querySelector('main.form');
+    const bt = document.getElementById('Bt');
+    return {
+      nove: nomi.map((n) => document.getElementById(n).value),
+      carattereBt: getComputedStyle(bt).fontSize,
+      scala: getComputedStyle(form).transform,
+      riquadro: JSON.stringify(form.getBoundingClientRect()),
+      tx: document.getElementById('Tx').hidden,
+      fuoco: document.activeElement && document.activeElement.id,
+      titoloTxE3: document.getElementById('TxE3').title,
+    };
+  };
+  requestAnimationFrame(fotogramma);
+}
+
+async function prova(url, { lingua, larghezza, altezza, touch }) {
+  const browser = await driver.launch({ executablePath: chromium() });
+  try {
+    const context = await browser.newContext({ locale: lingua, viewport: { width: larghezza, height: altezza },
+      hasTouch: touch, isMobile: touch });
+    await context.addInitScript(osserva, CASELLE);
+    const page = await context.newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
+    await page.goto(url);
+    await page.waitForFunction(() => window.ambivolta !== undefined && window.primaPittura !== undefined);
+    // One more frame, for any shift the module's start would cause.
+    await page.evaluate(() => new Promise((fatto) => requestAnimationFrame(() => requestAnimationFrame(fatto))));
+    const esito = await page.evaluate((c) => ({
+      // eslint-disable-next-line no-undef
+      prima: window.primaPittura, dopo: statoDi(c), spostamenti: window.spostamenti,
+    }), CASELLE);
+    assert.deepEqual(errori, []);
+    return esito;
+  } finally {
+    await browser.close();
+  }
+}
+
+const CASI = [
+  ['Italian, at scale 1', { lingua: 'it-IT', larghezza: 1005, altezza: 585, touch: false }, ','],
+  ['English, a larger screen', { lingua: 'en-US', larghezza: 1280, altezza: 800, touch: false }, '.'],
+  ['Swiss German, the point', { lingua: 'de-CH', larghezza: 1005, altezza: 585, touch: false }, '.'],
+  ['German, on a phone on its side', { lingua: 'de-DE', larghezza: 844, altezza: 390, touch: true }, ','],
+  ['English, on a phone upright', { lingua: 'en-GB', larghezza: 390, altezza: 844, touch: true }, '.'],
+];
+
+for (const [forma, url] of [['single file', () => fileUrl(pagina)], ['folder', null]]) {
+  test(forma + ': the first paint is the window as it stays', async (t) => {
+    const server = url ? null : await servi(sito);
+    try {
+      for (const [nome, opzioni, separatore] of CASI) {
+        await t.test(nome, async () => {
+          const { prima, dopo, spostamenti } = await prova(url ? url() : server.url, opzioni);
+          assert.deepEqual(prima.stato.nove, INIZIO[separatore]);
+          assert.deepEqual(prima.stato, dopo);
+          assert.deepEqual(spostamenti, []);
+        });
+      }
+    } finally {
+      if (server) await server.chiudi();
+    }
+  });
+}
+
+test('a separator table that disagrees with the browser is corrected', async () => {
+  // A copy of the single file whose table forgets Italian's comma.
+  const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-'));
+  const copia = path.join(cartella, 'ambivolta.html');
+  const html = fs.readFileSync(pagina, 'utf8');
+  const tabella = /(<script type="application\/json" id="separatori">)([^<]*)(<\/script>)/;
+  assert.match(html, tabella);
+  fs.writeFileSync(copia, html.replace(tabella, (m, a, dati, c) => {
+    const t = JSON.parse(dati);
+    delete t.it;
+    return a + JSON.stringify(t) + c;
+  }));
+  try {
+    const { prima, dopo } = await prova(fileUrl(copia), CASI[0][1]);
+    assert.deepEqual(prima.stato.nove, INIZIO['.']);
+    assert.deepEqual(dopo.nove, INIZIO[',']);
+    assert.match(dopo.titoloTxE3, /,/);
+  } finally {
+    fs.rmSync(cartella, { recursive: true, force: true });
+  }
+});
