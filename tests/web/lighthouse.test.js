@@ -3,8 +3,8 @@
 // audits that do not depend on timing, accessibility, best practices and
 // SEO, each at 1, with the touch targets' size, legible font sizes, a
 // security policy that holds against cross-site scripting and a meta
-// description among them (but for the two audits the phone preset still
-// fails, listed below). Performance is a timing: the benchmark prints it
+// description among them (but for the audits listed below, which the
+// presets still fail). Performance is a timing: the benchmark prints it
 // (scripts/bench-web.sh).
 // node lighthouse.test.js SITE_FOLDER
 'use strict';
@@ -26,14 +26,13 @@ try {
 }
 
 const VOCI = ['target-size', 'font-size', 'csp-xss', 'meta-description'];
-// What the phone preset still finds, and why: on a 412 x 823 phone the
-// window is scaled to 0.41, so its step buttons and boxes measure about
-// 13 x 11 CSS pixels with no touch area wider than drawn; and Bt's label,
-// at the 10.5 px that the explanation's fitting gives it, is 41 % of the
-// page's text (Lighthouse reads font sizes before the window's scaling).
-// In both, robots-txt: Lighthouse fetches /robots.txt from inside the page,
-// and the page's policy lets it connect nowhere.
-const ANCORA = { mobile: ['target-size', 'font-size', 'robots-txt'], desktop: ['robots-txt'] };
+// What the presets still find, and why. On the phone: font-size, as Bt's
+// label, at the 10.5 px that the explanation's fitting gives it, is 41 % of
+// the page's text (Lighthouse reads font sizes before the window's
+// scaling); legible without it would take redrawing the window. In both:
+// robots-txt, as Lighthouse fetches /robots.txt from inside the page, and
+// the page's policy lets it connect nowhere.
+const ANCORA = { mobile: ['font-size', 'robots-txt'], desktop: ['robots-txt'] };
 
 for (const preset of ['mobile', 'desktop']) {
   test('Lighthouse, ' + preset + ' preset', async () => {

@@ -64,18 +64,34 @@
   }
 
   // The window scales as one to fit the viewport, centred, without reflow.
-  // At a whole scale the wires keep crisp edges; between, smoothing keeps
-  // them all equally thick.
+  // On a phone held upright (a touch screen, narrower than high and than a
+  // tablet) it is drawn turned a quarter turn clockwise, filling the
+  // screen: turned to its left, the phone shows it upright, whether or not
+  // its orientation is locked; when the browser turns the page itself, the
+  // window is upright again. At a whole scale the wires keep crisp edges;
+  // between, smoothing keeps them all equally thick.
   function adattaScala(form) {
     // The layout viewport: on a phone the visual one (innerWidth) is as wide
     // as the unscaled window while the browser zooms out to show it whole.
     const vista = document.documentElement;
+    const vw = vista.clientWidth;
+    const vh = vista.clientHeight;
     const larghezza = form.offsetWidth;
     const altezza = form.offsetHeight;
-    const scala = Math.min(vista.clientWidth / larghezza, vista.clientHeight / altezza);
-    const x = Math.max(0, (vista.clientWidth - larghezza * scala) / 2);
-    const y = Math.max(0, (vista.clientHeight - altezza * scala) / 2);
-    form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
+    const girata = vh > vw && vw < 600 && matchMedia('(pointer: coarse)').matches;
+    let scala;
+    if (girata) {
+      scala = Math.min(vw / altezza, vh / larghezza);
+      const x = Math.max(0, (vw - altezza * scala) / 2) + altezza * scala;
+      const y = Math.max(0, (vh - larghezza * scala) / 2);
+      form.style.transform = 'translate(' + x + 'px, ' + y + 'px) rotate(90deg) scale(' + scala + ')';
+    } else {
+      scala = Math.min(vw / larghezza, vh / altezza);
+      const x = Math.max(0, (vw - larghezza * scala) / 2);
+      const y = Math.max(0, (vh - altezza * scala) / 2);
+      form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
+    }
+    form.classList.toggle('girata', girata);
     form.querySelector('svg').setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
   }
 

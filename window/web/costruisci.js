@@ -51,6 +51,63 @@ function stato(forma) {
   return { superficie, controlli };
 }
 
+// On a touch screen each step button, input box and Bt takes taps in an
+// area wider than it is drawn: it grows into the free space around it, one
+// pixel at a time on every side in turn, up to PIU pixels a side, and stops
+// where it would meet another one's area (touching it is allowed), leave
+// its parent panel (which clips it) or the window. Gives name -> { su, destra, giu, sinistra }, the
+// growth of each side in pixels of the window.
+const PIU = 12;
+const toccabile = (c) => c.genere === 'passo' || c.genere === 'ingresso' || c.genere === 'tasto';
+
+function aree(forma) {
+  const per = new Map(forma.controlli.map((c) => [c.nome, c]));
+  const bordo = (c) => (c && c.genere === 'pannello' && c.bordo === 'piatto' ? 1 : 0);
+  // Where a control's rectangle is in the window, and its parent's inside.
+  const assoluto = (c) => {
+    let x = c.px.x;
+    let y = c.px.y;
+    for (let g = per.get(c.genitore); g; g = per.get(g.genitore)) {
+      x += g.px.x + bordo(g);
+      y += g.px.y + bordo(g);
+    }
+    return { x, y };
+  };
+  const bersagli = forma.controlli.filter(toccabile).map((c) => {
+    const a = assoluto(c);
+    const g = per.get(c.genitore);
+    const dentro = g ? { ...assoluto(g), larghezza: g.px.larghezza, altezza: g.px.altezza } :
+      { x: 0, y: 0, larghezza: forma.larghezza, altezza: forma.altezza };
+    dentro.x += bordo(g);
+    dentro.y += bordo(g);
+    dentro.larghezza -= 2 * bordo(g);
+    dentro.altezza -= 2 * bordo(g);
+    return { nome: c.nome, genere: c.genere, x0: a.x, y0: a.y, x1: a.x + c.px.larghezza, y1: a.y + c.px.altezza, dentro,
+      piu: { su: 0, destra: 0, giu: 0, sinistra: 0 } };
+  });
+  const rettangolo = (b, piu) => ({ x0: b.x0 - piu.sinistra, y0: b.y0 - piu.su, x1: b.x1 + piu.destra, y1: b.y1 + piu.giu });
+  const incontra = (r, q) => r.x0 < q.x1 && q.x0 < r.x1 && r.y0 < q.y1 && q.y0 < r.y1;
+  // The boxes' areas first: each box's own rectangle is all that an
+  // auditor of target sizes sees of it, so the free space next to it goes
+  // to its area rather than to a button's.
+  for (const fase of [['ingresso'], ['passo', 'tasto']]) {
+    const questi = bersagli.filter((b) => fase.includes(b.genere));
+    for (let passo = 0; passo < PIU; ++passo) {
+      for (const lato of ['su', 'destra', 'giu', 'sinistra']) {
+        for (const b of questi) {
+          const piu = { ...b.piu, [lato]: b.piu[lato] + 1 };
+          const r = rettangolo(b, piu);
+          const d = b.dentro;
+          if (r.x0 < d.x || r.y0 < d.y || r.x1 > d.x + d.larghezza || r.y1 > d.y + d.altezza) continue;
+          if (bersagli.some((q) => q !== b && incontra(r, rettangolo(q, q.piu)))) continue;
+          b.piu = piu;
+        }
+      }
+    }
+  }
+  return new Map(bersagli.map((b) => [b.nome, b.piu]));
+}
+
 // The window as { html, css }: html for the page's body (the window and the
 // descriptions a screen reader reads after a control's name), css the rules
 // that place and colour every control.
@@ -66,6 +123,13 @@ function costruisci(forma, controlli) {
   };
 
   // The opening tag, the content and the closing tag of one control.
+  const tocco = [];
+  const toccoRegola = (selettore, proprieta) => {
+    tocco.push('  ' + selettore + ' {' + Object.entries(proprieta).map(([k, v]) => ' ' + k + ': ' + v + ';').join('') + ' }');
+  };
+  const area = aree(forma);
+  const piuDi = (nome) => area.get(nome);
+
   function elemento(c, primaFermata) {
     const s = controlli.get(c.nome);
     const r = c.px;
@@ -73,6 +137,21 @@ function costruisci(forma, controlli) {
     if (c.carattere) p.font = carattere(c.carattere);
     if (c.fondo !== null) p['background-color'] = colore(c.fondo);
     regola('#' + c.nome, p);
+    const piu = piuDi(c.nome);
+    if (piu) {
+      // The area: the push button itself grows by a transparent border,
+      // its face drawn as before inside it (ambivolta.css); an input box
+      // keeps its box (and its focus ring) and has the area behind it as
+      // a separate element.
+      const grande = { left: (r.x - piu.sinistra) + 'px', top: (r.y - piu.su) + 'px',
+        width: (r.larghezza + piu.sinistra + piu.destra) + 'px', height: (r.altezza + piu.su + piu.giu) + 'px' };
+      if (c.genere === 'ingresso') {
+        toccoRegola('#area-' + c.nome, grande);
+      } else {
+        toccoRegola('#' + c.nome, { ...grande,
+          'border-width': piu.su + 'px ' + piu.destra + 'px ' + piu.giu + 'px ' + piu.sinistra + 'px' });
+      }
+    }
 
     let tag;
     let classi = [];
@@ -129,6 +208,10 @@ function costruisci(forma, controlli) {
     // The focus on the first stop when the page opens, before any script.
     if (primaFermata) apri += ' autofocus';
     apri += '>';
+    // An input box's touch area: a tap in it goes to the box (pagina.js).
+    if (piuDi(c.nome) && c.genere === 'ingresso') {
+      apri = '<div id="area-' + attributo(c.nome) + '" class="area" data-casella="' + attributo(c.nome) + '" aria-hidden="true"></div>' + apri;
+    }
     return { apri, dentro, chiudi: tag === 'input' ? '' : '</' + tag + '>' };
   }
 
@@ -170,7 +253,9 @@ function costruisci(forma, controlli) {
   const corpo = scrivi(forma.nome);
   const html = apertura + '\n<h1 class="titolo">' + testo(forma.titolo) + '</h1>\n' + fili() + '\n' + corpo +
     '\n</main>\n<div id="descrizioni" hidden>\n' + descrizioni.join('\n') + '\n</div>';
-  return { html, css: regole.join('\n') + '\n' };
+  const css = regole.join('\n') + '\n/* The touch areas, on a touch screen only. */\n@media (pointer: coarse) {\n' +
+    tocco.join('\n') + '\n}\n';
+  return { html, css };
 }
 
-module.exports = { stato, costruisci };
+module.exports = { stato, costruisci, aree };

@@ -123,6 +123,16 @@
       if (e.data) digita(pagina, nome, box, e.data);
     });
 
+    // A tap in the box's touch area (drawn only on a touch screen) puts the
+    // focus in the box, the caret after its text, as a tap on its right.
+    const area = document.getElementById('area-' + nome);
+    if (area) {
+      area.addEventListener('click', () => {
+        box.focus();
+        box.setSelectionRange(box.value.length, box.value.length);
+      });
+    }
+
     // Every edit of the box's text by the user, whichever way it came (a
     // typed character, Backspace, Delete, paste, drop, undo), ends in one
     // 'input' event on the box; the refresh's own writes raise none.
