@@ -58,6 +58,29 @@ function osserva(caselle) {
   requestAnimationFrame(fotogramma);
 }
 
+// Whether Bt's font size at the first paint is the one Tx and Bt are to
+// have: the largest, from the default size down in half pixels, at which
+// the whole explanation shows inside Tx. Tx is measured out of sight and
+// left as it was.
+function adatto(carattere) {
+  const tx = document.getElementById('Tx');
+  const prima = { nascosto: tx.hidden, px: tx.style.fontSize };
+  tx.style.visibility = 'hidden';
+  tx.hidden = false;
+  tx.style.fontSize = '';
+  const predefinito = parseFloat(getComputedStyle(tx).fontSize);
+  const entra = (px) => {
+    tx.style.fontSize = px + 'px';
+    return tx.scrollHeight <= tx.clientHeight;
+  };
+  const px = parseFloat(carattere);
+  const esito = entra(px) && (px === predefinito || !entra(px + 0.5));
+  tx.hidden = prima.nascosto;
+  tx.style.fontSize = prima.px;
+  tx.style.visibility = '';
+  return esito;
+}
+
 async function prova(url, { lingua, larghezza, altezza, touch }) {
   const browser = await driver.launch({ executablePath: chromium() });
   try {
@@ -76,6 +99,7 @@ async function prova(url, { lingua, larghezza, altezza, touch }) {
       // eslint-disable-next-line no-undef
       prima: window.primaPittura, dopo: statoDi(c), spostamenti: window.spostamenti,
     }), CASELLE);
+    esito.adatto = await page.evaluate(adatto, esito.prima.stato.carattereBt);
     assert.deepEqual(errori, []);
     return esito;
   } finally {
@@ -97,8 +121,10 @@ for (const [forma, url] of [['single file', () => fileUrl(pagina)], ['folder', n
     try {
       for (const [nome, opzioni, separatore] of CASI) {
         await t.test(nome, async () => {
-          const { prima, dopo, spostamenti } = await prova(url ? url() : server.url, opzioni);
+          const esito = await prova(url ? url() : server.url, opzioni);
+          const { prima, dopo, spostamenti } = esito;
           assert.deepEqual(prima.stato.nove, INIZIO[separatore]);
+          assert.equal(esito.adatto, true, 'Bt at ' + prima.stato.carattereBt + ' at the first paint');
           assert.deepEqual(prima.stato, dopo);
           assert.deepEqual(spostamenti, []);
         });
