@@ -260,6 +260,26 @@
       document.body.appendChild(script);
     }
   }
-  if (document.visibilityState === 'hidden') carica();
-  else requestAnimationFrame(() => setTimeout(carica, 0));
+  // Once, when the browser reports the window painted (work right after
+  // the frame, before that, holds up the report and the paint); where the
+  // browser reports no paints, two frames on; at the latest after a second.
+  let caricato = false;
+  const unaVolta = () => {
+    if (caricato) return;
+    caricato = true;
+    carica();
+  };
+  const tipi = (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
+  if (document.visibilityState === 'hidden') {
+    unaVolta();
+  } else if (tipi.includes('paint')) {
+    new PerformanceObserver((lista, osservatore) => {
+      if (lista.getEntriesByName('first-contentful-paint').length === 0) return;
+      osservatore.disconnect();
+      setTimeout(unaVolta, 0);
+    }).observe({ type: 'paint', buffered: true });
+    setTimeout(unaVolta, 1000);
+  } else {
+    requestAnimationFrame(() => requestAnimationFrame(unaVolta));
+  }
 })();
