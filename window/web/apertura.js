@@ -110,10 +110,11 @@
   };
   form.addEventListener('beforeinput', prima, true);
   form.addEventListener('click', prima, true);
-  // The focus on the first stop (written with autofocus, which browsers
-  // apply at a time of their own).
-  const primo = form.querySelector('[autofocus]');
-  if (primo && document.activeElement === document.body) primo.focus({ preventScroll: true });
   form.classList.add('pronta');
+  // The focus on the first stop, once the window shows: a control out of
+  // sight takes no focus.
+  const primo = form.querySelector('[data-primo]');
+  const qui = document.activeElement;
+  if (primo && (qui === null || qui === document.body)) primo.focus({ preventScroll: true });
   window.AmbivoltaApertura = { separatore, clic, mettiSeparatore };
 })();

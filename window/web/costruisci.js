@@ -205,8 +205,8 @@ function costruisci(forma, controlli) {
     if (!s.visibile) apri += ' hidden';
     if (c.nomeAccessibile && c.genere !== 'etichetta') apri += ' aria-label="' + attributo(c.nomeAccessibile) + '"';
     if (s.descrizione) apri += descrivi(c.nome, s.descrizione);
-    // The focus on the first stop when the page opens, before any script.
-    if (primaFermata) apri += ' autofocus';
+    // Where the opening puts the focus.
+    if (primaFermata) apri += ' data-primo';
     apri += '>';
     // An input box's touch area: a tap in it goes to the box (pagina.js).
     if (piuDi(c.nome) && c.genere === 'ingresso') {
