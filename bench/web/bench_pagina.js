@@ -1,10 +1,10 @@
 // The page's benchmark, side by side in one headless Chromium:
 //  - start-up: from navigation to the first contentful paint, which on the
-//    page is the window with the first refresh's nine texts (the window
-//    shows only once the load event has filled them), against a static page
-//    with the same controls, styles and texts and no script and no wasm (the
-//    page's own DOM after start-up, written out); the two in turn, each in a
-//    new browser context, the first round of each not counted; with the
+//    page is the window with its nine start texts (written into the page,
+//    with the browser's separator put in before that paint), against a
+//    static page with the same controls, styles and texts and no script and
+//    no wasm (the page's own DOM after start-up, written out); the two in
+//    turn, each in a new browser context, the first round of each not counted; with the
 //    times at which the page had its module and had run its load event;
 //  - one step click until the nine boxes hold their new texts: the click
 //    handler through the module, Calcola and the nine writes, timed in
@@ -101,17 +101,29 @@ async function avvio(browser, url) {
   await c.addInitScript(tappe);
   const page = await c.newPage();
   await page.goto(url);
-  const ms = await page.evaluate(() => new Promise((fatto) => {
+  const dipinta = await page.evaluate(() => new Promise((fatto) => {
     new PerformanceObserver((l, o) => {
       const e = l.getEntries().find((x) => x.name === 'first-contentful-paint');
       if (e) {
         o.disconnect();
-        const tappa = (n) => (performance.getEntriesByName(n)[0] || { startTime: NaN }).startTime;
-        fatto({ dipinta: e.startTime, modulo: tappa('modulo'), avviata: tappa('avviata') });
+        fatto(e.startTime);
       }
     }).observe({ type: 'paint', buffered: true });
   }));
+  // The page loads its module after the first paint; the static page has
+  // none.
   const testi = await page.evaluate(() => document.getElementById('TxE3').value);
+  const ms = await page.evaluate((d) => new Promise((fatto) => {
+    const tappa = (n) => (performance.getEntriesByName(n)[0] || { startTime: NaN }).startTime;
+    const guarda = () => {
+      if (window.ambivolta !== undefined || !document.querySelector('script')) {
+        fatto({ dipinta: d, modulo: tappa('modulo'), avviata: tappa('avviata') });
+      } else {
+        setTimeout(guarda, 10);
+      }
+    };
+    guarda();
+  }), dipinta);
   await c.close();
   if (testi !== '95,24') throw new Error(url + ': TxE3 holds ' + testi + ' at first paint');
   return ms;
