@@ -5,7 +5,8 @@
 // the module has taken over; and nothing moves (no layout shift). Under
 // several languages and screens, in both forms. Also when the browser's
 // own Intl disagrees with the separator table the page was packed with:
-// the texts are then corrected as soon as it has painted.
+// the texts are then corrected as soon as it has painted. And a click and
+// a key that come before the module has loaded.
 // node prima_pittura.test.js PAGE_HTML SITE_FOLDER
 'use strict';
 const test = require('node:test');
@@ -154,5 +155,45 @@ test('a separator table that disagrees with the browser is corrected', async () 
     assert.match(dopo.titoloTxE3, /,/);
   } finally {
     fs.rmSync(cartella, { recursive: true, force: true });
+  }
+});
+
+// Quick hands: the window shows before the module has loaded. A click on a
+// step button then is played once it has; a character typed then does not
+// go into a box that the load event then fills (and so is not lost without
+// a trace: the box refuses it, as it stands).
+test('quick hands: a click and a key before the module is ready', async () => {
+  const server = await servi(sito);
+  const browser = await driver.launch({ executablePath: chromium() });
+  try {
+    const context = await browser.newContext({ locale: 'it-IT', viewport: { width: 1005, height: 585 } });
+    // The module's script held back until the test lets it go.
+    let lascia;
+    const trattenuto = new Promise((fatto) => { lascia = fatto; });
+    await context.route('**/ambivolta.js', async (r) => {
+      await trattenuto;
+      await r.continue();
+    });
+    const page = await context.newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.querySelector('main.form.pronta') !== null);
+    assert.equal(await page.evaluate(() => window.ambivolta), undefined);
+    await page.click('#BtE1p');
+    await page.click('#TxR3');
+    await page.keyboard.press('End');
+    await page.keyboard.type('5');
+    assert.equal(await page.inputValue('#TxR3'), '20');
+    lascia();
+    await page.waitForFunction(() => window.ambivolta !== undefined);
+    assert.deepEqual(await page.evaluate((c) => c.map((n) => document.getElementById(n).value), CASELLE),
+      '100,1 100 95,29 2 2 20 2,41 2,36 4,76'.split(' '));
+    await page.keyboard.type('5');
+    assert.equal(await page.inputValue('#TxR3'), '205');
+    assert.deepEqual(errori, []);
+  } finally {
+    await browser.close();
+    await server.chiudi();
   }
 });
