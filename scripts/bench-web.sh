@@ -4,7 +4,7 @@
 # the same controls, one step click, the size of the single file, and
 # Lighthouse's performance score of the folder in its two presets.
 #
-#   scripts/bench-web.sh           the full run, about twenty seconds
+#   scripts/bench-web.sh           the full run, about a minute
 #   scripts/bench-web.sh --quick   a few rounds of each, to see that it all runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
