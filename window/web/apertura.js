@@ -36,13 +36,17 @@
   }
 
   // The texts with the separator in place: [id, field, text] rows, field
-  // one of value, textContent, title.
+  // one of value, textContent, title, aria-label.
   function mettiSeparatore(separatore) {
     const dati = document.getElementById('testi');
     if (!dati) return;
     for (const [id, campo, modello] of JSON.parse(dati.textContent)) {
       const t = modello.split('\uE000').join(separatore);
       const el = document.getElementById(id);
+      if (campo === 'aria-label') {
+        el.setAttribute(campo, t);
+        continue;
+      }
       if (campo === 'value') el.defaultValue = t;
       el[campo] = t;
     }

@@ -108,6 +108,11 @@ function aree(forma) {
   return new Map(bersagli.map((b) => [b.nome, b.piu]));
 }
 
+// Whether a push button's name comes from its content (its caption and
+// the rest of the name out of view) rather than from an aria-label.
+const nominatoDalContenuto = (c) => (c.genere === 'passo' || c.genere === 'tasto') &&
+  c.nomeAccessibile.startsWith(c.testo);
+
 // The window as { html, css }: html for the page's body (the window and the
 // descriptions a screen reader reads after a control's name), css the rules
 // that place and colour every control.
@@ -189,6 +194,15 @@ function costruisci(forma, controlli) {
         if (c.genere === 'passo') classi = ['passo'];
         attr += ' type="button"';
         dentro = testo(s.testo);
+        // A button whose name opens with its caption ("+ E1, aumenta di
+        // 0,1") takes the name from its content: the caption, which shows,
+        // and the rest of the name, in the document but out of view. Its
+        // name then holds what it shows by construction, as voice control
+        // and the label-in-name rule need, with no aria-label over it.
+        if (nominatoDalContenuto(c) && c.nomeAccessibile.length > s.testo.length) {
+          dentro += '<span id="nome-' + attributo(c.nome) + '" class="fuori-vista">' +
+            testo(c.nomeAccessibile.slice(s.testo.length)) + '</span>';
+        }
         break;
       case 'multiriga':
         tag = 'textarea';
@@ -203,7 +217,8 @@ function costruisci(forma, controlli) {
     if (classi.length) apri += ' class="' + classi.join(' ') + '"';
     apri += attr;
     if (!s.visibile) apri += ' hidden';
-    if (c.nomeAccessibile && c.genere !== 'etichetta') apri += ' aria-label="' + attributo(c.nomeAccessibile) + '"';
+    const nominato = c.genere === 'etichetta' || nominatoDalContenuto(c);
+    if (c.nomeAccessibile && !nominato) apri += ' aria-label="' + attributo(c.nomeAccessibile) + '"';
     if (s.descrizione) apri += descrivi(c.nome, s.descrizione);
     // Where the opening puts the focus.
     if (primaFermata) apri += ' data-primo';
@@ -258,4 +273,4 @@ function costruisci(forma, controlli) {
   return { html, css };
 }
 
-module.exports = { stato, costruisci, aree };
+module.exports = { stato, costruisci, aree, nominatoDalContenuto };

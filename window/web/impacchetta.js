@@ -21,7 +21,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
-const { stato, costruisci } = require('./costruisci');
+const { stato, costruisci, nominatoDalContenuto } = require('./costruisci');
 
 // The separator's place in the texts that hold one.
 const SEGNO = '\uE000';
@@ -104,6 +104,16 @@ function testiColSeparatore(conVirgola, conSegno) {
     }
     if (a.visibile !== b.visibile || a.altezza !== b.altezza) throw new Error(nome + ' depends on the separator');
   }
+  // Accessible names that hold a value ("+ E1, aumenta di 0,1"): a button's
+  // out of view in its content, another's in its aria-label.
+  const [cv, cs] = [conVirgola.forma.controlli, conSegno.forma.controlli];
+  cv.forEach((c, i) => {
+    const segno = cs[i].nomeAccessibile;
+    if (c.nomeAccessibile === segno || c.genere === 'etichetta') return;
+    if (segno.split(SEGNO).join(',') !== c.nomeAccessibile) throw new Error(c.nome + ': its names differ in more than the separator');
+    if (!nominatoDalContenuto(c)) righe.push([c.nome, 'aria-label', segno]);
+    else righe.push(['nome-' + c.nome, 'textContent', segno.slice(c.testo.length)]);
+  });
   return righe;
 }
 
