@@ -177,7 +177,8 @@ test('quick hands: a click and a key before the module is ready', async () => {
     const page = await context.newPage();
     const errori = [];
     page.on('pageerror', (e) => errori.push(e.message));
-    await page.goto(server.url);
+    // Not until the load event, which may wait for the held-back module.
+    await page.goto(server.url, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => document.querySelector('main.form.pronta') !== null);
     assert.equal(await page.evaluate(() => window.ambivolta), undefined);
     await page.click('#BtE1p');
