@@ -67,7 +67,7 @@ async function prova(t, nome, url) {
   const b = await apri(url);
   try {
     await t.test(nome + ': the policy in the head', async () => {
-      const d = await b.page.evaluate(politica);
+      const d = await b.valuta(politica);
       assert.ok(d, 'no policy');
       assert.deepEqual(d['default-src'], ["'none'"]);
       assert.equal(d['connect-src'], undefined, 'the page may connect');
@@ -76,19 +76,19 @@ async function prova(t, nome, url) {
       }
       assert.ok(d['script-src'].includes("'wasm-unsafe-eval'"));
       assert.deepEqual(d['base-uri'], ["'none'"]);
-      const descrizione = await b.page.evaluate(() => document.querySelector('meta[name="description"]').content);
+      const descrizione = await b.valuta(() => document.querySelector('meta[name="description"]').content);
       assert.ok(descrizione.length > 20, 'description: ' + descrizione);
     });
     await t.test(nome + ': it runs without a refusal', async () => {
       assert.deepEqual(await b.nove(), INIZIO[',']);
-      await b.page.click('#BtE1p');
-      assert.equal(await b.page.inputValue('#TxE1'), '100,1');
-      await b.page.click('#Bt');
-      assert.equal(await b.page.locator('#Tx').isVisible(), true);
-      assert.deepEqual(b.errori, []);
+      await b.clic('BtE1p');
+      assert.equal(await b.valore('TxE1'), '100,1');
+      await b.clic('Bt');
+      assert.equal(await b.visibile('Tx'), true);
+      assert.deepEqual(await b.errori(), []);
     });
     await t.test(nome + ': what an injected script tries is refused', async () => {
-      const { esiti, rifiuti } = await b.page.evaluate(tentativi);
+      const { esiti, rifiuti } = await b.valuta(tentativi);
       assert.deepEqual(esiti, { fetch: 'refused', fetchAltrove: 'refused', inline: 'refused', attributo: 'refused', immagine: 'refused' });
       assert.deepEqual(rifiuti, ['connect-src', 'img-src', 'script-src-elem', 'script-src-attr'].sort());
     });

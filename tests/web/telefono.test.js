@@ -12,7 +12,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { apri, richiedi, fileUrl, immagine, INIZIO, PASSI } = require('./banco');
+const { apri, richiedi, occorre, fileUrl, immagine, INIZIO, PASSI } = require('./banco');
 
 const [pagina, schermate] = process.argv.slice(2);
 if (!pagina) {
@@ -20,6 +20,7 @@ if (!pagina) {
   process.exit(2);
 }
 richiedi(pagina);
+occorre('touch');
 
 // Name, width, height, drawn turned.
 const SCHERMI = [
@@ -43,8 +44,9 @@ function misure() {
     form: r(form),
     controlli: forma.controlli.filter((c) => !elementi.get(c.nome).hidden).map((c) => {
       const el = elementi.get(c.nome);
-      // A push button's face: inside the border that is its touch area.
-      const faccia = el instanceof HTMLButtonElement;
+      // A push button's face: inside the border that is its touch area
+      // (on a touch screen, where the pointer is coarse).
+      const faccia = el instanceof HTMLButtonElement && matchMedia('(pointer: coarse)').matches;
       return { nome: c.nome, disco: c.genere === 'disco', px: c.px, schermo: r(el),
         layout: faccia ? { x: el.offsetLeft + el.clientLeft, y: el.offsetTop + el.clientTop, larghezza: el.clientWidth, altezza: el.clientHeight } :
           { x: el.offsetLeft, y: el.offsetTop, larghezza: el.offsetWidth, altezza: el.offsetHeight } };
@@ -52,13 +54,18 @@ function misure() {
   };
 }
 
-for (const [nome, larghezza, altezza, girata] of SCHERMI) {
+// Whether the engine's touch screen tells the page its pointer is coarse,
+// which is what the page goes by (Firefox's, under WebDriver BiDi, does
+// not: there the page is as for a mouse).
+const grossolano = (b) => b.valuta(() => matchMedia('(pointer: coarse)').matches);
+
+for (const [nome, larghezza, altezza, girataSeToccata] of SCHERMI) {
   test(nome + ', ' + larghezza + ' x ' + altezza, async (t) => {
     const b = await apri(fileUrl(pagina), { larghezza, altezza, touch: true });
-    const { page } = b;
     try {
+      const girata = girataSeToccata && await grossolano(b);
       await t.test('the window fits, scaled as one, centred', async () => {
-        const m = await page.evaluate(misure);
+        const m = await b.valuta(misure);
         assert.deepEqual(m.vista, { larghezza, altezza });
         assert.equal(m.scorre, false, 'the page scrolls');
         // Turned, the window's width runs down the screen.
@@ -87,41 +94,41 @@ for (const [nome, larghezza, altezza, girata] of SCHERMI) {
       for (const [tasto, dopo] of PASSI) {
         await t.test('a tap on ' + tasto, async () => {
           await b.ricarica();
-          await page.tap('#' + tasto);
+          await b.tocca(tasto);
           assert.deepEqual(await b.nove(), dopo.split(' '));
         });
       }
 
       await t.test('a tap on Bt shows Tx, another hides it', async () => {
         await b.ricarica();
-        await page.tap('#Bt');
-        assert.equal(await page.locator('#Tx').isVisible(), true);
-        await page.tap('#Bt');
-        assert.equal(await page.locator('#Tx').isVisible(), false);
+        await b.tocca('Bt');
+        assert.equal(await b.visibile('Tx'), true);
+        await b.tocca('Bt');
+        assert.equal(await b.visibile('Tx'), false);
       });
 
       await t.test('two quick taps are two steps', async () => {
         await b.ricarica();
-        const r = await page.locator('#BtR3p').boundingBox();
-        await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
-        await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
-        assert.equal(await page.inputValue('#TxR3'), '20,2');
+        const r = await b.riquadro('BtR3p');
+        await b.toccaIn(r.x + r.width / 2, r.y + r.height / 2);
+        await b.toccaIn(r.x + r.width / 2, r.y + r.height / 2);
+        assert.equal(await b.valore('TxR3'), '20,2');
       });
 
       // An on-screen keyboard sends no key codes for what it types, only
       // the text, as an input method does.
       await t.test('a tapped box takes an on-screen keyboard\'s text', async () => {
         await b.ricarica();
-        await page.tap('#TxR3');
+        await b.tocca('TxR3');
         assert.equal(await b.fuoco(), 'TxR3');
-        await page.keyboard.press('Backspace');
-        await page.keyboard.press('Backspace');
-        await page.keyboard.insertText('7');
+        await b.premi('Backspace');
+        await b.premi('Backspace');
+        await b.inserisci('7');
         assert.deepEqual(await b.nove(), INIZIO[','].map((v, i) => (i === 5 ? '7' : v)));
-        await page.keyboard.press('Enter');
+        await b.premi('Enter');
         assert.deepEqual(await b.nove(), '100 100 87,5 2 2 7 6,25 6,25 12,5'.split(' '));
       });
-      assert.deepEqual(b.errori, []);
+      assert.deepEqual(await b.errori(), []);
     } finally {
       await b.chiudi();
     }
@@ -154,10 +161,13 @@ const casellaDi = (tasto) => 'Tx' + tasto.slice(2, 4);
 for (const [nome, larghezza, altezza] of [['phone upright', 390, 844], ['phone on its side', 844, 390]]) {
   test('touch areas, ' + nome + ', ' + larghezza + ' x ' + altezza, async (t) => {
     const b = await apri(fileUrl(pagina), { larghezza, altezza, touch: true });
-    const { page } = b;
     try {
-      if (schermate) await page.screenshot({ path: schermate + '-' + (altezza > larghezza ? 'verticale' : 'orizzontale') + '.png' });
-      const zone = await page.evaluate(aree);
+      if (!await grossolano(b)) {
+        t.skip(b.motore + ': its touch screen does not report a coarse pointer, so the page has no touch areas');
+        return;
+      }
+      if (schermate) await b.schermata(schermate + '-' + (altezza > larghezza ? 'verticale' : 'orizzontale') + '.png');
+      const zone = await b.valuta(aree);
 
       await t.test('every step button takes taps in at least 24 x 24 CSS pixels', () => {
         const piccole = zone.filter((z) => z.genere === 'passo' && (z.larghezza < 24 || z.altezza < 24));
@@ -176,7 +186,7 @@ for (const [nome, larghezza, altezza] of [['phone upright', 390, 844], ['phone o
       });
 
       await t.test('200 taps at random points of the areas, each on the control tapped', async () => {
-        await page.evaluate(() => {
+        await b.valuta(() => {
           window.cliccati = [];
           document.addEventListener('click', (e) => window.cliccati.push(e.target.id), true);
         });
@@ -190,12 +200,12 @@ for (const [nome, larghezza, altezza] of [['phone upright', 390, 844], ['phone o
           const x = z.x + 4 + caso() * (z.larghezza - 8);
           const y = z.y + 4 + caso() * (z.altezza - 8);
           // Tx shown by a tap on Bt lies in front of much of the window.
-          if (await page.locator('#Tx').isVisible()) await page.tap('#Bt');
+          if (await b.visibile('Tx')) await b.tocca('Bt');
           const prima = await b.nove();
-          await page.evaluate(() => { window.cliccati = []; });
-          await page.touchscreen.tap(x, y);
+          await b.valuta(() => { window.cliccati = []; });
+          await b.toccaIn(x, y);
           const dopo = await b.nove();
-          const cliccati = await page.evaluate(() => window.cliccati);
+          const cliccati = await b.valuta(() => window.cliccati);
           const dove = z.nome + ' at ' + x.toFixed(1) + ',' + y.toFixed(1) + ': ';
           if (z.genere === 'ingresso') {
             if (await b.fuoco() !== z.nome) sbagli.push(dove + 'the focus went to ' + await b.fuoco());
@@ -204,13 +214,13 @@ for (const [nome, larghezza, altezza] of [['phone upright', 390, 844], ['phone o
           } else if (z.genere === 'passo') {
             const k = ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3'].indexOf(casellaDi(z.nome));
             if (dopo[k] === prima[k]) sbagli.push(dove + casellaDi(z.nome) + ' stayed ' + prima[k]);
-          } else if (!await page.locator('#Tx').isVisible()) {
+          } else if (!await b.visibile('Tx')) {
             sbagli.push(dove + 'Tx did not show');
           }
         }
         assert.deepEqual(sbagli, []);
       });
-      assert.deepEqual(b.errori, []);
+      assert.deepEqual(await b.errori(), []);
     } finally {
       await b.chiudi();
     }
@@ -228,7 +238,7 @@ test('the window drawn the same for touch and for a mouse', async () => {
   for (const touch of [true, false]) {
     const b = await apri(fileUrl(pagina), { larghezza: 844, altezza: 390, touch });
     try {
-      viste.push(immagine(await b.page.screenshot()));
+      viste.push(immagine(await b.schermata()));
     } finally {
       await b.chiudi();
     }

@@ -6,8 +6,9 @@
 //    comma; each such text is in the "testi" data block with U+E000 where
 //    the separator goes); a translation of the texts would be put in place
 //    here in the same way, before the first paint;
-//  - gives Tx and Bt their font size, scales the window to the viewport and
-//    puts the focus on the first stop;
+//  - gives Tx and Bt their font size and scales the window to the viewport;
+//    once the panels' pictures are decoded, shows it and puts the focus on
+//    the first stop;
 //  - until the module is ready (pagina.js), keeps typed text out of the
 //    boxes, which the load event then fills, and holds the clicks on the
 //    push buttons for the module to run.
@@ -99,6 +100,23 @@
     form.querySelector('svg').setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
   }
 
+  // The panels' pictures, decoded: the window shows only then, so that its
+  // first paint is whole in every engine (WebKit paints a background
+  // picture only once decoded, frames after the window showed without it).
+  // A picture that fails to decode holds nothing up.
+  function figureDecodificate(form) {
+    const indirizzi = new Set();
+    for (const el of form.querySelectorAll('.pannello')) {
+      const m = /url\("?([^")]*)"?\)/.exec(getComputedStyle(el).backgroundImage);
+      if (m) indirizzi.add(m[1]);
+    }
+    return Promise.all([...indirizzi].map((indirizzo) => {
+      const figura = new Image();
+      figura.src = indirizzo;
+      return figura.decode().catch(() => {});
+    }));
+  }
+
   const form = document.querySelector('main.form');
   const separatore = separatoreStimato();
   if (separatore !== ',') mettiSeparatore(separatore);
@@ -114,11 +132,13 @@
   };
   form.addEventListener('beforeinput', prima, true);
   form.addEventListener('click', prima, true);
-  form.classList.add('pronta');
-  // The focus on the first stop, once the window shows: a control out of
-  // sight takes no focus.
-  const primo = form.querySelector('[data-primo]');
-  const qui = document.activeElement;
-  if (primo && (qui === null || qui === document.body)) primo.focus({ preventScroll: true });
   window.AmbivoltaApertura = { separatore, clic, mettiSeparatore };
+  figureDecodificate(form).then(() => {
+    form.classList.add('pronta');
+    // The focus on the first stop, once the window shows: a control out of
+    // sight takes no focus.
+    const primo = form.querySelector('[data-primo]');
+    const qui = document.activeElement;
+    if (primo && (qui === null || qui === document.body)) primo.focus({ preventScroll: true });
+  });
 })();

@@ -146,20 +146,28 @@
     });
   }
 
-  // Tab after the last stop comes back to the first, Shift+Tab before the
-  // first goes to the last; a hidden Tx is no stop.
+  // Tab and Shift+Tab move the focus through the stops in the window's own
+  // order, after the last the first again, a hidden Tx skipped; a box so
+  // reached has its text selected. The page moves it itself: browsers differ
+  // (Safari skips buttons unless told otherwise; WebKitGTK, after a click on
+  // a button, keeps the focus there on Shift+Tab, whose key it names
+  // "Unidentified" with the code Tab).
   function collegaTab(forma, elementi) {
     document.addEventListener('keydown', (e) => {
-      if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
-      const fermate = forma.ordineFuoco.map((n) => elementi.get(n)).filter((el) => !el.hidden);
-      const prima = fermate[0];
-      const ultima = fermate[fermate.length - 1];
-      const qui = document.activeElement;
-      if (!e.shiftKey && qui === ultima) prima.focus();
-      else if (e.shiftKey && qui === prima) ultima.focus();
-      else if (!fermate.includes(qui)) (e.shiftKey ? ultima : prima).focus();
-      else return;
+      if ((e.key !== 'Tab' && e.code !== 'Tab') || e.altKey || e.ctrlKey || e.metaKey || e.isComposing) return;
       e.preventDefault();
+      spostaFuoco(forma, elementi, !e.shiftKey);
+    });
+  }
+
+  // Ctrl+A selects a box's text, and outside the boxes nothing, as on the
+  // desktop: the browser would select the whole document (Firefox leaves a
+  // selection of the blanks between the page's elements).
+  function collegaSelezione() {
+    document.addEventListener('keydown', (e) => {
+      if (!e.ctrlKey || e.altKey || e.metaKey || e.shiftKey || e.key.toLowerCase() !== 'a') return;
+      const qui = document.activeElement;
+      if (!(qui instanceof HTMLInputElement || qui instanceof HTMLTextAreaElement)) e.preventDefault();
     });
   }
 
@@ -171,7 +179,8 @@
     const fermate = forma.ordineFuoco.map((n) => elementi.get(n)).filter((el) => !el.hidden);
     const n = fermate.length;
     const i = fermate.indexOf(document.activeElement);
-    const prossima = fermate[(i + (avanti ? 1 : n - 1)) % n];
+    // From outside the stops forward to the first, backward to the last.
+    const prossima = i < 0 ? fermate[avanti ? 0 : n - 1] : fermate[(i + (avanti ? 1 : n - 1)) % n];
     prossima.focus();
     if (prossima instanceof HTMLInputElement) prossima.select();
   }
@@ -227,6 +236,7 @@
       if (c.genere === 'ingresso') collegaCasella(pagina, c.nome, el);
     }
     collegaTab(forma, elementi);
+    collegaSelezione();
     collegaPannelli(forma, elementi);
 
     // The same texts as the page was written with: the circuit's start.
