@@ -103,18 +103,22 @@
   // The panels' pictures, decoded: the window shows only then, so that its
   // first paint is whole in every engine (WebKit paints a background
   // picture only once decoded, frames after the window showed without it).
-  // A picture that fails to decode holds nothing up.
+  // An engine that has them at once (Chromium loads a data: picture as soon
+  // as it is asked for) shows it at once: null then, else a promise. A
+  // picture that fails to decode holds nothing up.
   function figureDecodificate(form) {
     const indirizzi = new Set();
     for (const el of form.querySelectorAll('.pannello')) {
       const m = /url\("?([^")]*)"?\)/.exec(getComputedStyle(el).backgroundImage);
       if (m) indirizzi.add(m[1]);
     }
-    return Promise.all([...indirizzi].map((indirizzo) => {
+    const figure = [...indirizzi].map((indirizzo) => {
       const figura = new Image();
       figura.src = indirizzo;
-      return figura.decode().catch(() => {});
-    }));
+      return figura;
+    });
+    if (figure.every((f) => f.complete && f.naturalWidth > 0)) return null;
+    return Promise.all(figure.map((f) => f.decode().catch(() => {})));
   }
 
   const form = document.querySelector('main.form');
@@ -133,12 +137,15 @@
   form.addEventListener('beforeinput', prima, true);
   form.addEventListener('click', prima, true);
   window.AmbivoltaApertura = { separatore, clic, mettiSeparatore };
-  figureDecodificate(form).then(() => {
+  const mostra = () => {
     form.classList.add('pronta');
     // The focus on the first stop, once the window shows: a control out of
     // sight takes no focus.
     const primo = form.querySelector('[data-primo]');
     const qui = document.activeElement;
     if (primo && (qui === null || qui === document.body)) primo.focus({ preventScroll: true });
-  });
+  };
+  const attesa = figureDecodificate(form);
+  if (attesa) attesa.then(mostra);
+  else mostra();
 })();
