@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake make python3 emscripten node-acorn chromium libfast-float-dev libfmt-dev)
+# node-sax reads the catalogues of translations/ into the page.
+PACKAGES=(cmake make python3 emscripten node-acorn node-sax chromium libfast-float-dev libfmt-dev)
 # Any node of 18 or later serves; Debian's own when there is none.
 command -v node >/dev/null || PACKAGES+=(nodejs)
 command -v npm >/dev/null || PACKAGES+=(npm)

@@ -18,6 +18,9 @@ esac
 PACKAGES=(
   cmake g++ make pkgconf libfast-float-dev libfmt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt Linguist's lupdate and lrelease (qt6-l10n-tools) and their CMake
+  # functions (qt6-tools-dev): the translations in translations/
+  qt6-l10n-tools qt6-tools-dev
   # fonts: "Arial" resolves to Liberation Sans, sans-serif to DejaVu Sans
   fonts-liberation2 fonts-dejavu-core fontconfig
 )

@@ -1,9 +1,13 @@
 // The page's glue. The C++ window (Pagina, in the module) gets every click
 // and every typed character by control name; it reaches the page only
 // through the surface below. Nothing here computes or reads a number.
-/* global AmbivoltaModulo, AmbivoltaCostruisci */
+/* global AmbivoltaModulo, AmbivoltaCostruisci, AmbivoltaLingua */
 (function () {
   'use strict';
+
+  // Marks a text of the page for the catalogues (lupdate reads it); it
+  // stands for the Italian text itself.
+  const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
 
   // The decimal separator of the browser's preferred language: "," for
   // Italian, "." for English.
@@ -218,13 +222,14 @@
 
   function avvia(modulo) {
     const separatore = separatoreDecimale();
-    const forma = modulo.forma(separatore);
+    const catalogo = AmbivoltaLingua.catalogo;
+    const forma = modulo.forma(separatore, catalogo);
     document.title = forma.titolo;
     document.body.style.backgroundColor = '#' + forma.fondo.toString(16).padStart(6, '0');
     const form = document.getElementById(forma.nome);
     const elementi = AmbivoltaCostruisci(forma, form, document.getElementById('descrizioni'));
 
-    const pagina = new modulo.Pagina(superficie(elementi), separatore);
+    const pagina = new modulo.Pagina(superficie(elementi), separatore, catalogo);
     for (const c of forma.controlli) {
       const el = elementi.get(c.nome);
       if (c.genere === 'passo' || c.genere === 'tasto') collegaTasto(forma, elementi, pagina, c.nome, el);
@@ -240,10 +245,11 @@
     form.classList.add('pronta');
     elementi.get(forma.ordineFuoco[0]).focus({ preventScroll: true });
     // For tests and the curious: the window as the page holds it.
-    window.ambivolta = { modulo, forma, pagina, elementi, separatore };
+    window.ambivolta = { modulo, forma, pagina, elementi, separatore, lingua: AmbivoltaLingua.codice };
   }
 
   AmbivoltaModulo().then(avvia, (errore) => {
-    document.body.textContent = 'Ambivolta non si avvia: ' + errore;
+    document.body.textContent = AmbivoltaLingua.traduci('Pagina',
+        QT_TRANSLATE_NOOP('Pagina', 'Ambivolta non si avvia: %1')).replace('%1', String(errore));
   });
 })();

@@ -1,0 +1,85 @@
+#include "window/qt/lingua.h"
+
+#include <string>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+#include "window/qt/toolkit.h"
+
+namespace ambivolta {
+
+namespace {
+
+// Where qt_add_translations puts the built catalogues: ambivolta_en.qm ...
+constexpr auto kCartella = ":/i18n";
+constexpr auto kPrefisso = "ambivolta_";
+
+class Traduttore : public Lingua {
+ public:
+  std::string Traduci(std::string_view contesto, std::string_view testo) const override {
+    const std::string c(contesto);
+    const std::string t(testo);
+    return QCoreApplication::translate(c.c_str(), t.c_str()).toStdString();
+  }
+};
+
+// The one catalogue the application holds, owned by the application.
+QPointer<QTranslator>& Installato() {
+  static QPointer<QTranslator> traduttore;
+  return traduttore;
+}
+
+}  // namespace
+
+const Lingua& LinguaQt() noexcept {
+  static const Traduttore traduttore;
+  return traduttore;
+}
+
+QString Tradotto(std::string_view testo) { return Testo(LinguaQt().Traduci(kContestoForm, testo)); }
+
+QStringList LingueDisponibili() {
+  QStringList lingue;
+  const QString prefisso = QString::fromLatin1(kPrefisso);
+  for (const QString& f : QDir(QString::fromLatin1(kCartella)).entryList({prefisso + "*.qm"}))
+    lingue << f.mid(prefisso.size()).chopped(3);
+  return lingue;
+}
+
+QString ScegliLingua(const QStringList& preferite, const QStringList& disponibili) {
+  for (QString p : preferite) {
+    p.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString lingua = p.section(QLatin1Char('_'), 0, 0).toLower();
+    if (lingua == QLatin1String("it")) return {};
+    for (const QString& d : disponibili)
+      if (d.compare(p, Qt::CaseInsensitive) == 0) return d;
+    if (disponibili.contains(lingua)) return lingua;
+  }
+  return {};
+}
+
+bool InstallaLingua(QCoreApplication& app, const QString& lingua) {
+  QPointer<QTranslator>& installato = Installato();
+  delete installato.data();  // which takes it out of the application
+  if (lingua.isEmpty()) return true;
+  auto* traduttore = new QTranslator(&app);
+  if (!traduttore->load(QString::fromLatin1(kPrefisso) + lingua, QString::fromLatin1(kCartella))) {
+    delete traduttore;
+    return false;
+  }
+  app.installTranslator(traduttore);
+  installato = traduttore;
+  return true;
+}
+
+QString InstallaLinguaDiSistema(QCoreApplication& app) {
+  const QString lingua = ScegliLingua(QLocale::system().uiLanguages(), LingueDisponibili());
+  InstallaLingua(app, lingua);
+  return lingua;
+}
+
+}  // namespace ambivolta
