@@ -5,7 +5,10 @@
 # back through AT-SPI, as a screen reader would. A screenshot of the whole
 # screen is saved at the end, whether the checks passed or not.
 #
-#   desktop.sh PROGRAM SCREENSHOT.png
+#   desktop.sh PROGRAM SCREENSHOT.png [CHECKS.py ARGS...]
+#
+# CHECKS.py, desktop.py unless told, gets the program's process id, then
+# ARGS.
 #
 # Every service is started here and stopped on exit: the script runs in a
 # session and process group of its own, which the exit trap empties. Every
@@ -14,7 +17,7 @@
 set -euo pipefail
 
 if [ "${1-}" != --sessione ]; then
-  [ $# -eq 2 ] || { echo "usage: $0 PROGRAM SCREENSHOT.png" >&2; exit 2; }
+  [ $# -ge 2 ] || { echo "usage: $0 PROGRAM SCREENSHOT.png [CHECKS.py ARGS...]" >&2; exit 2; }
   for comando in Xvfb openbox xdotool xwininfo xprop import dbus-run-session dbus-send \
                  setsid timeout pgrep /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$comando" >/dev/null || { echo "missing: $comando" >&2; exit 1; }
@@ -29,11 +32,14 @@ shift
 programma=$1
 foto=$2
 qui=$(cd "$(dirname "$0")" && pwd)
+controlli=("${@:3}")
+[ ${#controlli[@]} -gt 0 ] || controlli=("$qui/desktop.py")
 
 # Value texts are written with the decimal separator of the locale: the
-# one given (C.UTF-8 unless told), which desktop.py expects too.
-export LC_ALL=${LC_ALL:-C.UTF-8}
-export LANG=$LC_ALL
+# one given (C.UTF-8 unless told), which desktop.py expects too. An empty
+# LC_ALL stays empty, for LANG and LC_NUMERIC to count.
+export LC_ALL=${LC_ALL-C.UTF-8}
+export LANG=${LANG:-${LC_ALL:-C.UTF-8}}
 export AMBIVOLTA_FOTO_SUGGERIMENTO=${foto%.png}-suggerimento.png
 
 lavoro=$(mktemp -d)
@@ -121,4 +127,5 @@ QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$programma" >"$lavoro/programma.log" 2>&1 &
 pid_programma=$!
 
-timeout --foreground --kill-after=5 120 /usr/bin/python3 "$qui/desktop.py" "$pid_programma"
+timeout --foreground --kill-after=5 120 /usr/bin/python3 "${controlli[0]}" "$pid_programma" \
+  "${controlli[@]:1}"

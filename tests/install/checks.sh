@@ -82,6 +82,9 @@ check_tree() {
   check_metainfo "$usr/share/metainfo/$APP_ID.metainfo.xml" "$version"
   appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the tree $root"
 
+  # With the program come the translations of every catalogue.
+  [ "$program" = --program ] && check_translations "$desktop" "$usr/share/metainfo/$APP_ID.metainfo.xml"
+
   local exec icon
   exec=$(desktop_key "$desktop" Exec)
   icon=$(desktop_key "$desktop" Icon)
@@ -116,4 +119,29 @@ check_large_window() {
     fail "the action grande of $1 is not named 'Large window'"
   [ "$(desktop_group_key "$1" 'Desktop Action grande' 'Name[it]')" = "Finestra grande" ] ||
     fail "the action grande of $1 is not named 'Finestra grande' in Italian"
+}
+
+# check_translations DESKTOP METAINFO: for every language of AMBIVOLTA_LINGUE
+# (the codes of translations/, separated by blanks), the desktop entry has
+# the name, comment, generic name, keywords and the large window's name in
+# it, each differing from the Italian where the Italian is no proper name,
+# and the metainfo a summary and both paragraphs with xml:lang.
+check_translations() {
+  local lingua key italiano tradotto
+  [ -n "${AMBIVOLTA_LINGUE:-}" ] || fail "AMBIVOLTA_LINGUE names no language"
+  for lingua in $AMBIVOLTA_LINGUE; do
+    for key in Name GenericName Comment Keywords; do
+      tradotto=$(desktop_group_key "$1" 'Desktop Entry' "$key[$lingua]")
+      italiano=$(desktop_group_key "$1" 'Desktop Entry' "$key[it]")
+      [ -n "$tradotto" ] || fail "$1 has no $key[$lingua]"
+      if [ "$key" != Name ] && [ "$tradotto" = "$italiano" ]; then
+        fail "$key[$lingua] of $1 is the Italian"
+      fi
+    done
+    tradotto=$(desktop_group_key "$1" 'Desktop Action grande' "Name[$lingua]")
+    [ -n "$tradotto" ] && [ "$tradotto" != "Finestra grande" ] ||
+      fail "the action grande of $1 has no name in $lingua"
+    [ "$(grep -c "<summary xml:lang=\"$lingua\">" "$2")" = 1 ] || fail "$2 has no summary in $lingua"
+    [ "$(grep -c "<p xml:lang=\"$lingua\">" "$2")" = 2 ] || fail "$2 lacks a paragraph in $lingua"
+  done
 }
