@@ -21,6 +21,8 @@ PACKAGES=(
   # Qt Linguist's lupdate and lrelease (qt6-l10n-tools) and their CMake
   # functions (qt6-tools-dev): the translations in translations/
   qt6-l10n-tools qt6-tools-dev
+  # Qt's own texts (the boxes' context menus) in the window's language
+  qt6-translations-l10n
   # fonts: "Arial" resolves to Liberation Sans, sans-serif to DejaVu Sans
   fonts-liberation2 fonts-dejavu-core fontconfig
 )

@@ -9,10 +9,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
+
+#include <memory>
 
 #include "model/spiegazione.h"
 #include "sostegno/catalogo.h"
@@ -90,6 +95,8 @@ class TestLingue : public QObject {
   void spiegazioni();
   void misure_data() { RighePerLingua(true); }
   void misure();
+  void menuDiQt_data() { RighePerLingua(true); }
+  void menuDiQt();
   void sistema();
 };
 
@@ -278,6 +285,25 @@ void TestLingue::misure() {
   // The grab with Tx shown, to look at: finestra-<code>.png in the test's folder.
   b.Form().grab().save(
       QStringLiteral("finestra-%1.png").arg(codice.isEmpty() ? QStringLiteral("it") : codice));
+}
+
+// Qt's own texts in the same language: the context menu of a box, as Qt's
+// catalogue for that language has it (Italian for the program's own).
+void TestLingue::menuDiQt() {
+  QFETCH(QString, codice);
+  QTranslator qt;
+  const QString lingua = codice.isEmpty() ? QStringLiteral("it") : codice;
+  if (!qt.load(QStringLiteral("qtbase_") + lingua, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QSKIP("Qt has no catalogue of its own for this language here (qt6-translations-l10n)");
+  QString annulla = qt.translate("QLineEdit", "&Undo");
+  if (annulla.isEmpty()) annulla = QStringLiteral("&Undo");  // English, Qt's own
+  QVERIFY(ambivolta::InstallaLingua(*qApp, codice));
+  Collaudo b;
+  QVERIFY(b.Pronta());
+  std::unique_ptr<QMenu> menu(b.Casella(ambivolta::Casella::TxE1)->createStandardContextMenu());
+  QVERIFY(!menu->actions().isEmpty());
+  const QString prima = menu->actions().first()->text();
+  QVERIFY2(prima.startsWith(annulla), qPrintable(prima + QStringLiteral(", expected ") + annulla));
 }
 
 // The program's own choice at start-up, under the environment the test was

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
@@ -27,10 +28,30 @@ class Traduttore : public Lingua {
   }
 };
 
-// The one catalogue the application holds, owned by the application.
+// The program's catalogue and Qt's own that the application holds, owned
+// by the application.
 QPointer<QTranslator>& Installato() {
   static QPointer<QTranslator> traduttore;
   return traduttore;
+}
+QPointer<QTranslator>& InstallatoQt() {
+  static QPointer<QTranslator> traduttore;
+  return traduttore;
+}
+
+// Qt's own texts, such as the context menus of the boxes and of Tx, in the
+// language ("it" for the program's own), from Qt's catalogues where the
+// system has them (Debian's qt6-translations-l10n); else Qt's English.
+void InstallaQt(QCoreApplication& app, const QString& lingua) {
+  delete InstallatoQt().data();
+  auto* qt = new QTranslator(&app);
+  if (qt->load(QStringLiteral("qtbase_") + (lingua.isEmpty() ? QStringLiteral("it") : lingua),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(qt);
+    InstallatoQt() = qt;
+  } else {
+    delete qt;
+  }
 }
 
 }  // namespace
@@ -65,6 +86,7 @@ QString ScegliLingua(const QStringList& preferite, const QStringList& disponibil
 bool InstallaLingua(QCoreApplication& app, const QString& lingua) {
   QPointer<QTranslator>& installato = Installato();
   delete installato.data();  // which takes it out of the application
+  InstallaQt(app, lingua);
   if (lingua.isEmpty()) return true;
   auto* traduttore = new QTranslator(&app);
   if (!traduttore->load(QString::fromLatin1(kPrefisso) + lingua, QString::fromLatin1(kCartella))) {

@@ -33,7 +33,8 @@ QStringList LingueDisponibili();
 QString ScegliLingua(const QStringList& preferite, const QStringList& disponibili);
 
 // Loads the catalogue of that language (none for "") into the application,
-// in place of one loaded before. False when the program has no such
+// in place of one loaded before, and Qt's own for its texts (Italian for
+// ""), when the system has it. False when the program has no such
 // catalogue.
 bool InstallaLingua(QCoreApplication& app, const QString& lingua);
 
