@@ -193,6 +193,22 @@ test('the folder of static files over http, in each language', async () => {
   }
 });
 
+// Without scripts the page cannot choose: it says so in every language, in
+// both forms.
+test('the notice without scripts, in every language', () => {
+  for (const file of [pagina, path.join(sito, 'index.html')]) {
+    const html = fs.readFileSync(file, 'utf8');
+    const avviso = html.match(/<noscript>(.*?)<\/noscript>/s);
+    assert.ok(avviso, file + ' has no <noscript>');
+    const italiano = 'Ambivolta ha bisogno di JavaScript.';
+    assert.ok(avviso[1].includes('<p lang="it">' + italiano + '</p>'), file);
+    for (const cat of cataloghi) {
+      assert.ok(avviso[1].includes('<p lang="' + cat.codice + '">' + traduttore(cat)('Pagina', italiano) + '</p>'),
+        file + ' lacks the notice in ' + cat.codice);
+    }
+  }
+});
+
 // The language chosen, and the separator, which stays the browser's.
 test('the choice of the language', async (t) => {
   const casi = [
