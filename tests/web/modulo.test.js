@@ -144,7 +144,7 @@ function modifica(pagina, s, nome, testo) {
 test('the window through its surface', async (t) => {
   const m = await caricamento;
   const s = superficie();
-  const pagina = new m.Pagina(s, ',', {});
+  const pagina = new m.Pagina(s, ',');
   pagina.avvia();
 
   await t.test('start texts and Tx height', () => {

@@ -71,6 +71,9 @@ class LinguaJs : public Lingua {
 // What the page holds: the surface, the language and the window over them.
 class PaginaJs {
  public:
+  // In Italian, the program's own language.
+  PaginaJs(val superficie, std::string separatore)
+      : PaginaJs(std::move(superficie), std::move(separatore), val::null()) {}
   PaginaJs(val superficie, std::string separatore, val catalogo)
       : superficie_(std::move(superficie)),
         lingua_(std::move(catalogo)),
@@ -203,6 +206,9 @@ val FormaJs(const std::string& separatore, val catalogo) {
   return f;
 }
 
+// The same in Italian, the program's own language.
+val FormaItalianaJs(const std::string& separatore) { return FormaJs(separatore, val::null()); }
+
 val RisolviJs(double E1, double E2, double R1, double R2, double R3) {
   const Soluzione s = ambivolta::Risolvi(E1, E2, R1, R2, R3);
   val o = val::object();
@@ -233,12 +239,16 @@ val TestoValoreJs(double x, const std::string& separatore) {
 EMSCRIPTEN_BINDINGS(ambivolta) {
   using namespace emscripten;
   class_<ambivolta::PaginaJs>("Pagina")
+      .constructor<val, std::string>()
       .constructor<val, std::string, val>()
       .function("avvia", &ambivolta::PaginaJs::Avvia)
       .function("clic", &ambivolta::PaginaJs::Clic)
       .function("tasto", &ambivolta::PaginaJs::Tasto)
       .function("cambio", &ambivolta::PaginaJs::Cambio);
+  // forma(separatore[, catalogo]), new Pagina(superficie, separatore[, catalogo]):
+  // without a catalogue, Italian.
   function("forma", &ambivolta::FormaJs);
+  function("forma", &ambivolta::FormaItalianaJs);
   function("risolvi", &ambivolta::RisolviJs);
   function("leggiNumero", &ambivolta::LeggiNumeroJs);
   function("testoValore", &ambivolta::TestoValoreJs);
