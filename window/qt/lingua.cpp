@@ -1,6 +1,9 @@
 #include "window/qt/lingua.h"
 
+#include <functional>
+#include <map>
 #include <string>
+#include <unordered_map>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,15 +21,6 @@ namespace {
 // Where qt_add_translations puts the built catalogues: ambivolta_en.qm ...
 constexpr auto kCartella = ":/i18n";
 constexpr auto kPrefisso = "ambivolta_";
-
-class Traduttore : public Lingua {
- public:
-  std::string Traduci(std::string_view contesto, std::string_view testo) const override {
-    const std::string c(contesto);
-    const std::string t(testo);
-    return QCoreApplication::translate(c.c_str(), t.c_str()).toStdString();
-  }
-};
 
 // The program's catalogue and Qt's own that the application holds, owned
 // by the application.
@@ -53,6 +47,40 @@ void InstallaQt(QCoreApplication& app, const QString& lingua) {
     delete qt;
   }
 }
+
+// Each text of the installed language as looked up the first time, by
+// context: a refresh composes its nine explanations from the same few
+// texts again and again. Emptied when the language changes.
+struct Hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept {
+    return std::hash<std::string_view>{}(s);
+  }
+};
+using Testi = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+std::map<std::string, Testi, std::less<>>& Memoria() {
+  static std::map<std::string, Testi, std::less<>> memoria;
+  return memoria;
+}
+
+class Traduttore : public Lingua {
+ public:
+  std::string Traduci(std::string_view contesto, std::string_view testo) const override {
+    // Italian: the texts as they stand (Qt's own catalogue has none of them).
+    if (!Installato()) return std::string(testo);
+    auto c = Memoria().find(contesto);
+    if (c == Memoria().end()) c = Memoria().emplace(std::string(contesto), Testi()).first;
+    auto t = c->second.find(testo);
+    if (t == c->second.end()) {
+      const std::string sorgente(testo);
+      t = c->second
+              .emplace(sorgente,
+                       QCoreApplication::translate(c->first.c_str(), sorgente.c_str()).toStdString())
+              .first;
+    }
+    return t->second;
+  }
+};
 
 }  // namespace
 
@@ -86,6 +114,7 @@ QString ScegliLingua(const QStringList& preferite, const QStringList& disponibil
 bool InstallaLingua(QCoreApplication& app, const QString& lingua) {
   QPointer<QTranslator>& installato = Installato();
   delete installato.data();  // which takes it out of the application
+  Memoria().clear();
   InstallaQt(app, lingua);
   if (lingua.isEmpty()) return true;
   auto* traduttore = new QTranslator(&app);
