@@ -70,7 +70,13 @@ set(AMBIVOLTA_LUPDATE_OPZIONI
 # update_translations, or left unfinished, stops the build.
 function(ambivolta_traduzioni target)
   find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
-  qt_add_translations(${target}
+  # From Qt 6.7 on the call is deferred to the end of the folder unless
+  # told otherwise; here its output targets are needed at once.
+  set(_subito "")
+  if(Qt6LinguistTools_VERSION VERSION_GREATER_EQUAL 6.7)
+    set(_subito IMMEDIATE_CALL)
+  endif()
+  qt_add_translations(${target} ${_subito}
     TS_FILES ${AMBIVOLTA_CATALOGHI}
     SOURCES ${AMBIVOLTA_TESTI_MARCATI}
     LUPDATE_OPTIONS ${AMBIVOLTA_LUPDATE_OPZIONI}
