@@ -1,7 +1,8 @@
 // An accessibility audit of the page with axe-core (tests/web/package.json):
 // every rule axe runs by default, WCAG 2 A and AA and its best practices, in
 // each state a person meets: at start, with Tx shown, after a result went
-// beyond the display limit, and on a phone. No violation; what axe cannot
+// beyond the display limit, on a phone, and in English and German (the
+// texts in the browser's language). No violation; what axe cannot
 // decide on its own is listed.
 // node accessibilita.test.js PAGE_HTML
 'use strict';
@@ -32,6 +33,7 @@ const stati = [
   }],
   ['on a phone, upright', { larghezza: 390, altezza: 844, touch: true }, async () => {}],
   ['under an English browser', { lingua: 'en-US' }, async () => {}],
+  ['under a German browser, with Tx shown', { lingua: 'de-DE' }, (page) => page.click('#Bt')],
 ];
 
 for (const [nome, opzioni, prepara] of stati) {
