@@ -35,6 +35,10 @@
         <source>Si cambiano i cinque parametri con i pulsanti “+” e “-” accanto alle loro caselle, oppure scrivendo un numero intero e premendo Invio, e si leggono la tensione sul carico (E3) e le tre correnti di ramo (I1, I2, I3), arrotondate ai centesimi. Un pulsante mostra i sette passi della soluzione con il teorema di Thévenin.</source>
         <translation>Die fünf Parameter ändert man mit den Tasten „+“ und „-“ neben ihren Feldern oder durch Eingabe einer ganzen Zahl und Enter; abzulesen sind die Spannung an der Last (E3) und die drei Zweigströme (I1, I2, I3), auf Hundertstel gerundet. Eine Taste zeigt die sieben Schritte der Lösung mit dem Satz von Thévenin.</translation>
     </message>
+    <message>
+        <source>Prepara una verifica</source>
+        <translation>Test vorbereiten</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -35,6 +35,10 @@
         <source>Si cambiano i cinque parametri con i pulsanti “+” e “-” accanto alle loro caselle, oppure scrivendo un numero intero e premendo Invio, e si leggono la tensione sul carico (E3) e le tre correnti di ramo (I1, I2, I3), arrotondate ai centesimi. Un pulsante mostra i sette passi della soluzione con il teorema di Thévenin.</source>
         <translation>Change the five parameters with the “+” and “-” buttons beside their boxes, or type a whole number and press Enter, and read the voltage across the load (E3) and the three branch currents (I1, I2, I3), rounded to hundredths. A button shows the seven steps of the solution by Thévenin’s theorem.</translation>
     </message>
+    <message>
+        <source>Prepara una verifica</source>
+        <translation>Prepare a test</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -67,7 +67,7 @@ check_tree() {
   for size in "${ICON_SIZES[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/ambivolta.png")
   done
-  [ "$program" = --program ] && expected+=("bin/ambivolta")
+  [ "$program" = --program ] && expected+=("bin/ambivolta" "bin/ambivolta-verifica")
 
   local top
   top=$(cd "$root" && find . -mindepth 1 -maxdepth 1 | sort | tr '\n' ' ')
@@ -90,6 +90,8 @@ check_tree() {
   icon=$(desktop_key "$desktop" Icon)
   if [ "$program" = --program ]; then
     [ -x "$usr/bin/$exec" ] || fail "Exec=$exec is not an installed program"
+    exec=$(desktop_group_key "$desktop" 'Desktop Action verifica' Exec)
+    [ -x "$usr/bin/$exec" ] || fail "the action verifica's Exec=$exec is not an installed program"
   fi
   for size in "${ICON_SIZES[@]}"; do
     check_png "$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" "$size"
@@ -111,7 +113,7 @@ desktop_group_key() {
 # factor 1.5, named in English and in Italian.
 check_large_window() {
   local exec
-  grep -qx 'Actions=grande;' "$1" || fail "$1 does not list the action grande"
+  grep -qE '^Actions=([^;]+;)*grande;([^;]+;)*$' "$1" || fail "$1 does not list the action grande"
   exec=$(desktop_key "$1" Exec)
   [ "$(desktop_group_key "$1" 'Desktop Action grande' Exec)" = "env QT_SCALE_FACTOR=1.5 $exec" ] ||
     fail "the action grande of $1 does not run 'env QT_SCALE_FACTOR=1.5 $exec'"
@@ -123,9 +125,10 @@ check_large_window() {
 
 # check_translations DESKTOP METAINFO: for every language of AMBIVOLTA_LINGUE
 # (the codes of translations/, separated by blanks), the desktop entry has
-# the name, comment, generic name, keywords and the large window's name in
-# it, each differing from the Italian where the Italian is no proper name,
-# and the metainfo a summary and both paragraphs with xml:lang.
+# its name, comment, generic name and keywords and the names of the actions
+# grande and verifica in it, each differing from the Italian where the
+# Italian is no proper name; the metainfo has a summary and both paragraphs
+# with xml:lang.
 check_translations() {
   local lingua key italiano tradotto
   [ -n "${AMBIVOLTA_LINGUE:-}" ] || fail "AMBIVOLTA_LINGUE names no language"
@@ -138,10 +141,26 @@ check_translations() {
         fail "$key[$lingua] of $1 is the Italian"
       fi
     done
-    tradotto=$(desktop_group_key "$1" 'Desktop Action grande' "Name[$lingua]")
-    [ -n "$tradotto" ] && [ "$tradotto" != "Finestra grande" ] ||
-      fail "the action grande of $1 has no name in $lingua"
+    for key in grande verifica; do
+      tradotto=$(desktop_group_key "$1" "Desktop Action $key" "Name[$lingua]")
+      italiano=$(desktop_group_key "$1" "Desktop Action $key" "Name[it]")
+      [ -n "$tradotto" ] && [ "$tradotto" != "$italiano" ] ||
+        fail "the action $key of $1 has no name in $lingua"
+    done
     [ "$(grep -c "<summary xml:lang=\"$lingua\">" "$2")" = 1 ] || fail "$2 has no summary in $lingua"
     [ "$(grep -c "<p xml:lang=\"$lingua\">" "$2")" = 2 ] || fail "$2 lacks a paragraph in $lingua"
   done
+}
+
+# check_test_maker FILE: the desktop entry offers the action "verifica",
+# which opens the test maker ambivolta-verifica, named in English and in
+# Italian.
+check_test_maker() {
+  grep -qE '^Actions=([^;]+;)*verifica;([^;]+;)*$' "$1" || fail "$1 does not list the action verifica"
+  [ "$(desktop_group_key "$1" 'Desktop Action verifica' Exec)" = ambivolta-verifica ] ||
+    fail "the action verifica of $1 does not run ambivolta-verifica"
+  [ "$(desktop_group_key "$1" 'Desktop Action verifica' Name)" = "Prepare a test" ] ||
+    fail "the action verifica of $1 is not named 'Prepare a test'"
+  [ "$(desktop_group_key "$1" 'Desktop Action verifica' 'Name[it]')" = "Prepara una verifica" ] ||
+    fail "the action verifica of $1 is not named 'Prepara una verifica' in Italian"
 }
