@@ -107,16 +107,8 @@
         <translation>Generator 1</translation>
     </message>
     <message>
-        <source>Aumenta E1</source>
-        <translation>E1 erhöhen</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a E1</source>
         <translation>Erhöht E1 um %p</translation>
-    </message>
-    <message>
-        <source>Diminuisci E1</source>
-        <translation>E1 verringern</translation>
     </message>
     <message>
         <source>Toglie %p a E1</source>
@@ -131,16 +123,8 @@
         <translation>Innenwiderstand des ersten Generators, in Reihe mit E1: das Feld R1 und die Tasten, die ihn um %p erhöhen und verringern; er sinkt nicht unter %f.</translation>
     </message>
     <message>
-        <source>Aumenta R1</source>
-        <translation>R1 erhöhen</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a R1</source>
         <translation>Erhöht R1 um %p</translation>
-    </message>
-    <message>
-        <source>Diminuisci R1</source>
-        <translation>R1 verringern</translation>
     </message>
     <message>
         <source>Toglie %p a R1; non scende sotto %f</source>
@@ -159,16 +143,8 @@
         <translation>Generator 2</translation>
     </message>
     <message>
-        <source>Aumenta E2</source>
-        <translation>E2 erhöhen</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a E2</source>
         <translation>Erhöht E2 um %p</translation>
-    </message>
-    <message>
-        <source>Diminuisci E2</source>
-        <translation>E2 verringern</translation>
     </message>
     <message>
         <source>Toglie %p a E2</source>
@@ -183,16 +159,8 @@
         <translation>Innenwiderstand des zweiten Generators, in Reihe mit E2: das Feld R2 und die Tasten, die ihn um %p erhöhen und verringern; er sinkt nicht unter %f.</translation>
     </message>
     <message>
-        <source>Aumenta R2</source>
-        <translation>R2 erhöhen</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a R2</source>
         <translation>Erhöht R2 um %p</translation>
-    </message>
-    <message>
-        <source>Diminuisci R2</source>
-        <translation>R2 verringern</translation>
     </message>
     <message>
         <source>Toglie %p a R2; non scende sotto %f</source>
@@ -215,16 +183,8 @@
         <translation>Widerstand der Last, gespeist von den zwei parallelen Generatoren: das Feld R3 und die Tasten, die ihn um %p erhöhen und verringern; er sinkt nicht unter %f.</translation>
     </message>
     <message>
-        <source>Aumenta R3</source>
-        <translation>R3 erhöhen</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a R3</source>
         <translation>Erhöht R3 um %p</translation>
-    </message>
-    <message>
-        <source>Diminuisci R3</source>
-        <translation>R3 verringern</translation>
     </message>
     <message>
         <source>Toglie %p a R3; non scende sotto %f</source>
@@ -265,6 +225,46 @@
     <message>
         <source>Valore: %1. %2</source>
         <translation>Wert: %1. %2</translation>
+    </message>
+    <message>
+        <source>+ E1, aumenta di %p</source>
+        <translation>+ E1, um %p erhöhen</translation>
+    </message>
+    <message>
+        <source>- E1, diminuisci di %p</source>
+        <translation>- E1, um %p verringern</translation>
+    </message>
+    <message>
+        <source>+ R1, aumenta di %p</source>
+        <translation>+ R1, um %p erhöhen</translation>
+    </message>
+    <message>
+        <source>- R1, diminuisci di %p</source>
+        <translation>- R1, um %p verringern</translation>
+    </message>
+    <message>
+        <source>+ E2, aumenta di %p</source>
+        <translation>+ E2, um %p erhöhen</translation>
+    </message>
+    <message>
+        <source>- E2, diminuisci di %p</source>
+        <translation>- E2, um %p verringern</translation>
+    </message>
+    <message>
+        <source>+ R2, aumenta di %p</source>
+        <translation>+ R2, um %p erhöhen</translation>
+    </message>
+    <message>
+        <source>- R2, diminuisci di %p</source>
+        <translation>- R2, um %p verringern</translation>
+    </message>
+    <message>
+        <source>+ R3, aumenta di %p</source>
+        <translation>+ R3, um %p erhöhen</translation>
+    </message>
+    <message>
+        <source>- R3, diminuisci di %p</source>
+        <translation>- R3, um %p verringern</translation>
     </message>
 </context>
 <context>

@@ -107,16 +107,8 @@
         <translation>Generator 1</translation>
     </message>
     <message>
-        <source>Aumenta E1</source>
-        <translation>Increase E1</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a E1</source>
         <translation>Adds %p to E1</translation>
-    </message>
-    <message>
-        <source>Diminuisci E1</source>
-        <translation>Decrease E1</translation>
     </message>
     <message>
         <source>Toglie %p a E1</source>
@@ -131,16 +123,8 @@
         <translation>Internal resistance of the first generator, in series with E1: the box R1 and the buttons that raise and lower it by %p; it does not go below %f.</translation>
     </message>
     <message>
-        <source>Aumenta R1</source>
-        <translation>Increase R1</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a R1</source>
         <translation>Adds %p to R1</translation>
-    </message>
-    <message>
-        <source>Diminuisci R1</source>
-        <translation>Decrease R1</translation>
     </message>
     <message>
         <source>Toglie %p a R1; non scende sotto %f</source>
@@ -159,16 +143,8 @@
         <translation>Generator 2</translation>
     </message>
     <message>
-        <source>Aumenta E2</source>
-        <translation>Increase E2</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a E2</source>
         <translation>Adds %p to E2</translation>
-    </message>
-    <message>
-        <source>Diminuisci E2</source>
-        <translation>Decrease E2</translation>
     </message>
     <message>
         <source>Toglie %p a E2</source>
@@ -183,16 +159,8 @@
         <translation>Internal resistance of the second generator, in series with E2: the box R2 and the buttons that raise and lower it by %p; it does not go below %f.</translation>
     </message>
     <message>
-        <source>Aumenta R2</source>
-        <translation>Increase R2</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a R2</source>
         <translation>Adds %p to R2</translation>
-    </message>
-    <message>
-        <source>Diminuisci R2</source>
-        <translation>Decrease R2</translation>
     </message>
     <message>
         <source>Toglie %p a R2; non scende sotto %f</source>
@@ -215,16 +183,8 @@
         <translation>Resistance of the load, fed by the two generators in parallel: the box R3 and the buttons that raise and lower it by %p; it does not go below %f.</translation>
     </message>
     <message>
-        <source>Aumenta R3</source>
-        <translation>Increase R3</translation>
-    </message>
-    <message>
         <source>Aggiunge %p a R3</source>
         <translation>Adds %p to R3</translation>
-    </message>
-    <message>
-        <source>Diminuisci R3</source>
-        <translation>Decrease R3</translation>
     </message>
     <message>
         <source>Toglie %p a R3; non scende sotto %f</source>
@@ -265,6 +225,46 @@
     <message>
         <source>Valore: %1. %2</source>
         <translation>Value: %1. %2</translation>
+    </message>
+    <message>
+        <source>+ E1, aumenta di %p</source>
+        <translation>+ E1, increase by %p</translation>
+    </message>
+    <message>
+        <source>- E1, diminuisci di %p</source>
+        <translation>- E1, decrease by %p</translation>
+    </message>
+    <message>
+        <source>+ R1, aumenta di %p</source>
+        <translation>+ R1, increase by %p</translation>
+    </message>
+    <message>
+        <source>- R1, diminuisci di %p</source>
+        <translation>- R1, decrease by %p</translation>
+    </message>
+    <message>
+        <source>+ E2, aumenta di %p</source>
+        <translation>+ E2, increase by %p</translation>
+    </message>
+    <message>
+        <source>- E2, diminuisci di %p</source>
+        <translation>- E2, decrease by %p</translation>
+    </message>
+    <message>
+        <source>+ R2, aumenta di %p</source>
+        <translation>+ R2, increase by %p</translation>
+    </message>
+    <message>
+        <source>- R2, diminuisci di %p</source>
+        <translation>- R2, decrease by %p</translation>
+    </message>
+    <message>
+        <source>+ R3, aumenta di %p</source>
+        <translation>+ R3, increase by %p</translation>
+    </message>
+    <message>
+        <source>- R3, diminuisci di %p</source>
+        <translation>- R3, decrease by %p</translation>
     </message>
 </context>
 <context>

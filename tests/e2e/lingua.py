@@ -51,11 +51,14 @@ def principale(pid, file, separatore, foto):
     tx = form1["Sette passaggi di Th\u00e9venin"]
 
     # The names that desktop.py finds the Italian window's controls by, in
-    # the language; none of the Italian ones left.
-    italiani = {d.BT, d.TX, *d.PANNELLI,
-                *(f"{verbo} {q}" for q in ("E1", "E2", "R1", "R2", "R3")
-                  for verbo in ("Aumenta", "Diminuisci"))}
-    attesi = {form1.get(n, n) for n in italiani}
+    # the language, the step written with the separator; none of the Italian
+    # ones left.
+    modelli = [d.BT, d.TX, *d.PANNELLI,
+               *(f"{segno} {q}, {verbo} di %p" for q in ("E1", "E2", "R1", "R2", "R3")
+                 for segno, verbo in (("+", "aumenta"), ("-", "diminuisci")))]
+    passo = f"0{separatore}1"
+    italiani = {m.replace("%p", passo) for m in modelli}
+    attesi = {form1.get(m, m).replace("%p", passo) for m in modelli}
 
     def nomi():
         return {acc.name for acc in d.discendenti(radice) if acc.name}

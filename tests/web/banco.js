@@ -243,9 +243,21 @@ async function digita(page, carattere) {
   await page._ambivoltaCdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: carattere });
 }
 
+// The accessible name that the browser gives the element of that id, as it
+// hands it to a screen reader or voice control (Chromium's accessibility
+// tree, through the DevTools protocol).
+async function nomeAccessibile(page, id) {
+  if (!page._ambivoltaCdp) page._ambivoltaCdp = await page.context().newCDPSession(page);
+  const cdp = page._ambivoltaCdp;
+  const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#' + id });
+  const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+  return nodes[0].name ? nodes[0].name.value : '';
+}
+
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
   CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
-  luminanza, rapporto, misuraTesto, esadecimale, digita,
+  luminanza, rapporto, misuraTesto, esadecimale, digita, nomeAccessibile,
 };

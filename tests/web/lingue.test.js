@@ -123,14 +123,17 @@ for (const cat of cataloghi) {
             const atteso = c.genere === 'multiriga' ? f(c.testo).replace(/\r\n/g, '\n') : f(c.testo);
             assert.equal(visto.testo, atteso, c.nome + "'s text");
           }
-          if (c.nomeAccessibile && c.genere !== 'etichetta') assert.equal(visto.nome, f(c.nomeAccessibile), c.nome + "'s name");
+          // The Italian name and description come filled with the
+          // separator; their translations are filled the same way.
+          const riempi = (t) => t.replace(/%[pf]/g, '0' + sep + '1');
+          // A text the catalogue lacks (a symbol) is expected as it is.
+          const tradotto = (riempito) => {
+            const modello = Object.keys(cat.contesti.Form1).find((k) => riempi(k) === riempito);
+            return modello === undefined ? riempito : riempi(f(modello));
+          };
+          if (c.nomeAccessibile && c.genere !== 'etichetta') assert.equal(visto.nome, tradotto(c.nomeAccessibile), c.nome + "'s name");
           if (!c.descrizione) continue;
-          // The Italian description filled with the separator; its
-          // translation filled the same way.
-          const sorgente = p.italiano.controlli.find((x) => x.nome === c.nome);
-          const modello = Object.keys(cat.contesti.Form1).find((k) => k.replace(/%[pf]/g, '0' + sep + '1') === sorgente.descrizione);
-          assert.ok(modello, c.nome + ': "' + sorgente.descrizione + '" is no text of the catalogue');
-          let atteso = f(modello).replace(/%[pf]/g, '0' + sep + '1');
+          let atteso = tradotto(c.descrizione);
           const risultato = p.italiano.controlli.find((x) => x.genitore === c.nome && x.genere === 'risultato');
           if (risultato) atteso = riempi(f('Valore: %1. %2'), [p.controlli[risultato.nome].testo, atteso]);
           assert.equal(visto.descrizione, atteso, c.nome + "'s description");

@@ -194,13 +194,16 @@ void TestLingue::testi() {
         if (!italiane[i].contains(QLatin1Char('\''))) QCOMPARE(righe[i], italiane[i]);
       }
     }
+    // The step and the lowest resistance, 0.1 both, with the separator.
+    const auto riempi = [&sep](QString testo) {
+      const QString passo = QStringLiteral("0") + sep + QStringLiteral("1");
+      return testo.replace(QStringLiteral("%p"), passo).replace(QStringLiteral("%f"), passo);
+    };
     if (!c.nomeAccessibile.empty())
-      QVERIFY2(Accessibile(w, QAccessible::Name) == t(c.nomeAccessibile),
+      QVERIFY2(Accessibile(w, QAccessible::Name) == riempi(t(c.nomeAccessibile)),
                qPrintable(nome + QStringLiteral(": ") + Accessibile(w, QAccessible::Name)));
     if (c.descrizioneAccessibile.empty()) continue;
-    QString descrizione = t(c.descrizioneAccessibile);
-    descrizione.replace(QStringLiteral("%p"), QStringLiteral("0") + sep + QStringLiteral("1"));
-    descrizione.replace(QStringLiteral("%f"), QStringLiteral("0") + sep + QStringLiteral("1"));
+    QString descrizione = riempi(t(c.descrizioneAccessibile));
     // A panel that holds a display box opens with the value it shows.
     for (const QLineEdit* box : w->findChildren<QLineEdit*>())
       if (!box->isEnabled())

@@ -53,7 +53,8 @@ void NominaControlli(QWidget& form, const Controlli& controlli, std::string_view
   for (const forma::Controllo& c : forma::Controlli()) {
     if (c.nomeAccessibile.empty()) continue;  // the discs, which say nothing
     QWidget* w = controlli.Di(c);
-    w->setAccessibleName(Tradotto(c.nomeAccessibile));
+    w->setAccessibleName(
+        Testo(forma::Riempi(forma::Tradotto(c.nomeAccessibile, LinguaQt()), separatore)));
     if (!c.descrizioneAccessibile.empty())
       w->setAccessibleDescription(
           Testo(forma::Riempi(forma::Tradotto(c.descrizioneAccessibile, LinguaQt()), separatore)));

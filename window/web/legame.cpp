@@ -165,7 +165,8 @@ val FormaJs(const std::string& separatore, val catalogo) {
     o.set("figura", val(NomeFigura(c.figura)));
     o.set("fermata", c.fermata);
     o.set("visibile", c.visibile);
-    o.set("nomeAccessibile", val(forma::Tradotto(c.nomeAccessibile, lingua)));
+    o.set("nomeAccessibile",
+          val(forma::Riempi(forma::Tradotto(c.nomeAccessibile, lingua), separatore)));
     o.set("descrizione",
           val(forma::Riempi(forma::Tradotto(c.descrizioneAccessibile, lingua), separatore)));
     controlli.call<void>("push", o);
