@@ -45,9 +45,14 @@ function testiDellaPagina() {
   const controlli = {};
   for (const el of form.querySelectorAll('[id]')) {
     if (el.closest('svg')) continue;
+    // What is seen: a button's caption without the rest of its name, which
+    // stands in its content out of view for a screen reader.
+    const nascosto = el.querySelector(':scope > .fuori-vista');
+    const visto = nascosto ? el.textContent.slice(0, el.textContent.length - nascosto.textContent.length) : el.textContent;
     controlli[el.id] = {
-      testo: el instanceof HTMLInputElement || el instanceof HTMLTextAreaElement ? el.value : el.textContent,
-      nome: el.getAttribute('aria-label'),
+      testo: el instanceof HTMLInputElement || el instanceof HTMLTextAreaElement ? el.value : visto,
+      // The accessible name: aria-label, or the whole content.
+      nome: el.getAttribute('aria-label') || (el instanceof HTMLButtonElement ? el.textContent : null),
       descrizione: descrizione(el),
       suggerimento: el.getAttribute('title'),
     };
@@ -125,11 +130,11 @@ for (const cat of cataloghi) {
           }
           // The Italian name and description come filled with the
           // separator; their translations are filled the same way.
-          const riempi = (t) => t.replace(/%[pf]/g, '0' + sep + '1');
+          const conPasso = (t) => t.replace(/%[pf]/g, '0' + sep + '1');
           // A text the catalogue lacks (a symbol) is expected as it is.
           const tradotto = (riempito) => {
-            const modello = Object.keys(cat.contesti.Form1).find((k) => riempi(k) === riempito);
-            return modello === undefined ? riempito : riempi(f(modello));
+            const modello = Object.keys(cat.contesti.Form1).find((k) => conPasso(k) === riempito);
+            return modello === undefined ? riempito : conPasso(f(modello));
           };
           if (c.nomeAccessibile && c.genere !== 'etichetta') assert.equal(visto.nome, tradotto(c.nomeAccessibile), c.nome + "'s name");
           if (!c.descrizione) continue;

@@ -202,6 +202,10 @@ void TestLingue::testi() {
     if (!c.nomeAccessibile.empty())
       QVERIFY2(Accessibile(w, QAccessible::Name) == riempi(t(c.nomeAccessibile)),
                qPrintable(nome + QStringLiteral(": ") + Accessibile(w, QAccessible::Name)));
+    // A step button's name opens with what it shows, in every language.
+    if (c.genere == ambivolta::forma::Genere::TastoPasso)
+      QVERIFY2(Accessibile(w, QAccessible::Name).startsWith(Q(c.testo) + QLatin1Char(' ')),
+               qPrintable(nome + QStringLiteral(": ") + Accessibile(w, QAccessible::Name)));
     if (c.descrizioneAccessibile.empty()) continue;
     QString descrizione = riempi(t(c.descrizioneAccessibile));
     // A panel that holds a display box opens with the value it shows.
