@@ -35,7 +35,7 @@ const stati = [
   }],
   ['on a phone, upright', { larghezza: 390, altezza: 844, touch: true }, async () => {}],
   ['under an English browser', { lingua: 'en-US' }, async () => {}],
-  ['under a German browser, with Tx shown', { lingua: 'de-DE' }, (page) => page.click('#Bt')],
+  ['under a German browser, with Tx shown', { lingua: 'de-DE' }, (b) => b.clic('Bt')],
 ];
 
 for (const [nome, opzioni, prepara] of stati) {

@@ -94,10 +94,10 @@ let italiana = null;
 test('the Italian page, for the measures', async () => {
   const b = await apri(fileUrl(pagina), { lingua: 'it-IT' });
   try {
-    assert.equal(await b.page.evaluate(() => window.ambivolta.lingua), '');
-    assert.equal(await b.page.evaluate(() => document.documentElement.lang), 'it');
-    await b.page.click('#Bt');
-    italiana = await b.page.evaluate(misure);
+    assert.equal(await b.valuta(() => window.ambivolta.lingua), '');
+    assert.equal(await b.valuta(() => document.documentElement.lang), 'it');
+    await b.clic('Bt');
+    italiana = await b.valuta(misure);
     assert.deepEqual(italiana.lunghe, []);
   } finally {
     await b.chiudi();
@@ -109,7 +109,7 @@ for (const cat of cataloghi) {
   test('the page under ' + lingua, async (t) => {
     const b = await apri(fileUrl(pagina), { lingua });
     try {
-      const p = await b.page.evaluate(testiDellaPagina);
+      const p = await b.valuta(testiDellaPagina);
       const tr = traduttore(cat);
       const f = (testo) => tr('Form1', testo);
       const sep = p.separatore;
@@ -165,17 +165,17 @@ for (const cat of cataloghi) {
         assert.deepEqual(rimasti, []);
       });
 
-      await b.page.click('#Bt');
-      const m = await b.page.evaluate(misure);
+      await b.clic('Bt');
+      const m = await b.valuta(misure);
       await t.test('each text within its control', () => {
         assert.ok(m.bt.serve <= m.bt.c, '"' + m.bt.testo + '" needs ' + m.bt.serve + ' pixels, Bt is ' + m.bt.c);
         assert.deepEqual(m.lunghe, [], 'lines wider than Tx');
         assert.ok(italiana, 'the Italian page was not measured');
         assert.equal(m.punti, italiana.punti, "Tx's font, against the Italian's");
       });
-      await b.page.screenshot({ path: path.join(uscita, 'lingua-' + cat.codice + '.png') });
+      await b.schermata(path.join(uscita, 'lingua-' + cat.codice + '.png'));
       assert.deepEqual(await b.nove(), INIZIO[sep]);
-      assert.deepEqual(b.errori, []);
+      assert.deepEqual(await b.errori(), []);
     } finally {
       await b.chiudi();
     }
@@ -188,10 +188,10 @@ test('the folder of static files over http, in each language', async () => {
     for (const cat of cataloghi) {
       const b = await apri(server.url, { lingua: browserDi(cat.codice) });
       try {
-        assert.equal(await b.page.evaluate(() => window.ambivolta.lingua), cat.codice);
-        assert.equal(await b.page.locator('#Bt').textContent(),
+        assert.equal(await b.valuta(() => window.ambivolta.lingua), cat.codice);
+        assert.equal(await b.valuta(() => document.getElementById('Bt').textContent),
           traduttore(cat)('Form1', 'Uando Th\u00E9venin in sette passaggi'));
-        assert.deepEqual(b.errori, []);
+        assert.deepEqual(await b.errori(), []);
       } finally {
         await b.chiudi();
       }
@@ -231,12 +231,12 @@ test('the choice of the language', async (t) => {
     await t.test(c.nome, async () => {
       const b = await apri(fileUrl(pagina) + c.indirizzo, { lingua: c.lingua });
       try {
-        assert.equal(await b.page.evaluate(() => window.ambivolta.lingua), c.attesa);
+        assert.equal(await b.valuta(() => window.ambivolta.lingua), c.attesa);
         const cat = cataloghi.find((k) => k.codice === c.attesa);
-        assert.equal(await b.page.locator('#Bt').textContent(), traduttore(cat)('Form1', 'Uando Th\u00E9venin in sette passaggi'));
-        assert.equal(await b.page.evaluate(() => window.ambivolta.separatore), c.separatore);
+        assert.equal(await b.valuta(() => document.getElementById('Bt').textContent), traduttore(cat)('Form1', 'Uando Th\u00E9venin in sette passaggi'));
+        assert.equal(await b.valuta(() => window.ambivolta.separatore), c.separatore);
         assert.deepEqual(await b.nove(), INIZIO[c.separatore]);
-        assert.deepEqual(b.errori, []);
+        assert.deepEqual(await b.errori(), []);
       } finally {
         await b.chiudi();
       }
@@ -255,7 +255,7 @@ test('the choice of the language', async (t) => {
         [[], ['en'], ''],
       ];
       for (const [preferite, disponibili, attesa] of righe) {
-        assert.equal(await b.page.evaluate(([p, d]) => window.AmbivoltaLingua.scegli(p, d), [preferite, disponibili]),
+        assert.equal(await b.valuta(([p, d]) => window.AmbivoltaLingua.scegli(p, d), [preferite, disponibili]),
           attesa, JSON.stringify(preferite) + ' among ' + JSON.stringify(disponibili));
       }
     } finally {
