@@ -65,7 +65,7 @@
   }
 
   // The page's language, by its catalogue's code ('' for Italian), and its
-  // rows: its texts, and those of them that hold the separator.
+  // rows: its texts that hold the separator, and its others.
   const codice = (self.AmbivoltaLingua && self.AmbivoltaLingua.codice) || '';
   const lingua = (codice && (dati('lingue') || {})[codice]) || { testi: [], separatore: dati('testi') || [] };
 
@@ -144,8 +144,10 @@
 
   const form = document.querySelector('main.form');
   const separatore = separatoreStimato();
+  // A translation's texts that hold the separator are in its separator
+  // rows alone, put in place even when the separator is the comma.
   metti(lingua.testi, ',');
-  if (separatore !== ',') mettiSeparatore(separatore);
+  if (codice || separatore !== ',') mettiSeparatore(separatore);
   adattaCarattere(document.getElementById('Tx'), document.getElementById('Bt'));
   adattaScala(form);
   window.addEventListener('resize', () => adattaScala(form));

@@ -220,15 +220,18 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   const testi = testiColSeparatore(conVirgola, finestra(caricato, SEGNO));
   const forma = conVirgola.forma;
   const f = costruisci(forma, conVirgola.controlli);
-  // Each language: its texts in place of the Italian ones, then its texts
-  // that hold the separator, as the Italian ones in testi.
+  // Each language: its texts that hold the separator, as the Italian ones
+  // in testi, and its other texts that differ from the Italian ones; the
+  // opening puts both in place.
   const tutti = cataloghi(traduzioni);
   const lingue = {};
   for (const c of tutti) {
     const tradotta = finestra(caricato, ',', c.pagina);
+    const separatore = testiColSeparatore(tradotta, finestra(caricato, SEGNO, c.pagina));
+    const conSegno = new Set(separatore.map(([id, campo]) => id + ' ' + campo));
     lingue[c.codice] = {
-      testi: testiTradotti(conVirgola, tradotta, c.codice),
-      separatore: testiColSeparatore(tradotta, finestra(caricato, SEGNO, c.pagina)),
+      testi: testiTradotti(conVirgola, tradotta, c.codice).filter(([id, campo]) => !conSegno.has(id + ' ' + campo)),
+      separatore,
     };
   }
 
