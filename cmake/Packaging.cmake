@@ -20,11 +20,39 @@ if(TARGET ambivolta-verifica)
   install(TARGETS ambivolta-verifica RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
+# The desktop entry and the metainfo as installed: with the translations of
+# every catalogue (translations/) added at build time, when the Qt window is
+# built and with it the catalogues; as committed otherwise.
+set(_desktop_file ${_desktop_dir}/${AMBIVOLTA_APP_ID}.desktop)
+set(_metainfo_file ${_desktop_dir}/${AMBIVOLTA_APP_ID}.metainfo.xml)
+if(TARGET ambivolta_window)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+  add_executable(traduci_voci ${_desktop_dir}/traduci_voci.cpp)
+  target_link_libraries(traduci_voci PRIVATE Qt6::Core ambivolta_warnings)
+  get_property(_qm GLOBAL PROPERTY AMBIVOLTA_QM)
+  set(_uscite "")
+  foreach(_tipo desktop metainfo)
+    set(_sorgente ${_${_tipo}_file})
+    get_filename_component(_nome ${_sorgente} NAME)
+    set(_uscita ${PROJECT_BINARY_DIR}/desktop/${_nome})
+    add_custom_command(OUTPUT ${_uscita}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/desktop
+      COMMAND traduci_voci ${_tipo} ${_sorgente} ${_uscita} ${_qm}
+      DEPENDS traduci_voci ${_sorgente} ${_qm}
+      COMMENT "Translating ${_nome}"
+      VERBATIM)
+    set(_${_tipo}_file ${_uscita})
+    list(APPEND _uscite ${_uscita})
+  endforeach()
+  add_custom_target(ambivolta_voci_tradotte ALL DEPENDS ${_uscite})
+  add_dependencies(ambivolta_voci_tradotte ambivolta_window_lrelease)
+endif()
+
 # Desktop integration after freedesktop.org: menu entry, hicolor icons, metainfo.
 if(UNIX AND NOT APPLE)
-  install(FILES ${_desktop_dir}/${AMBIVOLTA_APP_ID}.desktop
+  install(FILES ${_desktop_file}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${_desktop_dir}/${AMBIVOLTA_APP_ID}.metainfo.xml
+  install(FILES ${_metainfo_file}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${_desktop_dir}/ambivolta.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -47,7 +75,8 @@ set(CPACK_PACKAGE_CONTACT "${AMBIVOLTA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "two real voltage generators in parallel on a load")
 set(CPACK_PACKAGE_DESCRIPTION
-"Ambivolta is a teaching aid for direct-current circuits, with Italian texts.
+"Ambivolta is a teaching aid for direct-current circuits, in Italian, with
+translations into other languages.
 Its window draws two real voltage generators, each an electromotive force
 (E1, E2) behind an internal resistance (R1, R2), connected in parallel and
 feeding a load resistor R3. The user changes the five parameters with step
@@ -77,6 +106,8 @@ if(UNIX AND NOT APPLE)
   # Liberation Mono, monospaced and wide. So DejaVu is named here too.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+  # Qt's own texts (the context menus of the boxes) in the window's language.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 else()
   set(CPACK_GENERATOR ZIP)

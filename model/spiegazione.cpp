@@ -8,9 +8,14 @@
 
 namespace ambivolta {
 
-std::string TestoEsteso(double x, std::string_view separatore) {
-  if (std::isnan(x)) return "non definito";
-  if (std::isinf(x)) return x > 0 ? "infinito" : "-infinito";
+std::string TestoEsteso(double x, std::string_view separatore, const Lingua& lingua) {
+  const auto t = [&lingua](std::string_view testo) {
+    return lingua.Traduci(kContestoSpiegazione, testo);
+  };
+  if (std::isnan(x)) return t(DA_TRADURRE("Spiegazione", "non definito"));
+  if (std::isinf(x))
+    return x > 0 ? t(DA_TRADURRE("Spiegazione", "infinito"))
+                 : "-" + t(DA_TRADURRE("Spiegazione", "infinito"));
   if (x == 0) return "0";
   // Fifteen significant digits in the general form, the same text as
   // std::to_chars writes (which emscripten's library lacks); {fmt} rounds
@@ -31,25 +36,26 @@ std::string TestoEsteso(double x, std::string_view separatore) {
 
 std::string_view Descrizione(Casella casella) noexcept {
   switch (casella) {
-    case Casella::TxE1: return "forza elettromotrice del generatore 1";
-    case Casella::TxE2: return "forza elettromotrice del generatore 2";
-    case Casella::TxE3: return "tensione sul carico";
-    case Casella::TxR1: return "resistenza interna del generatore 1";
-    case Casella::TxR2: return "resistenza interna del generatore 2";
-    case Casella::TxR3: return "resistenza del carico";
-    case Casella::TxI1: return "corrente del ramo del generatore 1";
-    case Casella::TxI2: return "corrente del ramo del generatore 2";
-    case Casella::TxI3: return "corrente nel carico";
+    case Casella::TxE1: return DA_TRADURRE("Spiegazione", "forza elettromotrice del generatore 1");
+    case Casella::TxE2: return DA_TRADURRE("Spiegazione", "forza elettromotrice del generatore 2");
+    case Casella::TxE3: return DA_TRADURRE("Spiegazione", "tensione sul carico");
+    case Casella::TxR1: return DA_TRADURRE("Spiegazione", "resistenza interna del generatore 1");
+    case Casella::TxR2: return DA_TRADURRE("Spiegazione", "resistenza interna del generatore 2");
+    case Casella::TxR3: return DA_TRADURRE("Spiegazione", "resistenza del carico");
+    case Casella::TxI1: return DA_TRADURRE("Spiegazione", "corrente del ramo del generatore 1");
+    case Casella::TxI2: return DA_TRADURRE("Spiegazione", "corrente del ramo del generatore 2");
+    case Casella::TxI3: return DA_TRADURRE("Spiegazione", "corrente nel carico");
   }
   return {};
 }
 
 namespace {
 
-// "E3 = R3 * I3 = 20 * 4,76190476190476 = 95,2380952380952"
-std::string Formula(Casella casella, const Circuito& c, const Soluzione& s,
-                    std::string_view sep) {
-  const auto n = [sep](double x) { return TestoEsteso(x, sep); };
+// "E3 = R3 * I3 = 20 * 4,76190476190476 = 95,2380952380952": the symbols
+// and the formula are the same in every language.
+std::string Formula(Casella casella, const Circuito& c, const Soluzione& s, std::string_view sep,
+                    const Lingua& lingua) {
+  const auto n = [sep, &lingua](double x) { return TestoEsteso(x, sep, lingua); };
   switch (casella) {
     case Casella::TxE3:
       return "E3 = R3 * I3 = " + n(c.R3) + " * " + n(s.I3) + " = " + n(s.E3);
@@ -70,21 +76,24 @@ std::string Formula(Casella casella, const Circuito& c, const Soluzione& s,
 }  // namespace
 
 std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
-                        std::string_view separatore) {
+                        std::string_view separatore, const Lingua& lingua) {
+  const auto t = [&lingua](std::string_view testo) {
+    return lingua.Traduci(kContestoSpiegazione, testo);
+  };
   const double valore = Quantita(c, casella);
   std::string testo;
-  testo.append(Simbolo(casella)).append(": ").append(Descrizione(casella));
-  testo.append("\nValore non arrotondato: ").append(TestoEsteso(valore, separatore));
-  const std::string formula = Formula(casella, c, s, separatore);
+  testo.append(Simbolo(casella)).append(": ").append(t(Descrizione(casella)));
+  testo.append("\n").append(Componi(t(DA_TRADURRE("Spiegazione", "Valore non arrotondato: %1")),
+                                    {TestoEsteso(valore, separatore, lingua)}));
+  const std::string formula = Formula(casella, c, s, separatore, lingua);
   if (!formula.empty()) testo.append("\n").append(formula);
   if (!Centesimi(valore)) {
-    testo.append("\n" "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare (da ")
-        .append(TestoCentesimi(kCentesimiMin, separatore))
-        .append(" a ")
-        .append(TestoCentesimi(kCentesimiMax, separatore))
-        .append("): la casella mostra \"")
-        .append(kFuoriScala)
-        .append("\".");
+    testo.append("\n").append(
+        Componi(t(DA_TRADURRE("Spiegazione",
+                              "Il valore \u00E8 oltre ci\u00F2 che la casella pu\u00F2 mostrare "
+                              "(da %1 a %2): la casella mostra \"%3\".")),
+                {TestoCentesimi(kCentesimiMin, separatore),
+                 TestoCentesimi(kCentesimiMax, separatore), kFuoriScala}));
   }
   return testo;
 }

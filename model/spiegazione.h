@@ -5,6 +5,7 @@
 
 #include "model/calcola.h"
 #include "model/circuito.h"
+#include "model/lingua.h"
 #include "model/soluzione.h"
 
 namespace ambivolta {
@@ -13,10 +14,11 @@ namespace ambivolta {
 // significant digits, correctly rounded, trailing zeros dropped, with the
 // given decimal separator; an exponent only where the plain form would need
 // more than fifteen digits ("1,38777878078145e-16"). -0 is written "0";
-// infinities and NaN in words.
-std::string TestoEsteso(double x, std::string_view separatore);
+// infinities and NaN in words, in the given language.
+std::string TestoEsteso(double x, std::string_view separatore, const Lingua& lingua = Italiano());
 
-// What a box's tooltip and accessible description say, in Italian: what the
+// What a box's tooltip and accessible description say, in the given
+// language (Italian unless told): what the
 // quantity is, its unrounded value, and for E3, I1, I2, I3 the formula of its
 // step with the numbers of the last solution filled in, e.g.
 //   "I3 = Ve / (Re + R3) = 100 / (1 + 20) = 4,76190476190476".
@@ -25,9 +27,10 @@ std::string TestoEsteso(double x, std::string_view separatore);
 // ("da -21474836,48 a 21474836,47").
 // c and s are the circuit and the solution of the same run of Calcola.
 std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
-                        std::string_view separatore);
+                        std::string_view separatore, const Lingua& lingua = Italiano());
 
-// "forza elettromotrice del generatore 1" ... "corrente nel carico".
+// "forza elettromotrice del generatore 1" ... "corrente nel carico", in
+// Italian (translated by Spiegazione).
 std::string_view Descrizione(Casella casella) noexcept;
 
 }  // namespace ambivolta

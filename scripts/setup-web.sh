@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake make python3 emscripten node-acorn libfast-float-dev libfmt-dev
+# node-sax reads the catalogues of translations/ into the page.
+PACKAGES=(cmake make python3 emscripten node-acorn node-sax libfast-float-dev libfmt-dev
   chromium firefox-esr webkit2gtk-driver xvfb xauth xclip locales)
 # Any node of 18 or later serves; Debian's own when there is none.
 command -v node >/dev/null || PACKAGES+=(nodejs)

@@ -18,6 +18,11 @@ esac
 PACKAGES=(
   cmake g++ make pkgconf libfast-float-dev libfmt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt Linguist's lupdate and lrelease (qt6-l10n-tools) and their CMake
+  # functions (qt6-tools-dev): the translations in translations/
+  qt6-l10n-tools qt6-tools-dev
+  # Qt's own texts (the boxes' context menus) in the window's language
+  qt6-translations-l10n
   # fonts: "Arial" resolves to Liberation Sans, sans-serif to DejaVu Sans
   fonts-liberation2 fonts-dejavu-core fontconfig
   # the Debian package (cd build && cpack): CPack's DEB generator runs file

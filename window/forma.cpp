@@ -66,28 +66,29 @@ constexpr Controllo Passo(std::string_view nome, std::string_view pannello, Case
 }
 
 constexpr std::string_view kSpiegazione =
-    "    'si sostituisce il circuito dei due Ambivolta con il bipolo equivalente\r\n"
-    "    'di cui si calcola la tensione e la resistenza equivalente\r\n"
-    "    \r\n"
-    "    'la corrente nella maglia dei due generatori \u00E9\r\n"
-    "    Ie = (E1 - E2) / (R1 + R2)\r\n"
-    "    \r\n"
-    "    'la tensione sul dipolo equivalente \u00E9\r\n"
-    "    Ve = E1 - R1 * Ie\r\n"
-    "    \r\n"
-    "    'la resistenza del dipolo equivalente cortocircuitando i generatori \u00E9\r\n"
-    "    Re = (R1 * R2) / (R1 + R2)\r\n"
-    "    \r\n"
-    "    'si riattacco il carico R3 e si calcola:\r\n"
-    "    'la corrente I3\r\n"
-    "    I3 = Ve / (Re + R3)\r\n"
-    "    \r\n"
-    "    'la tensione sul carico E3\r\n"
-    "    E3 = R3 * I3\r\n"
-    "    \r\n"
-    "    'le correnti I1 e I2\r\n"
-    "    I1 = (E1 - E3) / R1\r\n"
-    "    I2 = (E2 - E3) / R2\r\n";
+    DA_TRADURRE("Form1",
+                "    'si sostituisce il circuito dei due Ambivolta con il bipolo equivalente\r\n"
+                "    'di cui si calcola la tensione e la resistenza equivalente\r\n"
+                "    \r\n"
+                "    'la corrente nella maglia dei due generatori \u00E9\r\n"
+                "    Ie = (E1 - E2) / (R1 + R2)\r\n"
+                "    \r\n"
+                "    'la tensione sul dipolo equivalente \u00E9\r\n"
+                "    Ve = E1 - R1 * Ie\r\n"
+                "    \r\n"
+                "    'la resistenza del dipolo equivalente cortocircuitando i generatori \u00E9\r\n"
+                "    Re = (R1 * R2) / (R1 + R2)\r\n"
+                "    \r\n"
+                "    'si riattacco il carico R3 e si calcola:\r\n"
+                "    'la corrente I3\r\n"
+                "    I3 = Ve / (Re + R3)\r\n"
+                "    \r\n"
+                "    'la tensione sul carico E3\r\n"
+                "    E3 = R3 * I3\r\n"
+                "    \r\n"
+                "    'le correnti I1 e I2\r\n"
+                "    I1 = (E1 - E3) / R1\r\n"
+                "    I2 = (E2 - E3) / R2\r\n");
 
 // Generator panels: 2090 x 2085, no border; the disc, the label "+  E1",
 // the box, "+" and "-". The E2 label starts 120 further left and is 120
@@ -101,93 +102,118 @@ constexpr int kAltezzaResistore = 2090;
 constexpr int kLatoCorrente = 1365;
 constexpr int kAltezzaCorrente = 1125;
 
-constexpr std::string_view kDescrizioneGeneratore1 =
+constexpr std::string_view kDescrizioneGeneratore1 = DA_TRADURRE(
+    "Form1",
     "Forza elettromotrice E1 del primo generatore reale: la casella E1 e i tasti per "
-    "aumentarla e diminuirla di %p. Il segno + segna il morsetto positivo, verso il filo in alto.";
-constexpr std::string_view kDescrizioneGeneratore2 =
+    "aumentarla e diminuirla di %p. Il segno + segna il morsetto positivo, verso il filo in alto.");
+constexpr std::string_view kDescrizioneGeneratore2 = DA_TRADURRE(
+    "Form1",
     "Forza elettromotrice E2 del secondo generatore reale: la casella E2 e i tasti per "
-    "aumentarla e diminuirla di %p. Il segno + segna il morsetto positivo, verso il filo in alto.";
+    "aumentarla e diminuirla di %p. Il segno + segna il morsetto positivo, verso il filo in alto.");
 
 constexpr std::array kControlli = {
     // E1 panel
     Pannello("Picture1", Casella::TxE1, kGeneratore1, kGrigio, Bordo::Nessuno, Figura::Nessuna,
-             "Generatore 1", kDescrizioneGeneratore1),
+             DA_TRADURRE("Form1", "Generatore 1"), kDescrizioneGeneratore1),
     Disco("Shape1", "Picture1", Casella::TxE1),
     Etichetta("LabE1", "Picture1", Casella::TxE1, {600, 240, 855, 495}, "+  E1", kRosa, "E1"),
     CasellaValore(Casella::TxE1, "Picture1", {480, 960, 1095, 405}, true),
-    Passo("BtE1p", "Picture1", Casella::TxE1, +1, {480, 1440, 495, 405}, "+ E1, aumenta di %p",
-          "Aggiunge %p a E1"),
-    Passo("BtE1m", "Picture1", Casella::TxE1, -1, {1080, 1440, 495, 405}, "- E1, diminuisci di %p",
-          "Toglie %p a E1"),
+    Passo("BtE1p", "Picture1", Casella::TxE1, +1, {480, 1440, 495, 405},
+          DA_TRADURRE("Form1", "+ E1, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a E1")),
+    Passo("BtE1m", "Picture1", Casella::TxE1, -1, {1080, 1440, 495, 405},
+          DA_TRADURRE("Form1", "- E1, diminuisci di %p"), DA_TRADURRE("Form1", "Toglie %p a E1")),
     // R1 panel
-    Pannello("Picture2", Casella::TxR1, {1680, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
-             Bordo::Nessuno, Figura::Resistenza, "Resistenza interna R1",
-             "Resistenza interna del primo generatore, in serie con E1: la casella R1 e i tasti "
-             "per aumentarla e diminuirla di %p; non scende sotto %f."),
+    Pannello(
+        "Picture2", Casella::TxR1, {1680, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
+        Bordo::Nessuno, Figura::Resistenza, DA_TRADURRE("Form1", "Resistenza interna R1"),
+        DA_TRADURRE(
+            "Form1",
+            "Resistenza interna del primo generatore, in serie con E1: la casella R1 e i tasti "
+            "per aumentarla e diminuirla di %p; non scende sotto %f.")),
     Etichetta("LabR1", "Picture2", Casella::TxR1, {960, 360, 495, 495}, "R1", kGrigio, "R1"),
     CasellaValore(Casella::TxR1, "Picture2", {600, 960, 1095, 405}, true),
-    Passo("BtR1p", "Picture2", Casella::TxR1, +1, {600, 1440, 495, 405}, "+ R1, aumenta di %p",
-          "Aggiunge %p a R1"),
-    Passo("BtR1m", "Picture2", Casella::TxR1, -1, {1200, 1440, 495, 405}, "- R1, diminuisci di %p",
-          "Toglie %p a R1; non scende sotto %f"),
+    Passo("BtR1p", "Picture2", Casella::TxR1, +1, {600, 1440, 495, 405},
+          DA_TRADURRE("Form1", "+ R1, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a R1")),
+    Passo("BtR1m", "Picture2", Casella::TxR1, -1, {1200, 1440, 495, 405},
+          DA_TRADURRE("Form1", "- R1, diminuisci di %p"),
+          DA_TRADURRE("Form1", "Toglie %p a R1; non scende sotto %f")),
     // I1 panel
     Pannello("Picture3", Casella::TxI1, {1320, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
-             Bordo::Piatto, Figura::FrecciaSu, "Corrente I1",
-             "Corrente del ramo del primo generatore, positiva nel verso della freccia: verso "
-             "l'alto, dal generatore al filo in alto."),
+             Bordo::Piatto, Figura::FrecciaSu, DA_TRADURRE("Form1", "Corrente I1"),
+             DA_TRADURRE(
+                 "Form1",
+                 "Corrente del ramo del primo generatore, positiva nel verso della freccia: verso "
+                 "l'alto, dal generatore al filo in alto.")),
     Etichetta("LabI1", "Picture3", Casella::TxI1, {480, 0, 495, 495}, "I1", kGrigio, "I1"),
     CasellaValore(Casella::TxI1, "Picture3", {120, 600, 1095, 405}, false),
     // E2 panel
     Pannello("Picture4", Casella::TxE2, kGeneratore2, kGrigio, Bordo::Nessuno, Figura::Nessuna,
-             "Generatore 2", kDescrizioneGeneratore2),
+             DA_TRADURRE("Form1", "Generatore 2"), kDescrizioneGeneratore2),
     Disco("Shape2", "Picture4", Casella::TxE2),
     Etichetta("Label4", "Picture4", Casella::TxE2, {480, 240, 975, 495}, "+  E2", kRosa, "E2"),
     CasellaValore(Casella::TxE2, "Picture4", {480, 960, 1095, 405}, true),
-    Passo("BtE2p", "Picture4", Casella::TxE2, +1, {480, 1440, 495, 405}, "+ E2, aumenta di %p",
-          "Aggiunge %p a E2"),
-    Passo("BtE2m", "Picture4", Casella::TxE2, -1, {1080, 1440, 495, 405}, "- E2, diminuisci di %p",
-          "Toglie %p a E2"),
+    Passo("BtE2p", "Picture4", Casella::TxE2, +1, {480, 1440, 495, 405},
+          DA_TRADURRE("Form1", "+ E2, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a E2")),
+    Passo("BtE2m", "Picture4", Casella::TxE2, -1, {1080, 1440, 495, 405},
+          DA_TRADURRE("Form1", "- E2, diminuisci di %p"), DA_TRADURRE("Form1", "Toglie %p a E2")),
     // R2 panel
-    Pannello("Picture5", Casella::TxR2, {5520, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
-             Bordo::Nessuno, Figura::Resistenza, "Resistenza interna R2",
-             "Resistenza interna del secondo generatore, in serie con E2: la casella R2 e i tasti "
-             "per aumentarla e diminuirla di %p; non scende sotto %f."),
+    Pannello(
+        "Picture5", Casella::TxR2, {5520, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
+        Bordo::Nessuno, Figura::Resistenza, DA_TRADURRE("Form1", "Resistenza interna R2"),
+        DA_TRADURRE(
+            "Form1",
+            "Resistenza interna del secondo generatore, in serie con E2: la casella R2 e i tasti "
+            "per aumentarla e diminuirla di %p; non scende sotto %f.")),
     Etichetta("Label2", "Picture5", Casella::TxR2, {960, 360, 495, 495}, "R2", kGrigio, "R2"),
     CasellaValore(Casella::TxR2, "Picture5", {600, 960, 1095, 405}, true),
-    Passo("BtR2p", "Picture5", Casella::TxR2, +1, {600, 1440, 495, 405}, "+ R2, aumenta di %p",
-          "Aggiunge %p a R2"),
-    Passo("BtR2m", "Picture5", Casella::TxR2, -1, {1200, 1440, 495, 405}, "- R2, diminuisci di %p",
-          "Toglie %p a R2; non scende sotto %f"),
+    Passo("BtR2p", "Picture5", Casella::TxR2, +1, {600, 1440, 495, 405},
+          DA_TRADURRE("Form1", "+ R2, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a R2")),
+    Passo("BtR2m", "Picture5", Casella::TxR2, -1, {1200, 1440, 495, 405},
+          DA_TRADURRE("Form1", "- R2, diminuisci di %p"),
+          DA_TRADURRE("Form1", "Toglie %p a R2; non scende sotto %f")),
     // I2 panel
-    Pannello("Picture6", Casella::TxI2, {5160, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
-             Bordo::Piatto, Figura::FrecciaSu, "Corrente I2",
-             "Corrente del ramo del secondo generatore, positiva nel verso della freccia: verso "
-             "l'alto, dal generatore al filo in alto."),
+    Pannello(
+        "Picture6", Casella::TxI2, {5160, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
+        Bordo::Piatto, Figura::FrecciaSu, DA_TRADURRE("Form1", "Corrente I2"),
+        DA_TRADURRE(
+            "Form1",
+            "Corrente del ramo del secondo generatore, positiva nel verso della freccia: verso "
+            "l'alto, dal generatore al filo in alto.")),
     Etichetta("Label3", "Picture6", Casella::TxI2, {480, 0, 495, 495}, "I2", kGrigio, "I2"),
     CasellaValore(Casella::TxI2, "Picture6", {120, 600, 1095, 405}, false),
     // R3 panel
-    Pannello("Picture7", Casella::TxR3, {10320, 4200, kLatoResistore, kAltezzaResistore}, kGrigio,
-             Bordo::Nessuno, Figura::Resistenza, "Carico R3",
-             "Resistenza del carico, alimentato dai due generatori in parallelo: la casella R3 e "
-             "i tasti per aumentarla e diminuirla di %p; non scende sotto %f."),
+    Pannello(
+        "Picture7", Casella::TxR3, {10320, 4200, kLatoResistore, kAltezzaResistore}, kGrigio,
+        Bordo::Nessuno, Figura::Resistenza, DA_TRADURRE("Form1", "Carico R3"),
+        DA_TRADURRE(
+            "Form1",
+            "Resistenza del carico, alimentato dai due generatori in parallelo: la casella R3 e "
+            "i tasti per aumentarla e diminuirla di %p; non scende sotto %f.")),
     Etichetta("LabR3", "Picture7", Casella::TxR3, {960, 360, 495, 495}, "R3", kGrigio, "R3"),
     CasellaValore(Casella::TxR3, "Picture7", {600, 960, 1095, 405}, true),
-    Passo("BtR3p", "Picture7", Casella::TxR3, +1, {600, 1440, 495, 405}, "+ R3, aumenta di %p",
-          "Aggiunge %p a R3"),
-    Passo("BtR3m", "Picture7", Casella::TxR3, -1, {1200, 1440, 495, 405}, "- R3, diminuisci di %p",
-          "Toglie %p a R3; non scende sotto %f"),
+    Passo("BtR3p", "Picture7", Casella::TxR3, +1, {600, 1440, 495, 405},
+          DA_TRADURRE("Form1", "+ R3, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a R3")),
+    Passo("BtR3m", "Picture7", Casella::TxR3, -1, {1200, 1440, 495, 405},
+          DA_TRADURRE("Form1", "- R3, diminuisci di %p"),
+          DA_TRADURRE("Form1", "Toglie %p a R3; non scende sotto %f")),
     // I3 panel
-    Pannello("Picture8", Casella::TxI3, {9960, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
-             Bordo::Piatto, Figura::FrecciaGiu, "Corrente I3",
-             "Corrente nel carico, positiva nel verso della freccia: verso il basso, dal filo in "
-             "alto attraverso il carico; uguale alla somma di I1 e I2."),
+    Pannello(
+        "Picture8", Casella::TxI3, {9960, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
+        Bordo::Piatto, Figura::FrecciaGiu, DA_TRADURRE("Form1", "Corrente I3"),
+        DA_TRADURRE(
+            "Form1",
+            "Corrente nel carico, positiva nel verso della freccia: verso il basso, dal filo in "
+            "alto attraverso il carico; uguale alla somma di I1 e I2.")),
     Etichetta("LabI3", "Picture8", Casella::TxI3, {480, 0, 495, 495}, "I3", kGrigio, "I3"),
     CasellaValore(Casella::TxI3, "Picture8", {120, 600, 1095, 405}, false),
     // E3 panel
-    Pannello("Picture9", Casella::TxE3, {12840, 3840, kLatoCorrente, kAltezzaCorrente}, kRosa,
-             Bordo::Piatto, Figura::Nessuna, "Tensione sul carico E3",
-             "Tensione ai capi del carico: il filo in alto rispetto al filo in basso. Il segno + "
-             "segna il lato positivo, in alto."),
+    Pannello(
+        "Picture9", Casella::TxE3, {12840, 3840, kLatoCorrente, kAltezzaCorrente}, kRosa,
+        Bordo::Piatto, Figura::Nessuna, DA_TRADURRE("Form1", "Tensione sul carico E3"),
+        DA_TRADURRE(
+            "Form1",
+            "Tensione ai capi del carico: il filo in alto rispetto al filo in basso. Il segno + "
+            "segna il lato positivo, in alto.")),
     Etichetta("LabE3", "Picture9", Casella::TxE3, {240, 0, 855, 495}, "+  E3", kRosa, "E3"),
     CasellaValore(Casella::TxE3, "Picture9", {120, 600, 1095, 405}, false),
     // The explanation button and, in front of everything, the explanation
@@ -196,15 +222,15 @@ constexpr std::array kControlli = {
               Genere::Tasto,
               kNomeForm,
               {3600, 0, 5895, 615},
-              "Uando Th\u00E9venin in sette passaggi",
+              DA_TRADURRE("Form1", "Uando Th\u00E9venin in sette passaggi"),
               kSistema,
               std::nullopt,
               Bordo::Rilievo,
               Figura::Nessuna,
               true,
               true,
-              "Uando Th\u00E9venin in sette passaggi",
-              "Mostra o nasconde i sette passaggi del calcolo"},
+              DA_TRADURRE("Form1", "Uando Th\u00E9venin in sette passaggi"),
+              DA_TRADURRE("Form1", "Mostra o nasconde i sette passaggi del calcolo")},
     Controllo{"Tx",
               Genere::TestoMultiriga,
               kNomeForm,
@@ -216,8 +242,8 @@ constexpr std::array kControlli = {
               Figura::Nessuna,
               true,
               false,
-              "Sette passaggi di Th\u00E9venin",
-              "Il metodo di calcolo, passo per passo"},
+              DA_TRADURRE("Form1", "Sette passaggi di Th\u00E9venin"),
+              DA_TRADURRE("Form1", "Il metodo di calcolo, passo per passo")},
 };
 
 // Where a wire ends inside a panel, the panel in front hides that end.
@@ -374,10 +400,13 @@ std::string Riempi(std::string_view descrizione, std::string_view separatore) {
   return testo;
 }
 
-std::string ConValore(std::string_view valore, std::string_view descrizione) {
-  std::string testo = "Valore: ";
-  testo.append(valore).append(". ").append(descrizione);
-  return testo;
+std::string ConValore(std::string_view valore, std::string_view descrizione, const Lingua& lingua) {
+  return Componi(lingua.Traduci(kContestoForm, DA_TRADURRE("Form1", "Valore: %1. %2")),
+                 {valore, descrizione});
+}
+
+std::string Tradotto(std::string_view testo, const Lingua& lingua) {
+  return testo.empty() ? std::string() : lingua.Traduci(kContestoForm, testo);
 }
 
 }  // namespace ambivolta::forma

@@ -4,7 +4,9 @@
 // with its kind, name, parent, rectangle, caption, font, colours, picture and
 // focus stop; the thirteen wires of the schematic; the explanation text; the
 // Tab order; and what each control tells a screen reader. Standard library
-// only. Positions and sizes are in twips, 15 to a pixel at 96 dots per inch.
+// only. The texts are Italian, each marked for translation where it stands
+// (DA_TRADURRE, context Form1); a toolkit shows them through Tradotto. Positions and sizes are in
+// twips, 15 to a pixel at 96 dots per inch.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "model/calcola.h"
+#include "model/lingua.h"
 
 namespace ambivolta::forma {
 
@@ -114,7 +117,7 @@ inline constexpr int kLarghezzaForm = 15075;  // client area, twips
 inline constexpr int kAltezzaForm = 8775;
 inline constexpr Colore kFondoForm = kGrigio;
 inline constexpr std::string_view kDescrizioneForm =
-    "Due generatori reali in parallelo su un carico";
+    DA_TRADURRE("Form1", "Due generatori reali in parallelo su un carico");
 
 // The text every value box holds until the first refresh replaces it.
 inline constexpr std::string_view kSegnaposto = "Text1";
@@ -167,7 +170,13 @@ std::string Riempi(std::string_view descrizione, std::string_view separatore);
 
 // The description of a panel that holds a display box: the box takes no
 // focus, so the panel, which does, opens with the value the box shows.
-// "Valore: 4,76. Corrente nel carico ...".
-std::string ConValore(std::string_view valore, std::string_view descrizione);
+// "Valore: 4,76. Corrente nel carico ...", in the given language (the
+// description already in it).
+std::string ConValore(std::string_view valore, std::string_view descrizione,
+                      const Lingua& lingua = Italiano());
+
+// A text of the description (a caption, an accessible name or description,
+// the explanation text, kDescrizioneForm) in the given language.
+std::string Tradotto(std::string_view testo, const Lingua& lingua);
 
 }  // namespace ambivolta::forma

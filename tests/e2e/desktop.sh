@@ -7,7 +7,9 @@
 # another script of this folder to run in place of desktop.py, such as
 # modifiche.py.
 #
-#   desktop.sh PROGRAM SCREENSHOT.png [CHECKS]
+#   desktop.sh PROGRAM SCREENSHOT.png [CHECKS [ARGS...]]
+#
+# CHECKS gets the program's process id, then ARGS.
 #
 # Every service is started here and stopped on exit: the script runs in a
 # session and process group of its own, which the exit trap empties. Every
@@ -16,7 +18,7 @@
 set -euo pipefail
 
 if [ "${1-}" != --sessione ]; then
-  [ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 PROGRAM SCREENSHOT.png [CHECKS]" >&2; exit 2; }
+  [ $# -ge 2 ] || { echo "usage: $0 PROGRAM SCREENSHOT.png [CHECKS [ARGS...]]" >&2; exit 2; }
   for comando in Xvfb openbox xdotool xwininfo xprop import dbus-run-session dbus-send \
                  setsid timeout pgrep /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$comando" >/dev/null || { echo "missing: $comando" >&2; exit 1; }
@@ -31,12 +33,14 @@ shift
 programma=$1
 foto=$2
 verifiche=${3:-desktop.py}
+argomenti=("${@:4}")
 qui=$(cd "$(dirname "$0")" && pwd)
 
 # Value texts are written with the decimal separator of the locale: the
-# one given (C.UTF-8 unless told), which desktop.py expects too.
-export LC_ALL=${LC_ALL:-C.UTF-8}
-export LANG=$LC_ALL
+# one given (C.UTF-8 unless told), which desktop.py expects too. An empty
+# LC_ALL stays empty, for LANG and LC_NUMERIC to count.
+export LC_ALL=${LC_ALL-C.UTF-8}
+export LANG=${LANG:-${LC_ALL:-C.UTF-8}}
 export AMBIVOLTA_FOTO_SUGGERIMENTO=${foto%.png}-suggerimento.png
 
 lavoro=$(mktemp -d)
@@ -124,4 +128,5 @@ QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$programma" >"$lavoro/programma.log" 2>&1 &
 pid_programma=$!
 
-timeout --foreground --kill-after=5 120 /usr/bin/python3 "$qui/$verifiche" "$pid_programma"
+timeout --foreground --kill-after=5 120 /usr/bin/python3 "$qui/$verifiche" "$pid_programma" \
+  "${argomenti[@]}"

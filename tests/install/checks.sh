@@ -116,6 +116,9 @@ check_tree() {
   check_metainfo "$usr/share/metainfo/$APP_ID.metainfo.xml" "$version"
   appstream_valida validate-tree "$root"
 
+  # With the program come the translations of every catalogue.
+  [ "$program" = --program ] && check_translations "$desktop" "$usr/share/metainfo/$APP_ID.metainfo.xml"
+
   local exec icon
   exec=$(desktop_key "$desktop" Exec)
   icon=$(desktop_key "$desktop" Icon)
@@ -152,6 +155,35 @@ check_large_window() {
     fail "the action grande of $1 is not named 'Large window'"
   [ "$(desktop_group_key "$1" 'Desktop Action grande' 'Name[it]')" = "Finestra grande" ] ||
     fail "the action grande of $1 is not named 'Finestra grande' in Italian"
+}
+
+# check_translations DESKTOP METAINFO: for every language of AMBIVOLTA_LINGUE
+# (the codes of translations/, separated by blanks), the desktop entry has
+# its name, comment, generic name and keywords and the names of the actions
+# grande and verifica in it, each differing from the Italian where the
+# Italian is no proper name; the metainfo has a summary and both paragraphs
+# with xml:lang.
+check_translations() {
+  local lingua key italiano tradotto
+  [ -n "${AMBIVOLTA_LINGUE:-}" ] || fail "AMBIVOLTA_LINGUE names no language"
+  for lingua in $AMBIVOLTA_LINGUE; do
+    for key in Name GenericName Comment Keywords; do
+      tradotto=$(desktop_group_key "$1" 'Desktop Entry' "$key[$lingua]")
+      italiano=$(desktop_group_key "$1" 'Desktop Entry' "$key[it]")
+      [ -n "$tradotto" ] || fail "$1 has no $key[$lingua]"
+      if [ "$key" != Name ] && [ "$tradotto" = "$italiano" ]; then
+        fail "$key[$lingua] of $1 is the Italian"
+      fi
+    done
+    for key in grande verifica; do
+      tradotto=$(desktop_group_key "$1" "Desktop Action $key" "Name[$lingua]")
+      italiano=$(desktop_group_key "$1" "Desktop Action $key" "Name[it]")
+      [ -n "$tradotto" ] && [ "$tradotto" != "$italiano" ] ||
+        fail "the action $key of $1 has no name in $lingua"
+    done
+    [ "$(grep -c "<summary xml:lang=\"$lingua\">" "$2")" = 1 ] || fail "$2 has no summary in $lingua"
+    [ "$(grep -c "<p xml:lang=\"$lingua\">" "$2")" = 2 ] || fail "$2 lacks a paragraph in $lingua"
+  done
 }
 
 # check_test_maker FILE: the desktop entry offers the action "verifica",

@@ -14,12 +14,15 @@
 #            out its 22 lines unwrapped and whole; the toolkit's default font
 #            (of Bt and Tx) is a proportional face that the package brings,
 #            the face that fontconfig's sans-serif gives in the root; the
-#            desktop entry's Exec lines resolve to the installed program; and
-#            apt purge leaves no file of the package behind.
+#            desktop entry's Exec lines resolve to the installed program;
+#            started again with LANGUAGE=en, it is in English by itself
+#            (e2e/lingua.py: every name, Bt and Tx against the catalogue);
+#            and apt purge leaves no file of the package behind.
 #   dark     Qt's GTK platform theme installed, the program started under
 #            GTK's Adwaita:dark: the same pixels, Tx hidden and shown.
 #
-# Screenshots go to OUT_DIR: clean-root[-dark][-explanation].png.
+# Screenshots go to OUT_DIR: clean-root[-dark][-explanation].png,
+# clean-root-en.png.
 #
 # Skips (77) where the machine cannot do it: not root, no namespaces, a host
 # that is not Debian, no Debian mirror reachable, a sanitizer build.
@@ -317,6 +320,14 @@ fase_esegui() {
   passo "screenshot: $(basename "$foto")-explanation.png, Tx shown"
   ferma
   if [ "$MODO" = default ]; then
+    # On an English system: the package's program picks English by itself,
+    # every name, Bt and Tx as its catalogue has them.
+    NEL_PROGRAMMA=("${NEL_PROGRAMMA[@]:0:4}" LANGUAGE=en "${NEL_PROGRAMMA[@]:4}")
+    avvia "$programma"
+    timeout --kill-after=5 120 /usr/bin/python3 "$qui/../e2e/lingua.py" "$PID_PROGRAMMA" \
+      "$qui/../../translations/ambivolta_en.ts" . "$foto-en.png" ||
+      errore "the program in English"
+    ferma
     controlla_caratteri
     controlla_purge
   fi

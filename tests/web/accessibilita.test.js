@@ -1,10 +1,11 @@
 // An accessibility audit of the page with axe-core (tests/web/package.json),
 // in the engine of the run (motori.js): every rule axe runs by default, WCAG
 // 2 A and AA and its best practices, in each state a person meets: at
-// start, with Tx shown, after a result went beyond the display limit, and
-// on a phone (where the engine has a touch screen). No violation; what axe
-// cannot decide on its own is listed, and never whether a control's name
-// holds the label it shows (the step buttons show only "+" or "-").
+// start, with Tx shown, after a result went beyond the display limit, on a
+// phone (where the engine has a touch screen), and in English and German
+// (the texts in the browser's language). No violation; what axe cannot
+// decide on its own is listed, and never whether a control's name holds the
+// label it shows (the step buttons show only "+" or "-").
 // node accessibilita.test.js PAGE_HTML
 'use strict';
 const test = require('node:test');
@@ -44,6 +45,7 @@ const stati = [
   }],
   ['on a phone, upright', { larghezza: 390, altezza: 844, touch: true }, async () => {}],
   ['under an English browser', { lingua: 'en-US' }, async () => {}],
+  ['under a German browser, with Tx shown', { lingua: 'de-DE' }, (b) => b.clic('Bt')],
 ];
 
 for (const [nome, opzioni, prepara] of stati) {

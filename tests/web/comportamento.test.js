@@ -201,11 +201,13 @@ test('the folder, over http', async (t) => {
   }
 });
 
-// The decimal separator follows the browser's preferred language.
+// The decimal separator follows the browser's preferred language, its
+// number format, and not the language of the texts: Italian here for all,
+// by ?lingua=it (lingue.test.js has the texts in each language).
 const lingue = [['it-IT', ','], ['de-DE', ','], ['en-US', '.'], ['en-GB', '.']];
 for (const [lingua, separatore] of lingue) {
   test('the separator under ' + lingua, async () => {
-    const b = await apri(fileUrl(pagina), { lingua });
+    const b = await apri(fileUrl(pagina) + '?lingua=it', { lingua });
     try {
       assert.deepEqual(await b.nove(), INIZIO[separatore]);
       await b.clic('BtE1p');

@@ -2,9 +2,10 @@
 // keys, pastes and an assistive technology's edits (sequenze.js) played on
 // the Qt window on the offscreen platform (sequenza_qt) and on the page in a
 // browser engine, with real mouse and key events on both, under an Italian
-// and an English language.
-// After every event both show the same nine texts, the same control holds
-// the focus, and Tx shows on both or on neither. Nothing here knows what
+// and an English language (the desktop's LANGUAGE and the browser's).
+// After every event both show the same nine texts, the same tooltips on
+// them and the same caption on Bt, in the same language; the same control
+// holds the focus, and Tx shows on both or on neither. Nothing here knows what
 // the texts should be: the two windows are each other's reference.
 // node differenziale.test.js PAGE_HTML SEQUENZA_QT QT_SCREEN_JSON OUT_DIR
 'use strict';
@@ -32,13 +33,13 @@ if (!fs.existsSync(giocatore)) salta(giocatore + ' is not built (the Qt window i
 const SEMI = (process.env.AMBIVOLTA_SEMI || '1,2,3,4,5,6').split(',').map(Number);
 const EVENTI = Number(process.env.AMBIVOLTA_EVENTI || (motore().nome === 'chromium' ? 250 : 100));
 const LINGUE = [
-  { lingua: 'it-IT', locale: 'it_IT.UTF-8' },
-  { lingua: 'en-US', locale: 'C.UTF-8' },
+  { lingua: 'it-IT', locale: 'it_IT.UTF-8', language: '' },
+  { lingua: 'en-US', locale: 'C.UTF-8', language: 'en' },
 ];
 
 // The desktop window's states, from the start and after each event.
-function sulDesktop(file, locale) {
-  const env = { ...process.env, LC_ALL: locale, QT_SCALE_FACTOR: '1', QT_ENABLE_HIGHDPI_SCALING: '0',
+function sulDesktop(file, locale, language) {
+  const env = { ...process.env, LC_ALL: locale, LANGUAGE: language, QT_SCALE_FACTOR: '1', QT_ENABLE_HIGHDPI_SCALING: '0',
     QT_QPA_PLATFORM: 'offscreen:configfile=' + schermo };
   const righe = execFileSync(giocatore, [file], { env, encoding: 'utf8', maxBuffer: 1 << 26 }).trim().split('\n');
   return righe.map((r) => JSON.parse(r));
@@ -48,6 +49,10 @@ const stato = () => ({
   caselle: ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3']
     .map((n) => document.getElementById(n).value),
   fuoco: document.activeElement ? document.activeElement.id : '',
+  // In the order of the desktop's JSON, whose keys are sorted.
+  testi: [document.getElementById('Bt').textContent].concat(
+    ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3']
+      .map((n) => document.getElementById(n).title)),
   tx: !document.getElementById('Tx').hidden,
 });
 
@@ -82,7 +87,7 @@ const ordina = (v) =>
 const mostra = (s) => JSON.stringify(ordina(s));
 
 fs.mkdirSync(uscita, { recursive: true });
-for (const { lingua, locale } of LINGUE) {
+for (const { lingua, locale, language } of LINGUE) {
   test('the page and the desktop window under ' + lingua, async (t) => {
     const b = await apri(fileUrl(pagina), { lingua, appunti: true });
     try {
@@ -91,7 +96,7 @@ for (const { lingua, locale } of LINGUE) {
           const eventi = genera(seme, EVENTI);
           const file = path.join(uscita, 'sequenza-' + lingua + '-' + seme + '.json');
           fs.writeFileSync(file, JSON.stringify(eventi, null, 1) + '\n');
-          const desktop = sulDesktop(file, locale);
+          const desktop = sulDesktop(file, locale, language);
           assert.equal(desktop.length, eventi.length + 1, 'the desktop window printed too few states');
           await b.ricarica();
           assert.equal(mostra(await b.valuta(stato)), mostra(desktop[0]), 'at the start');

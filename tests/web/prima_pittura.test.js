@@ -1,6 +1,7 @@
 // The window at its first paint is the window as it stays: in the frame in
 // which it first shows, it already has its nine start texts with the
-// browser language's separator, Tx's and Bt's fitted font, its scale and
+// browser language's separator, every text in the page's language (Italian,
+// English, German), Tx's and Bt's font fitted to those texts, its scale and
 // place in the viewport and the focus on the first stop, exactly as once
 // the module has taken over; and nothing moves (no layout shift). Under
 // several languages and screens, in both forms. Also when the browser's
@@ -54,6 +55,14 @@ function osserva(caselle) {
       tx: document.getElementById('Tx').hidden,
       fuoco: document.activeElement && document.activeElement.id,
       titoloTxE3: document.getElementById('TxE3').title,
+      // Every text the window shows or names, in the page's language: a
+      // text put in place only after the first paint, or left Italian
+      // there and translated after, differs.
+      lingua: document.documentElement.lang,
+      testi: [...document.querySelectorAll('main.form *, #descrizioni *')].map((el) =>
+        [el.id, el.value !== undefined ? el.value : '', el.childNodes.length && el.firstChild.nodeType === 3 ?
+          el.firstChild.nodeValue : '', el.title, el.getAttribute('aria-label')].join('|')).join('\n'),
+      descrizionePagina: document.querySelector('meta[name="description"]').content,
     };
   };
   requestAnimationFrame(fotogramma);
@@ -109,22 +118,37 @@ async function prova(url, { lingua, larghezza, altezza, touch }) {
 }
 
 const CASI = [
-  ['Italian, at scale 1', { lingua: 'it-IT', larghezza: 1005, altezza: 585, touch: false }, ','],
-  ['English, a larger screen', { lingua: 'en-US', larghezza: 1280, altezza: 800, touch: false }, '.'],
-  ['Swiss German, the point', { lingua: 'de-CH', larghezza: 1005, altezza: 585, touch: false }, '.'],
-  ['German, on a phone on its side', { lingua: 'de-DE', larghezza: 844, altezza: 390, touch: true }, ','],
-  ['English, on a phone upright', { lingua: 'en-GB', larghezza: 390, altezza: 844, touch: true }, '.'],
+  ['Italian, at scale 1', { lingua: 'it-IT', larghezza: 1005, altezza: 585, touch: false }, ',', 'it'],
+  ['English, a larger screen', { lingua: 'en-US', larghezza: 1280, altezza: 800, touch: false }, '.', 'en'],
+  ['Swiss German, the point', { lingua: 'de-CH', larghezza: 1005, altezza: 585, touch: false }, '.', 'de'],
+  ['German, on a phone on its side', { lingua: 'de-DE', larghezza: 844, altezza: 390, touch: true }, ',', 'de'],
+  ['English, on a phone upright', { lingua: 'en-GB', larghezza: 390, altezza: 844, touch: true }, '.', 'en'],
 ];
 
 for (const [forma, url] of [['single file', () => fileUrl(pagina)], ['folder', null]]) {
   test(forma + ': the first paint is the window as it stays', async (t) => {
     const server = url ? null : await servi(sito);
     try {
-      for (const [nome, opzioni, separatore] of CASI) {
+      // The Italian window's texts, which a translated one shares only
+      // where a text is a symbol, a number or a formula.
+      let italiani = null;
+      for (const [nome, opzioni, separatore, lingua] of CASI) {
         await t.test(nome, async () => {
           const esito = await prova(url ? url() : server.url, opzioni);
           const { prima, dopo, spostamenti } = esito;
           assert.deepEqual(prima.stato.nove, INIZIO[separatore]);
+          assert.equal(prima.stato.lingua, lingua);
+          if (lingua === 'it') {
+            italiani = prima.stato;
+          } else if (italiani) {
+            // Bt's caption, the explanation and the page's description
+            // are sentences: translated at the first paint already.
+            assert.notEqual(prima.stato.descrizionePagina, italiani.descrizionePagina);
+            const riga = (s, id) => s.testi.split('\n').find((r) => r.startsWith(id + '|'));
+            for (const id of ['Bt', 'Tx', 'descrizione-Picture1', 'Picture1']) {
+              assert.notEqual(riga(prima.stato, id), riga(italiani, id), id + ' in Italian at the first paint');
+            }
+          }
           assert.equal(esito.adatto, true, 'Bt at ' + prima.stato.carattereBt + ' at the first paint');
           assert.deepEqual(prima.stato, dopo);
           assert.deepEqual(spostamenti, []);

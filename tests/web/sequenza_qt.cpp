@@ -2,7 +2,9 @@
 // desktop window, shown and active on Qt's offscreen platform, and prints
 // the window's state before the first event and after each one, one JSON
 // line each: {"caselle": the nine texts TxE1 to TxI3, "fuoco": the name of
-// the control that holds the focus, "tx": whether Tx shows}.
+// the control that holds the focus, "tx": whether Tx shows, "testi": the
+// caption of Bt and the tooltips of the nine boxes}. The language is the
+// program's own choice from the system's (LANGUAGE).
 //   sequenza_qt SEQUENCE.json
 // Clicks go where a person's would, to whatever lies on top at the centre
 // of the control; keys go to the control that holds the focus.
@@ -17,12 +19,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextStream>
 #include <QWidget>
 
 #include "model/calcola.h"
 #include "window/qt/form1.h"
+#include "window/qt/lingua.h"
 #include "window/qt/toolkit.h"
 
 namespace {
@@ -51,10 +55,18 @@ void Stampa(const QWidget& form) {
         Controllo(form, QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()))));
     caselle.append(box->text());
   }
+  QJsonArray testi{qobject_cast<QPushButton*>(Controllo(form, QStringLiteral("Bt")))->text()};
+  for (const ambivolta::Casella c : ambivolta::kOrdineAggiornamento) {
+    const std::string_view n = ambivolta::NomeCasella(c);
+    testi.append(Controllo(form, QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size())))
+                     ->toolTip());
+  }
   const QWidget* fuoco = QApplication::focusWidget();
-  const QJsonObject stato{{QStringLiteral("caselle"), caselle},
-                          {QStringLiteral("fuoco"), fuoco ? fuoco->objectName() : QString()},
-                          {QStringLiteral("tx"), !Controllo(form, QStringLiteral("Tx"))->isHidden()}};
+  const QJsonObject stato{
+      {QStringLiteral("caselle"), caselle},
+      {QStringLiteral("fuoco"), fuoco ? fuoco->objectName() : QString()},
+      {QStringLiteral("tx"), !Controllo(form, QStringLiteral("Tx"))->isHidden()},
+      {QStringLiteral("testi"), testi}};
   QTextStream(stdout) << QJsonDocument(stato).toJson(QJsonDocument::Compact) << Qt::endl;
 }
 
@@ -111,6 +123,7 @@ int main(int argc, char** argv) {
   if (!file.open(QIODevice::ReadOnly)) Esci(QStringLiteral("cannot read ") + file.fileName());
   const QJsonArray eventi = QJsonDocument::fromJson(file.readAll()).array();
 
+  ambivolta::InstallaLinguaDiSistema(app);
   ambivolta::Form1 form;
   ambivolta::MostraAlCentro(form);
   form.activateWindow();

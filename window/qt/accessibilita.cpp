@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "window/qt/controlli.h"
 #include "window/forma.h"
+#include "window/qt/controlli.h"
+#include "window/qt/lingua.h"
 #include "window/qt/pannello.h"
 #include "window/qt/toolkit.h"
 
@@ -28,7 +29,7 @@ class AccessibilePannello : public QAccessibleWidget {
     if (t != QAccessible::Description) return testo;
     for (const QLineEdit* casella : widget()->findChildren<QLineEdit*>()) {
       if (!casella->isEnabled())
-        testo = Testo(forma::ConValore(LeggiTesto(*casella), testo.toStdString()));
+        testo = Testo(forma::ConValore(LeggiTesto(*casella), testo.toStdString(), LinguaQt()));
     }
     return testo;
   }
@@ -48,13 +49,15 @@ void RegistraInterfacce() {
 }
 
 void NominaControlli(QWidget& form, const Controlli& controlli, std::string_view separatore) {
-  form.setAccessibleDescription(Testo(forma::kDescrizioneForm));
+  form.setAccessibleDescription(Tradotto(forma::kDescrizioneForm));
   for (const forma::Controllo& c : forma::Controlli()) {
     if (c.nomeAccessibile.empty()) continue;  // the discs, which say nothing
     QWidget* w = controlli.Di(c);
-    w->setAccessibleName(Testo(forma::Riempi(c.nomeAccessibile, separatore)));
+    w->setAccessibleName(
+        Testo(forma::Riempi(forma::Tradotto(c.nomeAccessibile, LinguaQt()), separatore)));
     if (!c.descrizioneAccessibile.empty())
-      w->setAccessibleDescription(Testo(forma::Riempi(c.descrizioneAccessibile, separatore)));
+      w->setAccessibleDescription(
+          Testo(forma::Riempi(forma::Tradotto(c.descrizioneAccessibile, LinguaQt()), separatore)));
   }
 }
 

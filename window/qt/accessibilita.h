@@ -13,8 +13,8 @@ struct Controlli;
 // is built: Qt keeps the interface it made first for each control.
 void RegistraInterfacce();
 
-// What a screen reader says of each control, in Italian, as the window's
-// description has it (forma::Controllo::nomeAccessibile and
+// What a screen reader says of each control, in the window's language, as
+// the window's description has it (forma::Controllo::nomeAccessibile and
 // descrizioneAccessibile). Called once, after every control is built; the
 // descriptions of the nine value boxes are the explanations that Calcola
 // keeps current (ImpostaSpiegazione).

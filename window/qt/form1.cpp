@@ -5,10 +5,11 @@
 #include <QPushButton>
 
 #include "model/spiegazione.h"
-#include "window/qt/accessibilita.h"
 #include "window/forma.h"
+#include "window/qt/accessibilita.h"
 #include "window/qt/fuoco.h"
 #include "window/qt/icona.h"
+#include "window/qt/lingua.h"
 #include "window/qt/schema.h"
 #include "window/qt/spiegazione.h"
 #include "window/qt/suggerimento.h"
@@ -80,7 +81,7 @@ void Form1::Calcola() {
   });
   // What each box now shows, explained with the numbers of this solution.
   for (Casella c : kOrdineAggiornamento)
-    ImpostaSpiegazione(*Box(c), Spiegazione(c, circuito_, soluzione, separatore_));
+    ImpostaSpiegazione(*Box(c), Spiegazione(c, circuito_, soluzione, separatore_, LinguaQt()));
 }
 
 void Form1::MostraRisultato(Casella casella) {

@@ -2,6 +2,7 @@
 
 #include "window/qt/form1.h"
 #include "window/qt/icona.h"
+#include "window/qt/lingua.h"
 #include "window/qt/toolkit.h"
 
 // On a high-density screen Qt scales the whole window by the screen's
@@ -12,6 +13,9 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ambivolta::kIdDesktop));
+  // Italian, or the first of the system's user-interface languages that has
+  // a catalogue; the decimal separator still follows the number settings.
+  ambivolta::InstallaLinguaDiSistema(app);
   ambivolta::Form1 finestra;
   ambivolta::MostraAlCentro(finestra);
   return app.exec();

@@ -4,15 +4,16 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+#include "window/qt/lingua.h"
 #include "window/qt/toolkit.h"
 #include "window/qt/twip.h"
 
 namespace ambivolta {
 
-QString TestoSpiegazione() { return Testo(forma::TestoSpiegazione()); }
+QString TestoSpiegazione() { return Tradotto(forma::TestoSpiegazione()); }
 
 QPushButton* CostruisciBt(QWidget& form, const forma::Controllo& c) {
-  auto* bt = new QPushButton(Testo(c.testo), &form);
+  auto* bt = new QPushButton(Tradotto(c.testo), &form);
   bt->setObjectName(Testo(c.nome));
   bt->setAutoDefault(false);
   bt->setDefault(false);
@@ -23,7 +24,7 @@ QPushButton* CostruisciBt(QWidget& form, const forma::Controllo& c) {
 QPlainTextEdit* CostruisciTx(QWidget& form, const forma::Controllo& c) {
   auto* tx = new QPlainTextEdit(&form);
   tx->setObjectName(Testo(c.nome));
-  tx->setPlainText(Testo(c.testo));
+  tx->setPlainText(Tradotto(c.testo));
   tx->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   tx->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   tx->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

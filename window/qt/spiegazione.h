@@ -12,7 +12,7 @@ namespace ambivolta {
 
 // The text of the explanation box Tx as Qt's string: the seven steps by
 // which Calcola solves the circuit, 22 lines, each followed by CR LF
-// (forma::TestoSpiegazione).
+// (forma::TestoSpiegazione), in the window's language.
 QString TestoSpiegazione();
 
 // The builders of the explanation panel, from the window's description,

@@ -1,11 +1,13 @@
 // The page's opening: runs as the browser reads it, right after the window
 // it finds already written in the page, and before the first paint, so that
 // the window shows once and as it stays. It
+//  - puts the texts of the page's language in place (chosen by lingua.js;
+//    the page is written in Italian, and the "lingue" data block holds,
+//    for each language, its texts that differ as [id, field, text] rows);
 //  - takes the decimal separator of the browser's preferred language and
 //    puts it into the texts that hold one (the page is written with the
-//    comma; each such text is in the "testi" data block with U+E000 where
-//    the separator goes); a translation of the texts would be put in place
-//    here in the same way, before the first paint;
+//    comma; each such text is in the "testi" data block, or in its
+//    language's rows of "lingue", with U+E000 where the separator goes);
 //  - gives Tx and Bt their font size and scales the window to the viewport;
 //    once the panels' pictures are decoded, shows it and puts the focus on
 //    the first stop;
@@ -36,21 +38,40 @@
     return '.';
   }
 
-  // The texts with the separator in place: [id, field, text] rows, field
-  // one of value, textContent, title, aria-label.
-  function mettiSeparatore(separatore) {
-    const dati = document.getElementById('testi');
-    if (!dati) return;
-    for (const [id, campo, modello] of JSON.parse(dati.textContent)) {
+  // The data block of this id, read.
+  function dati(id) {
+    const el = document.getElementById(id);
+    return el ? JSON.parse(el.textContent) : null;
+  }
+
+  // Puts [id, field, text] rows in place, the separator where U+E000
+  // stands. field: value, textContent, title, aria-label, content (an
+  // attribute), or caption: a button's caption, the text before the rest of
+  // its name.
+  function metti(righe, separatore) {
+    for (const [id, campo, modello] of righe) {
       const t = modello.split('\uE000').join(separatore);
       const el = document.getElementById(id);
-      if (campo === 'aria-label') {
+      if (campo === 'aria-label' || campo === 'content') {
         el.setAttribute(campo, t);
-        continue;
+      } else if (campo === 'caption') {
+        if (el.firstChild && el.firstChild.nodeType === Node.TEXT_NODE) el.firstChild.nodeValue = t;
+        else el.insertBefore(document.createTextNode(t), el.firstChild);
+      } else {
+        if (campo === 'value') el.defaultValue = t;
+        el[campo] = t;
       }
-      if (campo === 'value') el.defaultValue = t;
-      el[campo] = t;
     }
+  }
+
+  // The page's language, by its catalogue's code ('' for Italian), and its
+  // rows: its texts that hold the separator, and its others.
+  const codice = (self.AmbivoltaLingua && self.AmbivoltaLingua.codice) || '';
+  const lingua = (codice && (dati('lingue') || {})[codice]) || { testi: [], separatore: dati('testi') || [] };
+
+  // The texts with the separator in place.
+  function mettiSeparatore(separatore) {
+    metti(lingua.separatore, separatore);
   }
 
   // Tx and Bt take the largest size of the default font, in steps of half a
@@ -123,7 +144,10 @@
 
   const form = document.querySelector('main.form');
   const separatore = separatoreStimato();
-  if (separatore !== ',') mettiSeparatore(separatore);
+  // A translation's texts that hold the separator are in its separator
+  // rows alone, put in place even when the separator is the comma.
+  metti(lingua.testi, ',');
+  if (codice || separatore !== ',') mettiSeparatore(separatore);
   adattaCarattere(document.getElementById('Tx'), document.getElementById('Bt'));
   adattaScala(form);
   window.addEventListener('resize', () => adattaScala(form));

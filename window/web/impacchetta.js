@@ -7,21 +7,27 @@
 // The window is written into the page from the module's description and
 // its load event, run here under node, so that the browser draws it with
 // the first paint (costruisci.js); the opening script (apertura.js) then
-// puts the browser's decimal separator into it before that paint. Both
-// forms carry a Content-Security-Policy: nothing from the network, only the
-// page's own scripts and styles.
-// node impacchetta.js SORGENTI ASSETS ICONE MODULO USCITA
+// puts the page's language and the browser's decimal separator into it
+// before that paint. Both forms carry a Content-Security-Policy: nothing
+// from the network, only the page's own scripts and styles.
+// node impacchetta.js SORGENTI ASSETS ICONE MODULO USCITA TRADUZIONI
 //   SORGENTI  folder of ambivolta.html, ambivolta.css and the scripts
 //   ASSETS    folder of the pictures (resistenza.png ...)
 //   ICONE     folder of the program's icon: ambivolta.svg, ambivolta-192.png,
 //             ambivolta-512.png
 //   MODULO    the module built with its WebAssembly embedded
 //   USCITA    where both forms go
+//   TRADUZIONI  the catalogues, ambivolta_<code>.ts: each becomes a script
+//             of the page in its head, before lingua.js (lingue/<code>.js
+//             in the folder), and the window is written once in each
+//             language, for the texts that the opening puts in its place
+// node finds sax (Debian's node-sax) through NODE_PATH.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const { stato, costruisci, nominatoDalContenuto } = require('./costruisci');
+const { leggiCatalogo } = require('./catalogo');
 
 // The separator's place in the texts that hold one.
 const SEGNO = '\uE000';
@@ -75,11 +81,32 @@ function separatori() {
   return tabella;
 }
 
-// The window as the load event leaves it, with this separator.
-function finestra(modulo, separatore) {
-  const forma = modulo.forma(separatore);
+// Marks a text for the catalogues (lupdate reads it): the Italian itself.
+const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
+const kSenzaScript = QT_TRANSLATE_NOOP('Pagina', 'Ambivolta ha bisogno di JavaScript.');
+
+// The catalogues of translations/, by language code, sorted: each with the
+// script that the page loads, which holds the texts of the page (not those
+// of the desktop entry and the metainfo).
+function cataloghi(traduzioni) {
+  const perLaPagina = (contesti) => Object.fromEntries(Object.entries(contesti).filter(([k]) => k !== 'Desktop'));
+  return fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort().map((f) => {
+    const codice = f.slice('ambivolta_'.length, -'.ts'.length);
+    const c = leggiCatalogo(leggi(path.join(traduzioni, f)), f);
+    if (c.lingua !== codice.split('_')[0]) throw new Error(f + ' holds the language ' + c.lingua);
+    const pagina = perLaPagina(c.contesti);
+    const js = '(self.AmbivoltaCataloghi = self.AmbivoltaCataloghi || {})[' + JSON.stringify(codice) + '] = ' +
+        JSON.stringify(pagina) + ';\n';
+    return { codice, contesti: c.contesti, pagina, js, file: 'lingue/' + codice + '.js' };
+  });
+}
+
+// The window as the load event leaves it, with this separator, in the
+// language of this catalogue (null: Italian).
+function finestra(modulo, separatore, catalogo = null) {
+  const forma = modulo.forma(separatore, catalogo);
   const s = stato(forma);
-  const pagina = new modulo.Pagina(s.superficie, separatore);
+  const pagina = new modulo.Pagina(s.superficie, separatore, catalogo);
   pagina.avvia();
   pagina.delete();
   return { forma, controlli: s.controlli };
@@ -117,14 +144,55 @@ function testiColSeparatore(conVirgola, conSegno) {
   return righe;
 }
 
+// Every text of the window a person sees or hears, as [id, field, text]
+// rows, field one of value, textContent, title, aria-label, content (the
+// page's meta description): what the window's HTML holds, read the same
+// way the opening writes it.
+function testiFinestra(f) {
+  const righe = [['descrizione-pagina', 'content', f.forma.descrizione],
+    [f.forma.nome, 'aria-label', f.forma.titolo], ['descrizione-' + f.forma.nome, 'textContent', f.forma.descrizione]];
+  for (const c of f.forma.controlli) {
+    const s = f.controlli.get(c.nome);
+    const casella = c.genere === 'ingresso' || c.genere === 'risultato' || c.genere === 'multiriga';
+    const pulsante = c.genere === 'passo' || c.genere === 'tasto';
+    if (casella) righe.push([c.nome, 'value', s.testo]);
+    // A button whose name is in its content holds its caption and, after
+    // it, the rest of its name: the field "caption" is the caption alone.
+    else if (pulsante && nominatoDalContenuto(c)) righe.push([c.nome, 'caption', s.testo]);
+    else if (c.genere !== 'pannello' && c.genere !== 'disco') righe.push([c.nome, 'textContent', s.testo]);
+    if (c.genere === 'ingresso' || c.genere === 'risultato') righe.push([c.nome, 'title', s.titolo]);
+    if (s.descrizione) righe.push(['descrizione-' + c.nome, 'textContent', s.descrizione]);
+    if (c.genere === 'etichetta' || !c.nomeAccessibile) continue;
+    if (!nominatoDalContenuto(c)) righe.push([c.nome, 'aria-label', c.nomeAccessibile]);
+    else if (c.nomeAccessibile.length > s.testo.length) righe.push(['nome-' + c.nome, 'textContent', c.nomeAccessibile.slice(s.testo.length)]);
+  }
+  return righe;
+}
+
+// The rows that turn the Italian window into the translated one: the texts
+// that differ. Both windows must hold the same elements, so that the
+// opening can put one language's texts into the other's HTML.
+function testiTradotti(italiana, tradotta, codice) {
+  const chiave = ([id, campo]) => id + ' ' + campo;
+  const [a, b] = [testiFinestra(italiana), testiFinestra(tradotta)];
+  if (a.map(chiave).join('\n') !== b.map(chiave).join('\n')) {
+    throw new Error(codice + ': the translated window holds other elements than the Italian one');
+  }
+  const html = (f) => costruisci(f.forma, f.controlli);
+  if (html(italiana).css !== html(tradotta).css) throw new Error(codice + ': the translated window is laid out otherwise');
+  return b.filter((r, i) => r[2] !== a[i][2]);
+}
+
 // The page's HTML from the template: the window written in, the policy,
-// the title and the description in the head.
-function scriviPagina(modello, { forma, finestra: f, testi, politica, testa = '' }) {
+// the title and the description in the head, the translations of its
+// texts.
+function scriviPagina(modello, { forma, finestra: f, testi, lingue, politica, testa = '' }) {
   const dati = '<script type="application/json" id="testi">' + inline(JSON.stringify(testi)) + '</script>\n' +
+    '<script type="application/json" id="lingue">' + inline(JSON.stringify(lingue)) + '</script>\n' +
     '<script type="application/json" id="separatori">' + inline(JSON.stringify(separatori())) + '</script>';
   let html = sostituisci(modello, '<!-- the window -->', f.html + '\n' + dati);
   html = sostituisci(html, '<title></title>',
-    '<meta name="description" content="' + attributo(forma.descrizione) + '">\n' +
+    '<meta name="description" id="descrizione-pagina" content="' + attributo(forma.descrizione) + '">\n' +
     '<title>' + attributo(forma.titolo) + '</title>' + testa);
   return sostituisci(html, '<meta charset="utf-8">',
     '<meta charset="utf-8">\n<meta http-equiv="Content-Security-Policy" content="' + politica + '">');
@@ -139,18 +207,44 @@ function impronte(html, elemento) {
 
 const politica = (regole) => Object.entries(regole).map(([k, v]) => k + ' ' + v.join(' ')).join('; ');
 
-async function impacchetta(sorgenti, assets, icone, modulo, uscita) {
-  const caricato = await require(path.resolve(modulo, 'ambivolta.js'))();
+// Packs both forms once the module has loaded under node. Written with
+// then() rather than async/await, which lupdate's script reader (Qt 6.4)
+// does not read, and so would miss the texts marked in this file.
+function impacchetta(sorgenti, assets, icone, modulo, uscita, traduzioni) {
+  return require(path.resolve(modulo, 'ambivolta.js'))().then((caricato) =>
+    impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, traduzioni));
+}
+
+function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, traduzioni) {
   const conVirgola = finestra(caricato, ',');
   const testi = testiColSeparatore(conVirgola, finestra(caricato, SEGNO));
   const forma = conVirgola.forma;
   const f = costruisci(forma, conVirgola.controlli);
+  // Each language: its texts that hold the separator, as the Italian ones
+  // in testi, and its other texts that differ from the Italian ones; the
+  // opening puts both in place.
+  const tutti = cataloghi(traduzioni);
+  const lingue = {};
+  for (const c of tutti) {
+    const tradotta = finestra(caricato, ',', c.pagina);
+    const separatore = testiColSeparatore(tradotta, finestra(caricato, SEGNO, c.pagina));
+    const conSegno = new Set(separatore.map(([id, campo]) => id + ' ' + campo));
+    lingue[c.codice] = {
+      testi: testiTradotti(conVirgola, tradotta, c.codice).filter(([id, campo]) => !conSegno.has(id + ' ' + campo)),
+      separatore,
+    };
+  }
 
-  const modello = leggi(path.join(sorgenti, 'ambivolta.html'));
+  // Without scripts the page cannot choose: the notice in every language.
+  const senzaScript = '<noscript><p lang="it">' + attributo(kSenzaScript) + '</p>' + tutti.map((c) =>
+    '<p lang="' + attributo(c.codice) + '">' + attributo((c.pagina.Pagina || {})[kSenzaScript] || kSenzaScript) + '</p>').join('') +
+    '</noscript>';
+  const modello = sostituisci(leggi(path.join(sorgenti, 'ambivolta.html')), '<noscript></noscript>', senzaScript);
   const css = leggi(path.join(sorgenti, 'ambivolta.css')) + '\n/* The window, written when the page is packed. */\n' + f.css;
   const apertura = leggi(path.join(sorgenti, 'apertura.js'));
   const figure = ['resistenza.png', 'freccia_su.png', 'freccia_giu.png'];
-  const script = { 'ambivolta.js': path.join(modulo, 'ambivolta.js'), 'pagina.js': path.join(sorgenti, 'pagina.js') };
+  const script = { 'ambivolta.js': path.join(modulo, 'ambivolta.js'), 'pagina.js': path.join(sorgenti, 'pagina.js'),
+    'lingua.js': path.join(sorgenti, 'lingua.js') };
   const conApertura = sostituisci(modello, '<script src="apertura.js"></script>', '<script>\n' + inline(apertura) + '</script>');
   const fondo = '#' + forma.fondo.toString(16).padStart(6, '0');
 
@@ -165,6 +259,7 @@ async function impacchetta(sorgenti, assets, icone, modulo, uscita) {
   for (const lato of [192, 512]) metti('ambivolta-' + lato + '.png', fs.readFileSync(path.join(icone, 'ambivolta-' + lato + '.png')));
   for (const fig of figure) metti(fig, fs.readFileSync(path.join(assets, fig)));
   for (const [nome, da] of Object.entries(script)) metti(nome, fs.readFileSync(da));
+  for (const c of tutti) metti(c.file, c.js);
   metti('ambivolta.webmanifest', JSON.stringify({
     name: forma.titolo,
     short_name: forma.titolo,
@@ -181,12 +276,14 @@ async function impacchetta(sorgenti, assets, icone, modulo, uscita) {
       { src: 'ambivolta.svg', sizes: 'any', type: 'image/svg+xml' },
     ],
   }, null, 2) + '\n');
-  const indice = scriviPagina(conApertura, {
-    forma, finestra: f, testi,
+  const cartella = sostituisci(conApertura, '<script src="cataloghi.js"></script>',
+    tutti.map((c) => '<script src="' + attributo(c.file) + '"></script>').join('\n'));
+  const indice = scriviPagina(cartella, {
+    forma, finestra: f, testi, lingue,
     testa: '\n<link rel="manifest" href="ambivolta.webmanifest">\n<meta name="theme-color" content="' + fondo + '">',
     politica: politica({
       'default-src': ["'none'"],
-      'script-src': ["'self'", ...impronte(conApertura, 'script'), "'wasm-unsafe-eval'"],
+      'script-src': ["'self'", ...impronte(cartella, 'script'), "'wasm-unsafe-eval'"],
       'style-src': ["'self'"],
       'img-src': ["'self'"],
       'manifest-src': ["'self'"],
@@ -202,12 +299,15 @@ async function impacchetta(sorgenti, assets, icone, modulo, uscita) {
   const nomi = ['./', ...[...file.keys()].filter((n) => n !== 'index.html').sort()];
   metti('servizio.js', sostituisci(leggi(path.join(sorgenti, 'servizio.js')), 'const CONTENUTO = null;',
     'const CONTENUTO = ' + JSON.stringify({ nome: 'ambivolta-' + impronta.digest('hex').slice(0, 16), file: nomi }) + ';'));
+  fs.mkdirSync(path.join(sito, 'lingue'));
   for (const [nome, dati] of file) fs.writeFileSync(path.join(sito, nome), dati);
 
   // The single file.
   let stile = css;
   for (const fig of figure) stile = sostituisci(stile, 'url(' + fig + ')', 'url(' + dataUrl('image/png', path.join(assets, fig)) + ')');
-  let unico = conApertura;
+  let unico = sostituisci(conApertura, '<script src="cataloghi.js"></script>',
+    tutti.map((c) => '<script>\n' + inline(c.js) + '</script>').join('\n'));
+  unico = sostituisci(unico, '<script src="lingua.js"></script>', '<script>\n' + inline(leggi(script['lingua.js'])) + '</script>');
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', path.join(icone, 'ambivolta.svg')) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">', '<style>\n' + stile + '</style>');
@@ -216,7 +316,7 @@ async function impacchetta(sorgenti, assets, icone, modulo, uscita) {
   const moduloJs = '\n' + inline(leggi(script['ambivolta.js']));
   unico = sostituisci(unico, '</body>', '<script type="text/plain" id="modulo">' + moduloJs + '</script>\n</body>');
   unico = scriviPagina(unico, {
-    forma, finestra: f, testi,
+    forma, finestra: f, testi, lingue,
     politica: politica({
       'default-src': ["'none'"],
       'script-src': [...impronte(unico, 'script'), sha256(moduloJs), "'wasm-unsafe-eval'"],
@@ -231,8 +331,8 @@ async function impacchetta(sorgenti, assets, icone, modulo, uscita) {
 
 if (require.main === module) {
   const argomenti = process.argv.slice(2);
-  if (argomenti.length !== 5) {
-    console.error('usage: node impacchetta.js SORGENTI ASSETS ICONE MODULO USCITA');
+  if (argomenti.length !== 6) {
+    console.error('usage: node impacchetta.js SORGENTI ASSETS ICONE MODULO USCITA TRADUZIONI');
     process.exit(2);
   }
   impacchetta(...argomenti).catch((e) => {

@@ -50,11 +50,34 @@ class SuperficieJs : public Superficie {
   val js_;
 };
 
-// What the page holds: the surface and the window over it.
+// The page's language over its catalogue, a JavaScript object
+// { context: { Italian text: translation } }; {} or null for Italian.
+class LinguaJs : public Lingua {
+ public:
+  explicit LinguaJs(val catalogo) : catalogo_(std::move(catalogo)) {}
+
+  std::string Traduci(std::string_view contesto, std::string_view testo) const override {
+    if (catalogo_.isNull() || catalogo_.isUndefined()) return std::string(testo);
+    const val testi = catalogo_[std::string(contesto)];
+    if (testi.isNull() || testi.isUndefined()) return std::string(testo);
+    const val t = testi[std::string(testo)];
+    return t.isString() ? t.as<std::string>() : std::string(testo);
+  }
+
+ private:
+  val catalogo_;
+};
+
+// What the page holds: the surface, the language and the window over them.
 class PaginaJs {
  public:
+  // In Italian, the program's own language.
   PaginaJs(val superficie, std::string separatore)
-      : superficie_(std::move(superficie)), pagina_(superficie_, std::move(separatore)) {}
+      : PaginaJs(std::move(superficie), std::move(separatore), val::null()) {}
+  PaginaJs(val superficie, std::string separatore, val catalogo)
+      : superficie_(std::move(superficie)),
+        lingua_(std::move(catalogo)),
+        pagina_(superficie_, std::move(separatore), lingua_) {}
 
   void Avvia() { pagina_.Form_Load(); }
   bool Clic(const std::string& nome) { return pagina_.Clic(nome); }
@@ -65,6 +88,7 @@ class PaginaJs {
 
  private:
   SuperficieJs superficie_;
+  LinguaJs lingua_;
   Pagina pagina_;
 };
 
@@ -115,8 +139,10 @@ const char* NomeFigura(forma::Figura f) {
 }
 
 // The window's description, in pixels at 96 dots per inch, colours as
-// 0xRRGGBB numbers, descriptions written with the separator.
-val FormaJs(const std::string& separatore) {
+// 0xRRGGBB numbers, texts in the language of the catalogue, descriptions
+// written with the separator.
+val FormaJs(const std::string& separatore, val catalogo) {
+  const LinguaJs lingua(std::move(catalogo));
   val controlli = val::array();
   for (const forma::Controllo& c : forma::Controlli()) {
     val o = val::object();
@@ -124,7 +150,7 @@ val FormaJs(const std::string& separatore) {
     o.set("genere", val(NomeGenere(c.genere)));
     o.set("genitore", S(c.genitore));
     o.set("px", Rettangolo(c.genere == forma::Genere::Disco ? forma::Cerchio(c.twip) : c.twip));
-    o.set("testo", S(c.testo));
+    o.set("testo", val(forma::Tradotto(c.testo, lingua)));
     if (c.carattere) {
       val f = val::object();
       f.set("famiglia", S(c.carattere->famiglia));
@@ -139,8 +165,10 @@ val FormaJs(const std::string& separatore) {
     o.set("figura", val(NomeFigura(c.figura)));
     o.set("fermata", c.fermata);
     o.set("visibile", c.visibile);
-    o.set("nomeAccessibile", val(forma::Riempi(c.nomeAccessibile, separatore)));
-    o.set("descrizione", val(forma::Riempi(c.descrizioneAccessibile, separatore)));
+    o.set("nomeAccessibile",
+          val(forma::Riempi(forma::Tradotto(c.nomeAccessibile, lingua), separatore)));
+    o.set("descrizione",
+          val(forma::Riempi(forma::Tradotto(c.descrizioneAccessibile, lingua), separatore)));
     controlli.call<void>("push", o);
   }
   val fili = val::array();
@@ -166,7 +194,7 @@ val FormaJs(const std::string& separatore) {
   val f = val::object();
   f.set("nome", S(forma::kNomeForm));
   f.set("titolo", S(forma::kTitolo));
-  f.set("descrizione", S(forma::kDescrizioneForm));
+  f.set("descrizione", val(forma::Tradotto(forma::kDescrizioneForm, lingua)));
   f.set("larghezza", forma::Pixel(forma::kLarghezzaForm));
   f.set("altezza", forma::Pixel(forma::kAltezzaForm));
   f.set("fondo", forma::kFondoForm);
@@ -175,9 +203,12 @@ val FormaJs(const std::string& separatore) {
   f.set("controlli", controlli);
   f.set("fili", fili);
   f.set("ordineFuoco", ordine);
-  f.set("spiegazione", S(forma::TestoSpiegazione()));
+  f.set("spiegazione", val(forma::Tradotto(forma::TestoSpiegazione(), lingua)));
   return f;
 }
+
+// The same in Italian, the program's own language.
+val FormaItalianaJs(const std::string& separatore) { return FormaJs(separatore, val::null()); }
 
 val RisolviJs(double E1, double E2, double R1, double R2, double R3) {
   const Soluzione s = ambivolta::Risolvi(E1, E2, R1, R2, R3);
@@ -210,11 +241,15 @@ EMSCRIPTEN_BINDINGS(ambivolta) {
   using namespace emscripten;
   class_<ambivolta::PaginaJs>("Pagina")
       .constructor<val, std::string>()
+      .constructor<val, std::string, val>()
       .function("avvia", &ambivolta::PaginaJs::Avvia)
       .function("clic", &ambivolta::PaginaJs::Clic)
       .function("tasto", &ambivolta::PaginaJs::Tasto)
       .function("cambio", &ambivolta::PaginaJs::Cambio);
+  // forma(separatore[, catalogo]), new Pagina(superficie, separatore[, catalogo]):
+  // without a catalogue, Italian.
   function("forma", &ambivolta::FormaJs);
+  function("forma", &ambivolta::FormaItalianaJs);
   function("risolvi", &ambivolta::RisolviJs);
   function("leggiNumero", &ambivolta::LeggiNumeroJs);
   function("testoValore", &ambivolta::TestoValoreJs);

@@ -40,8 +40,8 @@ void AggiungiUtf8(char32_t c, std::string& testo) {
 
 }  // namespace
 
-Pagina::Pagina(Superficie& superficie, std::string separatore)
-    : s_(superficie), separatore_(std::move(separatore)) {}
+Pagina::Pagina(Superficie& superficie, std::string separatore, const Lingua& lingua)
+    : s_(superficie), separatore_(std::move(separatore)), lingua_(lingua) {}
 
 void Pagina::Form_Load() {
   ImpostaValoriIniziali(circuito_);
@@ -105,15 +105,17 @@ void Pagina::Calcola() {
       [this](const Scrittura& w) { s_.ImpostaTesto(NomeCasella(w.casella), w.testo); });
   for (const Casella c : kOrdineAggiornamento) {
     const std::string_view nome = NomeCasella(c);
-    s_.ImpostaSpiegazione(nome, Spiegazione(c, circuito_, soluzione, separatore_));
+    s_.ImpostaSpiegazione(nome, Spiegazione(c, circuito_, soluzione, separatore_, lingua_));
     // A display box takes no focus, so the panel that holds it, which does,
     // opens its description with the value the box shows.
     if (Ingresso(c)) continue;
     const forma::Controllo* pannello = forma::Trova(forma::Trova(nome)->genitore);
     s_.ImpostaSpiegazione(
         pannello->nome,
-        forma::ConValore(s_.LeggiTesto(nome),
-                         forma::Riempi(pannello->descrizioneAccessibile, separatore_)));
+        forma::ConValore(
+            s_.LeggiTesto(nome),
+            forma::Riempi(forma::Tradotto(pannello->descrizioneAccessibile, lingua_), separatore_),
+            lingua_));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
+#include "model/lingua.h"
 
 namespace ambivolta {
 
@@ -39,8 +40,10 @@ class Superficie {
 
 class Pagina : public Finestra {
  public:
-  // separatore: the decimal separator of the browser's language, UTF-8.
-  Pagina(Superficie& superficie, std::string separatore);
+  // separatore: the decimal separator of the browser's number format,
+  // UTF-8; lingua: the page's language, for the explanations of the boxes.
+  // Both outlive the page.
+  Pagina(Superficie& superficie, std::string separatore, const Lingua& lingua = Italiano());
 
   // The load event: the start values, Calcola, Tx given its working height.
   // Once, after the page holds every control and before the user acts.
@@ -74,6 +77,7 @@ class Pagina : public Finestra {
 
   Superficie& s_;
   std::string separatore_;
+  const Lingua& lingua_;
   Circuito circuito_;
   Comandi comandi_{circuito_, *this};
 };

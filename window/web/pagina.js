@@ -1,9 +1,13 @@
 // The page's glue. The C++ window (Pagina, in the module) gets every click
 // and every typed character by control name; it reaches the page only
 // through the surface below. Nothing here computes or reads a number.
-/* global AmbivoltaModulo */
+/* global AmbivoltaModulo, AmbivoltaLingua */
 (function () {
   'use strict';
+
+  // Marks a text of the page for the catalogues (lupdate reads it); it
+  // stands for the Italian text itself.
+  const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
 
   // The decimal separator of the browser's preferred language: "," for
   // Italian, "." for English.
@@ -225,11 +229,12 @@
   // the module takes over its controls by name.
   function avvia(modulo) {
     const { separatore, clic } = window.AmbivoltaApertura;
-    const forma = modulo.forma(separatore);
+    const catalogo = AmbivoltaLingua.catalogo;
+    const forma = modulo.forma(separatore, catalogo);
     const elementi = new Map([[forma.nome, document.getElementById(forma.nome)]]);
     for (const c of forma.controlli) elementi.set(c.nome, document.getElementById(c.nome));
 
-    const pagina = new modulo.Pagina(superficie(elementi), separatore);
+    const pagina = new modulo.Pagina(superficie(elementi), separatore, catalogo);
     for (const c of forma.controlli) {
       const el = elementi.get(c.nome);
       if (c.genere === 'passo' || c.genere === 'tasto') collegaTasto(forma, elementi, pagina, c.nome, el);
@@ -242,7 +247,7 @@
     // The same texts as the page was written with: the circuit's start.
     pagina.avvia();
     // For tests and the curious: the window as the page holds it.
-    window.ambivolta = { modulo, forma, pagina, elementi, separatore };
+    window.ambivolta = { modulo, forma, pagina, elementi, separatore, lingua: AmbivoltaLingua.codice };
     // Clicks that came while the module was loading, in their order.
     for (const nome of clic.splice(0)) pagina.clic(nome);
     registraLavoratore();
@@ -260,7 +265,8 @@
       apertura.separatore = separatore;
     }
     const errore = (e) => {
-      document.body.textContent = 'Ambivolta non si avvia: ' + e;
+      document.body.textContent = AmbivoltaLingua.traduci('Pagina',
+          QT_TRANSLATE_NOOP('Pagina', 'Ambivolta non si avvia: %1')).replace('%1', String(e));
     };
     // The module's script: in the single file a block of text that runs
     // only now (its hash is in the page's policy), in the folder a file.

@@ -1,0 +1,53 @@
+// The page's language, chosen before the window is drawn: ?lingua=en in the
+// address, else the first of the browser's languages (navigator.languages)
+// that is Italian or has a catalogue, exactly ("pt-BR") or by its language
+// alone ("en" for "en-GB"); Italian, the program's own, when none matches.
+// The catalogues (translations/, one script each, loaded before this one)
+// stand in AmbivoltaCataloghi by language code. Runs at once, in the head:
+// whatever draws the window finds the texts of its language here. The
+// decimal separator does not come from here but from the browser's number
+// format (pagina.js).
+/* exported AmbivoltaLingua */
+var AmbivoltaLingua = (function () {
+  'use strict';
+
+  const cataloghi = self.AmbivoltaCataloghi || {};
+
+  // The catalogue's code for the preferred tags, most preferred first; ''
+  // for Italian.
+  function scegli(preferite, disponibili) {
+    for (const p of preferite) {
+      if (!p) continue;
+      const tag = String(p).replace(/_/g, '-');
+      const lingua = tag.split('-')[0].toLowerCase();
+      if (lingua === 'it') return '';
+      const esatta = disponibili.find((d) => d.toLowerCase() === tag.toLowerCase());
+      if (esatta) return esatta;
+      if (disponibili.includes(lingua)) return lingua;
+    }
+    return '';
+  }
+
+  let richiesta = null;
+  try {
+    richiesta = new URLSearchParams(self.location.search).get('lingua');
+  } catch (e) {
+    richiesta = null;
+  }
+  const browser = (self.navigator && (self.navigator.languages || [self.navigator.language])) || [];
+  const codice = scegli([richiesta].concat(Array.from(browser)), Object.keys(cataloghi));
+  const catalogo = codice ? cataloghi[codice] : {};
+  if (self.document) self.document.documentElement.lang = codice || 'it';
+
+  return {
+    codice,
+    // { context: { Italian text: translation } }, for the module's Lingua.
+    catalogo,
+    // A text of the page in its language; the Italian when it has none.
+    traduci(contesto, testo) {
+      const t = catalogo[contesto] && catalogo[contesto][testo];
+      return typeof t === 'string' ? t : testo;
+    },
+    scegli,
+  };
+})();
