@@ -1,0 +1,290 @@
+// The test maker's page. How data flows: the address and the form hold the
+// teacher's choices as texts (scelte); the module's prepara() reads them in
+// C++, draws the variants and writes the sheets and the key, or says what
+// is wrong; this script lays the result out as A4 pages, each sheet's
+// schematic built from the window's description (costruisci.js), and
+// writes the choices back into the address. Every text that reaches the
+// page, from the address, the form or the module, goes in as text
+// (textContent, value), never as markup. Nothing here reads a number.
+/* global AmbivoltaVerificaModulo, AmbivoltaCostruisci */
+(function () {
+  'use strict';
+
+  const LETTERE = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ';
+  const INGRESSI = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
+  // The schematic's 1005 pixels scaled to the 180 mm between the margins.
+  const LARGHEZZA_SCHEMA_PX = (180 * 96) / 25.4;
+
+  // The decimal separator of the browser's preferred language, as the
+  // window's page takes it.
+  function separatoreDecimale() {
+    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
+    let formato;
+    try {
+      formato = new Intl.NumberFormat(lingua);
+    } catch (e) {
+      formato = new Intl.NumberFormat();
+    }
+    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
+    return parte ? parte.value : '.';
+  }
+
+  // A seed drawn at random: a whole number below a million, short enough
+  // to read out and to type.
+  function semeCasuale() {
+    const a = new Uint32Array(1);
+    crypto.getRandomValues(a);
+    return String(a[0] % 1000000);
+  }
+
+  // The choices from the address: ?file=4&seme=2027&titolo=...
+  // &controcorrente=0&suggerimento=1&B=24:12:2:4,5:10 (a variant's own
+  // values, E1:E2:R1:R2:R3). What the address lacks takes its default; a
+  // seed it lacks is drawn.
+  function dallIndirizzo(titoloPredefinito) {
+    const q = new URLSearchParams(location.search);
+    const scelte = {
+      file: q.has('file') ? q.get('file') : '4',
+      seme: q.has('seme') ? q.get('seme') : semeCasuale(),
+      titolo: q.has('titolo') ? q.get('titolo') : titoloPredefinito,
+      controcorrente: q.get('controcorrente') !== '0',
+      suggerimento: q.get('suggerimento') === '1',
+      proprie: {},
+    };
+    for (const l of LETTERE) if (q.has(l)) scelte.proprie[l] = q.get(l);
+    return scelte;
+  }
+
+  function nellIndirizzo(scelte, titoloPredefinito) {
+    const q = new URLSearchParams();
+    q.set('file', scelte.file);
+    q.set('seme', scelte.seme);
+    if (scelte.titolo !== titoloPredefinito) q.set('titolo', scelte.titolo);
+    if (!scelte.controcorrente) q.set('controcorrente', '0');
+    if (scelte.suggerimento) q.set('suggerimento', '1');
+    for (const l of LETTERE) if (l in scelte.proprie) q.set(l, scelte.proprie[l]);
+    const indirizzo = location.pathname + '?' + q.toString() + location.hash;
+    try {
+      history.replaceState(null, '', indirizzo);
+    } catch (e) {
+      // Some browsers keep the address of a page opened from a file as it
+      // is; the page works the same.
+    }
+  }
+
+  // What the module reads: the teacher's values by position, null for a
+  // variant that keeps the drawn ones.
+  function richiesta(scelte) {
+    const valori = [];
+    for (const l of LETTERE) valori.push(l in scelte.proprie ? scelte.proprie[l] : null);
+    while (valori.length && valori[valori.length - 1] === null) valori.pop();
+    return {
+      file: scelte.file,
+      seme: scelte.seme,
+      titolo: scelte.titolo,
+      controcorrente: scelte.controcorrente,
+      suggerimento: scelte.suggerimento,
+      valori,
+    };
+  }
+
+  function elemento(tag, classe, testo) {
+    const el = document.createElement(tag);
+    if (classe) el.className = classe;
+    if (testo !== undefined) el.textContent = testo;
+    return el;
+  }
+
+  // The window's schematic with the sheet's texts in its nine boxes: built
+  // from the description as the window's page builds it, then made a
+  // picture: no ids (every sheet has one), nothing to focus or to type in.
+  function schema(forma, caselle) {
+    const cornice = elemento('div', 'schema');
+    cornice.setAttribute('role', 'img');
+    cornice.setAttribute('aria-label', forma.descrizione + ': ' +
+        INGRESSI.map((n) => n.slice(2) + ' ' + caselle[n]).join(', '));
+    cornice.style.setProperty('--scala', String(LARGHEZZA_SCHEMA_PX / forma.larghezza));
+    const form = elemento('div', 'form pronta');
+    const elementi = AmbivoltaCostruisci(forma, form, document.createElement('div'));
+    for (const [nome, el] of elementi) {
+      if (nome in caselle) el.value = caselle[nome];
+      if (el instanceof HTMLInputElement) el.readOnly = true;
+    }
+    for (const el of form.querySelectorAll('[id]')) el.removeAttribute('id');
+    for (const el of form.querySelectorAll('[aria-describedby]')) el.removeAttribute('aria-describedby');
+    const titolo = form.querySelector('h1');
+    if (titolo) titolo.remove();
+    form.inert = true;
+    cornice.appendChild(form);
+    return cornice;
+  }
+
+  function righe(contenitore, testi, classe) {
+    for (const t of testi) contenitore.appendChild(elemento('p', classe, t));
+  }
+
+  function foglio(forma, f) {
+    const s = elemento('section', 'pagina foglio');
+    s.setAttribute('aria-label', f.fila);
+    s.appendChild(elemento('h2', 'titolo-verifica', f.titolo));
+    s.appendChild(elemento('p', 'fila', f.fila));
+    const intestazione = elemento('div', 'intestazione');
+    righe(intestazione, f.intestazione);
+    s.appendChild(intestazione);
+    s.appendChild(schema(forma, f.caselle));
+    s.appendChild(elemento('p', 'consegna', f.consegna));
+    const domande = elemento('div', 'domande');
+    righe(domande, f.domande);
+    s.appendChild(domande);
+    if (f.titoloSuggerimento) {
+      const sugg = elemento('div', 'suggerimento');
+      sugg.appendChild(elemento('h3', '', f.titoloSuggerimento));
+      righe(sugg, f.suggerimento, 'formula');
+      s.appendChild(sugg);
+    }
+    s.appendChild(elemento('p', 'piede', f.piede));
+    return s;
+  }
+
+  function chiave(k) {
+    const s = elemento('section', 'pagina soluzioni');
+    s.setAttribute('aria-label', k.titolo);
+    s.appendChild(elemento('h2', '', k.titolo));
+    s.appendChild(elemento('p', 'sottotitolo', k.sottotitolo));
+    s.appendChild(elemento('p', 'nota', k.nota));
+    for (const f of k.file) {
+      const v = elemento('div', 'soluzione');
+      v.appendChild(elemento('h3', '', f.fila));
+      v.appendChild(elemento('p', 'valori-fila', f.valori));
+      righe(v, f.passi, 'passo');
+      v.appendChild(elemento('p', 'versi', f.versi));
+      s.appendChild(v);
+    }
+    s.appendChild(elemento('p', 'piede', k.piede));
+    return s;
+  }
+
+  function avvia(modulo) {
+    const separatore = separatoreDecimale();
+    const forma = modulo.forma(separatore);
+    const predefinito = modulo.titoloPredefinito;
+    const $ = (id) => document.getElementById(id);
+    const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo') };
+    const spunte = { controcorrente: $('controcorrente'), suggerimento: $('suggerimento') };
+    const corpo = $('valori').tBodies[0];
+    const messaggio = $('messaggio');
+    const fogli = $('fogli');
+
+    const scelte = dallIndirizzo(predefinito);
+    for (const k of Object.keys(campi)) campi[k].value = scelte[k];
+    for (const k of Object.keys(spunte)) spunte[k].checked = scelte[k];
+
+    // One row of the table a variant: its five values, drawn or the
+    // teacher's, and a button back to the drawn ones.
+    function riga(i) {
+      const l = LETTERE[i];
+      let tr = corpo.rows[i];
+      if (tr) return tr;
+      tr = corpo.insertRow();
+      tr.dataset.fila = l;
+      const th = elemento('th', '', 'Fila ' + l);
+      th.scope = 'row';
+      th.id = 'fila-' + l;
+      tr.appendChild(th);
+      INGRESSI.forEach((nome, j) => {
+        const td = tr.insertCell();
+        const box = elemento('input', 'valore');
+        box.type = 'text';
+        box.id = 'valore-' + l + '-' + nome.slice(2);
+        box.autocomplete = 'off';
+        box.spellcheck = false;
+        box.inputMode = 'decimal';
+        box.setAttribute('aria-labelledby', th.id + ' ' + 'intestazione-' + j);
+        box.addEventListener('input', () => {
+          scelte.proprie[l] = [...tr.querySelectorAll('input')].map((b) => b.value).join(':');
+          aggiorna();
+        });
+        td.appendChild(box);
+      });
+      const td = tr.insertCell();
+      const estratti = elemento('button', 'estratti', 'Valori estratti');
+      estratti.type = 'button';
+      estratti.setAttribute('aria-describedby', th.id);
+      estratti.addEventListener('click', () => {
+        delete scelte.proprie[l];
+        aggiorna();
+      });
+      td.appendChild(estratti);
+      return tr;
+    }
+
+    function tabella(estratte) {
+      const n = estratte ? estratte.length : 0;
+      while (corpo.rows.length > n) corpo.deleteRow(-1);
+      for (let i = 0; i < n; ++i) {
+        const tr = riga(i);
+        const l = LETTERE[i];
+        const proprie = l in scelte.proprie ? scelte.proprie[l].split(':') : null;
+        const testi = proprie && proprie.length === INGRESSI.length ? proprie : estratte[i];
+        tr.querySelectorAll('input').forEach((box, j) => {
+          if (box.value !== testi[j]) box.value = testi[j];
+        });
+        tr.classList.toggle('proprie', proprie !== null);
+        tr.querySelector('button').disabled = proprie === null;
+      }
+    }
+
+    function segnala(errori) {
+      const sbagliati = new Set(errori.map((e) => e.campo));
+      for (const k of ['file', 'seme']) campi[k].setAttribute('aria-invalid', String(sbagliati.has(k)));
+      for (const tr of corpo.rows) {
+        const male = sbagliati.has('valori-' + tr.dataset.fila);
+        for (const box of tr.querySelectorAll('input')) box.setAttribute('aria-invalid', String(male));
+      }
+      messaggio.textContent = errori.map((e) => e.messaggio).join('\n');
+    }
+
+    function aggiorna() {
+      const esito = modulo.prepara(richiesta(scelte), separatore);
+      tabella(esito.estratte);
+      segnala(esito.errori);
+      const pagine = [];
+      if (esito.documento) {
+        for (const f of esito.documento.fogli) pagine.push(foglio(forma, f));
+        pagine.push(chiave(esito.documento.chiave));
+      }
+      fogli.replaceChildren(...pagine);
+      $('stampa').disabled = !esito.documento;
+      document.title = esito.documento ? scelte.titolo || predefinito : 'Prepara una verifica';
+      nellIndirizzo(scelte, predefinito);
+      return esito;
+    }
+
+    for (const k of Object.keys(campi)) {
+      campi[k].addEventListener('input', () => {
+        scelte[k] = campi[k].value;
+        aggiorna();
+      });
+    }
+    for (const k of Object.keys(spunte)) {
+      spunte[k].addEventListener('change', () => {
+        scelte[k] = spunte[k].checked;
+        aggiorna();
+      });
+    }
+    $('nuovo-seme').addEventListener('click', () => {
+      scelte.seme = campi.seme.value = semeCasuale();
+      aggiorna();
+    });
+    $('stampa').addEventListener('click', () => window.print());
+    $('scelte').addEventListener('submit', (e) => e.preventDefault());
+
+    aggiorna();
+    // For tests and the curious.
+    window.verifica = { modulo, forma, separatore, scelte, aggiorna };
+  }
+
+  AmbivoltaVerificaModulo().then(avvia, (errore) => {
+    document.getElementById('messaggio').textContent = 'La pagina non si avvia: ' + errore;
+  });
+})();
