@@ -1,0 +1,141 @@
+#include "verifica/documento.h"
+
+#include <cstddef>
+
+#include "model/testo_valore.h"
+#include "verifica/passi.h"
+
+namespace ambivolta::verifica {
+
+namespace {
+
+constexpr std::string_view kPunto = " \u00B7 ";  // " · " between the parts of a footer
+
+std::string Testo(double x, std::string_view separatore) {
+  return TestoValore(x, separatore).value_or(std::string(kFuoriScala));
+}
+
+// The decimal digits of a whole number: the seed and the questions'
+// numbers have no hundredths and no separator.
+std::string Cifre(std::uint64_t n) {
+  std::string cifre;
+  do {
+    cifre.insert(cifre.begin(), static_cast<char>('0' + n % 10));
+    n /= 10;
+  } while (n != 0);
+  return cifre;
+}
+
+// "Seme 2027"
+std::string Seme(const Richiesta& r) { return "Seme " + Cifre(r.seme); }
+
+std::vector<std::string> Domande() {
+  std::vector<std::string> domande;
+  std::uint64_t n = 1;
+  for (const Passo& p : Passi()) {
+    std::string d = Cifre(n++);
+    d.append(". ").append(p.simbolo).append(", ").append(p.descrizione);
+    d.append(": ____________ ").append(p.unita);
+    domande.push_back(std::move(d));
+  }
+  domande.push_back(Cifre(n) +
+                    ". Quali correnti scorrono nel verso opposto alla loro freccia? "
+                    "____________");
+  return domande;
+}
+
+// "E1 = 24 V   E2 = 12 V   R1 = 2 Ω   R2 = 4,5 Ω   R3 = 10 Ω"
+std::string RigaValori(const Valori& v, std::string_view sep) {
+  const std::pair<std::string_view, double> dati[] = {
+      {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}};
+  std::string riga;
+  for (const auto& [nome, x] : dati) {
+    if (!riga.empty()) riga.append("   ");
+    riga.append(nome).append(" = ").append(Testo(x, sep)).append(" ").append(UnitaDi(nome));
+  }
+  return riga;
+}
+
+}  // namespace
+
+std::string TestoCasella(Casella casella, const Valori& v, std::string_view separatore) {
+  switch (casella) {
+    case Casella::TxE1: return Testo(v.E1, separatore);
+    case Casella::TxE2: return Testo(v.E2, separatore);
+    case Casella::TxR1: return Testo(v.R1, separatore);
+    case Casella::TxR2: return Testo(v.R2, separatore);
+    case Casella::TxR3: return Testo(v.R3, separatore);
+    default: return {};
+  }
+}
+
+std::string Controcorrenti(const Soluzione& s) {
+  std::string nomi;
+  const std::pair<std::string_view, double> correnti[] = {{"I1", s.I1}, {"I2", s.I2}, {"I3", s.I3}};
+  for (const auto& [nome, x] : correnti) {
+    const std::optional<std::int32_t> k = Centesimi(x);
+    if (k && *k < 0) {
+      if (!nomi.empty()) nomi.append(", ");
+      nomi.append(nome);
+    }
+  }
+  return nomi;
+}
+
+std::string Piede(const Richiesta& richiesta, const Fila& fila) {
+  std::string piede = Seme(richiesta);
+  piede.append(kPunto).append(NomeFila(fila.lettera));
+  if (!richiesta.controcorrente) piede.append(kPunto).append("correnti concordi");
+  if (fila.dellInsegnante) piede.append(kPunto).append("valori dell'insegnante");
+  return piede;
+}
+
+Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
+                 std::string_view separatore) {
+  Documento d;
+  const std::vector<std::string> domande = Domande();
+  for (const Fila& fila : file) {
+    Foglio f;
+    f.titolo = richiesta.titolo;
+    f.fila = NomeFila(fila.lettera);
+    f.intestazione = {"Nome e cognome: ______________________________",
+                      "Classe: ____________", "Data: ____________"};
+    for (std::size_t i = 0; i < kOrdineAggiornamento.size(); ++i)
+      f.caselle[i] = TestoCasella(kOrdineAggiornamento[i], fila.valori, separatore);
+    f.consegna =
+        "Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in \u03A9). "
+        "Con il teorema di Th\u00E9venin calcola, nell'ordine:";
+    f.domande = domande;
+    if (richiesta.suggerimento) {
+      f.titoloSuggerimento = "Suggerimento: le formule dei sette passaggi";
+      for (const Passo& p : Passi()) f.suggerimento.push_back(p.formula);
+    }
+    f.piede = Piede(richiesta, fila);
+    d.fogli.push_back(std::move(f));
+  }
+
+  Chiave& k = d.chiave;
+  k.titolo = std::string(kTitoloChiave);
+  k.sottotitolo = richiesta.titolo;
+  k.nota =
+      "I risultati sono arrotondati al centesimo solo nella scrittura: ogni passaggio usa i "
+      "valori non arrotondati dei precedenti. Chi arrotonda ogni passaggio pu\u00F2 trovare "
+      "una differenza nell'ultima cifra.";
+  for (const Fila& fila : file) {
+    SoluzioneFila sf;
+    sf.fila = NomeFila(fila.lettera);
+    if (fila.dellInsegnante) sf.fila.append(" (valori dell'insegnante)");
+    sf.valori = RigaValori(fila.valori, separatore);
+    for (const Passo& p : Passi())
+      sf.passi.push_back(Svolgimento(p, fila.valori, fila.soluzione, separatore));
+    const std::string contro = Controcorrenti(fila.soluzione);
+    sf.versi = contro.empty() ? "Tutte le correnti scorrono nel verso della loro freccia."
+                              : "Contro la freccia: " + contro + ".";
+    k.file.push_back(std::move(sf));
+  }
+  k.piede = Seme(richiesta);
+  if (!richiesta.controcorrente) k.piede.append(kPunto).append("correnti concordi");
+  return d;
+}
+
+}  // namespace ambivolta::verifica

@@ -1,0 +1,54 @@
+#pragma once
+
+// The seven steps of the solution as the sheet asks them and the key works
+// them: each with its symbol, its unit, what it is in words, and its
+// formula exactly as the window's explanation writes it (the seven formula
+// lines of forma::TestoSpiegazione):
+//
+//   1. Ie = (E1 - E2) / (R1 + R2)   A
+//   2. Ve = E1 - R1 * Ie            V
+//   3. Re = (R1 * R2) / (R1 + R2)   ohm
+//   4. I3 = Ve / (Re + R3)          A
+//   5. E3 = R3 * I3                 V
+//   6. I1 = (E1 - E3) / R1          A
+//   7. I2 = (E2 - E3) / R2          A
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "verifica/verifica.h"
+
+namespace ambivolta::verifica {
+
+inline constexpr std::string_view kVolt = "V";
+inline constexpr std::string_view kAmpere = "A";
+inline constexpr std::string_view kOhm = "\u03A9";
+
+struct Passo {
+  std::string_view simbolo;      // "Ie"
+  std::string_view unita;        // kAmpere
+  std::string_view descrizione;  // "la corrente nella maglia dei due generatori"
+  std::string formula;           // "Ie = (E1 - E2) / (R1 + R2)"
+};
+
+// The seven steps, in their order.
+const std::array<Passo, 7>& Passi();
+
+// The value of a symbol of the formulas: one of the five parameters or one
+// of the seven answers.
+double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s);
+
+// The unit of a symbol: V for E1, E2, E3, Ve; ohm for R1, R2, R3, Re; A for
+// the currents.
+std::string_view UnitaDi(std::string_view simbolo);
+
+// The step worked three ways, with value texts (hundredths, the separator),
+// a negative number in brackets:
+//   "Ie = (E1 - E2) / (R1 + R2) = (24 - 12) / (2 + 4) = 2 A".
+// The result is the model's answer rounded only in the writing; the numbers
+// put in for earlier answers are their value texts too.
+std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
+                        std::string_view separatore);
+
+}  // namespace ambivolta::verifica
