@@ -73,8 +73,10 @@ const fileUrl = (f) => pathToFileURL(path.resolve(f)).href;
 //   isolata   the network blocked: offline, and every request that is not
 //             the page's own file or inline data aborted
 //   appunti   the page may read and write the clipboard
+//   globale   what the page publishes on window once it has started
 async function apri(url, {
   lingua = 'it-IT', larghezza = 1005, altezza = 585, scala = 1, touch = false, isolata = false, appunti = false,
+  globale = 'ambivolta',
 } = {}) {
   const { chromium: driver } = richiedi();
   const browser = await driver.launch({ executablePath: chromium() });
@@ -99,7 +101,7 @@ async function apri(url, {
   page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
   page.on('request', (r) => { if (!propria(r.url())) richieste.push(r.url()); });
   page.on('requestfailed', (r) => { if (!propria(r.url())) errori.push('request failed: ' + r.url()); });
-  const pronta = () => page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+  const pronta = () => page.waitForFunction((g) => window[g] !== undefined, globale, { timeout: 10000 });
   try {
     await page.goto(url);
     await pronta();

@@ -95,6 +95,18 @@
     return el;
   }
 
+  // What a sheet of paper shows of the window: no step buttons, no Bt and
+  // no Tx, which it cannot press or open.
+  function soloSchema(forma) {
+    const senza = new Set(forma.controlli.filter((c) => ['passo', 'tasto', 'multiriga'].includes(c.genere))
+      .map((c) => c.nome));
+    return {
+      ...forma,
+      controlli: forma.controlli.filter((c) => !senza.has(c.nome)),
+      ordineFuoco: forma.ordineFuoco.filter((n) => !senza.has(n)),
+    };
+  }
+
   // The window's schematic with the sheet's texts in its nine boxes: built
   // from the description as the window's page builds it, then made a
   // picture: no ids (every sheet has one), nothing to focus or to type in.
@@ -107,7 +119,10 @@
     const form = elemento('div', 'form pronta');
     const elementi = AmbivoltaCostruisci(forma, form, document.createElement('div'));
     for (const [nome, el] of elementi) {
-      if (nome in caselle) el.value = caselle[nome];
+      if (nome in caselle) {
+        el.value = caselle[nome];
+        el.dataset.casella = nome;
+      }
       if (el instanceof HTMLInputElement) el.readOnly = true;
     }
     for (const el of form.querySelectorAll('[id]')) el.removeAttribute('id');
@@ -123,50 +138,66 @@
     for (const t of testi) contenitore.appendChild(elemento('p', classe, t));
   }
 
-  function foglio(forma, f) {
-    const s = elemento('section', 'pagina foglio');
-    s.setAttribute('aria-label', f.fila);
-    s.appendChild(elemento('h2', 'titolo-verifica', f.titolo));
-    s.appendChild(elemento('p', 'fila', f.fila));
+  // An A4 page: its body, then its footer at the bottom, the page's number
+  // on the right.
+  function pagina(classe, nome, piede, numero) {
+    const s = elemento('section', 'pagina ' + classe);
+    s.setAttribute('aria-label', nome);
+    const corpo = elemento('div', 'corpo');
+    const fondo = elemento('div', 'piede');
+    fondo.appendChild(elemento('span', '', piede));
+    fondo.appendChild(elemento('span', 'numero', String(numero)));
+    s.append(corpo, fondo);
+    return { s, corpo };
+  }
+
+  function foglio(forma, f, numero) {
+    const { s, corpo } = pagina('foglio', f.fila, f.piede, numero);
+    const testata = elemento('div', 'testata');
+    testata.append(elemento('h2', 'titolo-verifica', f.titolo), elemento('p', 'fila', f.fila));
     const intestazione = elemento('div', 'intestazione');
     righe(intestazione, f.intestazione);
-    s.appendChild(intestazione);
-    s.appendChild(schema(forma, f.caselle));
-    s.appendChild(elemento('p', 'consegna', f.consegna));
+    corpo.append(testata, intestazione, schema(forma, f.caselle), elemento('p', 'consegna', f.consegna));
     const domande = elemento('div', 'domande');
     righe(domande, f.domande);
-    s.appendChild(domande);
+    corpo.appendChild(domande);
     if (f.titoloSuggerimento) {
       const sugg = elemento('div', 'suggerimento');
       sugg.appendChild(elemento('h3', '', f.titoloSuggerimento));
       righe(sugg, f.suggerimento, 'formula');
-      s.appendChild(sugg);
+      corpo.appendChild(sugg);
     }
-    s.appendChild(elemento('p', 'piede', f.piede));
     return s;
   }
 
-  function chiave(k) {
-    const s = elemento('section', 'pagina soluzioni');
-    s.setAttribute('aria-label', k.titolo);
-    s.appendChild(elemento('h2', '', k.titolo));
-    s.appendChild(elemento('p', 'sottotitolo', k.sottotitolo));
-    s.appendChild(elemento('p', 'nota', k.nota));
+  // The key on as many pages as it needs, each with the key's footer: the
+  // variants one after the other, a new page where the next one does not
+  // fit whole. The pages go into contenitore as they are made, to be
+  // measured.
+  function chiave(k, numero, contenitore) {
+    let p = pagina('soluzioni', k.titolo, k.piede, numero);
+    contenitore.appendChild(p.s);
+    p.corpo.append(elemento('h2', '', k.titolo), elemento('p', 'sottotitolo', k.sottotitolo),
+      elemento('p', 'nota', k.nota));
     for (const f of k.file) {
       const v = elemento('div', 'soluzione');
       v.appendChild(elemento('h3', '', f.fila));
       v.appendChild(elemento('p', 'valori-fila', f.valori));
       righe(v, f.passi, 'passo');
       v.appendChild(elemento('p', 'versi', f.versi));
-      s.appendChild(v);
+      p.corpo.appendChild(v);
+      if (p.corpo.scrollHeight > p.corpo.clientHeight && p.corpo.children.length > 1) {
+        p = pagina('soluzioni', k.titolo, k.piede, ++numero);
+        contenitore.appendChild(p.s);
+        p.corpo.appendChild(v);
+      }
     }
-    s.appendChild(elemento('p', 'piede', k.piede));
-    return s;
   }
 
   function avvia(modulo) {
     const separatore = separatoreDecimale();
     const forma = modulo.forma(separatore);
+    const schemaDelFoglio = soloSchema(forma);
     const predefinito = modulo.titoloPredefinito;
     const $ = (id) => document.getElementById(id);
     const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo') };
@@ -248,12 +279,12 @@
       const esito = modulo.prepara(richiesta(scelte), separatore);
       tabella(esito.estratte);
       segnala(esito.errori);
-      const pagine = [];
+      fogli.replaceChildren();
       if (esito.documento) {
-        for (const f of esito.documento.fogli) pagine.push(foglio(forma, f));
-        pagine.push(chiave(esito.documento.chiave));
+        const d = esito.documento;
+        fogli.append(...d.fogli.map((f, i) => foglio(schemaDelFoglio, f, i + 1)));
+        chiave(d.chiave, d.fogli.length + 1, fogli);
       }
-      fogli.replaceChildren(...pagine);
       $('stampa').disabled = !esito.documento;
       document.title = esito.documento ? scelte.titolo || predefinito : 'Prepara una verifica';
       nellIndirizzo(scelte, predefinito);

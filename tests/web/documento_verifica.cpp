@@ -1,0 +1,76 @@
+// The sheets and the key of one test as the core writes them, one text a
+// line in reading order, a form feed after each sheet, the texts of the
+// schematic's boxes after a tab: what the page must print, for the page's
+// print test to compare with.
+//   documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO [VALORI...]
+// CONTROCORRENTE and SUGGERIMENTO are 0 or 1; each VALORI, E1:E2:R1:R2:R3
+// or "-" for the drawn ones, gives a variant from Fila A on. The decimal
+// comma, as under an Italian browser.
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "verifica/documento.h"
+#include "verifica/generatore.h"
+#include "verifica/lettura.h"
+
+namespace {
+
+using namespace ambivolta::verifica;
+
+void Righe(const std::vector<std::string>& righe) {
+  for (const std::string& r : righe) std::cout << r << '\n';
+}
+
+int Male(std::string_view messaggio) {
+  std::cerr << messaggio << '\n';
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) return Male("usage: documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO [VALORI...]");
+  Richiesta r;
+  const Esito<int> file = LeggiFile(argv[1]);
+  const Esito<std::uint64_t> seme = LeggiSeme(argv[2]);
+  if (!file) return Male(file.errore);
+  if (!seme) return Male(seme.errore);
+  r.file = *file.valore;
+  r.seme = *seme.valore;
+  r.controcorrente = std::string_view(argv[3]) == "1";
+  r.suggerimento = std::string_view(argv[4]) == "1";
+  for (int i = 5; i < argc; ++i) {
+    r.valori.emplace_back();
+    if (std::string_view(argv[i]) == "-") continue;
+    const Esito<Valori> v = LeggiValori(argv[i]);
+    if (!v) return Male(v.errore);
+    r.valori.back() = *v.valore;
+  }
+  const Esito<std::vector<Fila>> variante = Genera(r);
+  if (!variante) return Male(variante.errore);
+  const Documento d = Scrivi(r, *variante.valore, ",");
+  for (const Foglio& f : d.fogli) {
+    std::cout << f.titolo << '\n' << f.fila << '\n';
+    Righe(f.intestazione);
+    for (const std::string& c : f.caselle)
+      if (!c.empty()) std::cout << '\t' << c << '\n';
+    std::cout << f.consegna << '\n';
+    Righe(f.domande);
+    if (!f.titoloSuggerimento.empty()) std::cout << f.titoloSuggerimento << '\n';
+    Righe(f.suggerimento);
+    std::cout << f.piede << "\n\f\n";
+  }
+  const Chiave& k = d.chiave;
+  std::cout << k.titolo << '\n' << k.sottotitolo << '\n' << k.nota << '\n';
+  for (const SoluzioneFila& s : k.file) {
+    std::cout << s.fila << '\n' << s.valori << '\n';
+    Righe(s.passi);
+    std::cout << s.versi << '\n';
+  }
+  std::cout << k.piede << '\n';
+  return 0;
+}

@@ -1,0 +1,161 @@
+// The test maker's page printed: the PDF that Chromium makes of it
+// (page.pdf(), A4 from the page's own CSS), read back with poppler's
+// pdftotext, against
+//  - the core's own texts of the same test (documento_verifica, native):
+//    one A4 page a sheet, each sheet's texts in order, its schematic showing
+//    the variant's five values, then the key with every line of it;
+//  - the desktop program's PDF of the same test, when it is built: the
+//    same words on each sheet, the same key word for word.
+// The first page rendered by pdftoppm stays in the build folder to be
+// looked at (verifica-foglio.png, and verifica-soluzioni.png of the key).
+// node verifica_stampa.test.js PAGE_HTML DOCUMENTO_VERIFICA DESKTOP_PROGRAM OUT_DIR
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { apri, richiedi, salta, fileUrl } = require('./banco');
+
+const [pagina, documento, desktop, uscita] = process.argv.slice(2);
+if (!uscita) {
+  console.error('usage: node verifica_stampa.test.js PAGE_HTML DOCUMENTO_VERIFICA DESKTOP_PROGRAM OUT_DIR');
+  process.exit(2);
+}
+richiedi(pagina, documento);
+for (const strumento of ['pdftotext', 'pdftoppm']) {
+  try {
+    execFileSync(strumento, ['-v'], { stdio: 'ignore' });
+  } catch (e) {
+    salta(strumento + ' is missing; scripts/setup-web.sh installs poppler-utils');
+  }
+}
+const conDesktop = fs.existsSync(desktop);
+if (!conDesktop) console.log('# the desktop program is not built: the page is compared with the core alone');
+
+// The tests printed: the page's address, and the same test for the core
+// (count, seed, one current against its arrow, the hint, the teacher's
+// values by variant) and for the desktop's command line; the pictures are
+// made of the one so marked.
+const casi = [
+  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0'], ['--file', '4', '--seme', '2027'], true],
+  ['one variant with the hint', 'file=1&seme=7&suggerimento=1', ['1', '7', '1', '1'],
+    ['--file', '1', '--seme', '7', '--suggerimento']],
+  ['all currents along their arrows', 'file=3&seme=99&controcorrente=0', ['3', '99', '0', '0'],
+    ['--file', '3', '--seme', '99', '--concordi']],
+  ['the teacher\'s values in Fila B', 'file=2&seme=5&B=24:12:2:4,5:10', ['2', '5', '1', '0', '-', '24:12:2:4,5:10'],
+    ['--file', '2', '--seme', '5', '--valori', '-', '--valori', '24:12:2:4,5:10']],
+  ['twenty-six variants, the key over several pages', 'file=26&seme=123456', ['26', '123456', '1', '0'],
+    ['--file', '26', '--seme', '123456']],
+];
+
+const spazi = (t) => t.replace(/\s+/g, ' ').trim();
+const parole = (t) => spazi(t).split(' ').filter(Boolean);
+const ordinate = (t) => parole(t).sort();
+
+// The pages of a PDF as pdftotext reads them, line by line as printed.
+function pagineDi(pdf) {
+  const testo = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
+  const pagine = testo.split('\f');
+  if (pagine[pagine.length - 1].trim() === '') pagine.pop();
+  return pagine;
+}
+
+// Each page's size and the left edge of its text, in points, as poppler
+// places the words.
+function misureDi(pdf) {
+  const xml = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
+  return xml.split('<page ').slice(1).map((p) => ({
+    larghezza: Number(/width="([\d.]+)"/.exec(p)[1]),
+    altezza: Number(/height="([\d.]+)"/.exec(p)[1]),
+    sinistra: Math.min(...[...p.matchAll(/xMin="([\d.]+)"/g)].map((m) => Number(m[1]))),
+  }));
+}
+
+// The core's texts: for each sheet its lines before the schematic, the
+// schematic's box texts, its lines after it; then the key's lines.
+function delNucleo(argomenti) {
+  const parti = execFileSync(documento, argomenti, { encoding: 'utf8' }).split('\f\n');
+  const chiave = parti.pop().split('\n').filter(Boolean);
+  const fogli = parti.map((p) => {
+    const righe = p.split('\n').filter(Boolean);
+    const prima = righe.findIndex((r) => r.startsWith('\t'));
+    const dopo = righe.findLastIndex((r) => r.startsWith('\t')) + 1;
+    return { prima: righe.slice(0, prima), caselle: righe.slice(prima, dopo).map((r) => r.slice(1)), dopo: righe.slice(dopo) };
+  });
+  return { fogli, chiave };
+}
+
+// Each line found in the text after the one before it.
+function inOrdine(testo, righe, dove) {
+  const t = spazi(testo);
+  let da = 0;
+  for (const r of righe) {
+    const i = t.indexOf(spazi(r), da);
+    assert.ok(i >= 0, dove + ': "' + r + '" is missing or out of order in:\n' + t.slice(da, da + 400));
+    da = i + spazi(r).length;
+  }
+}
+
+const temporanea = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-verifica-'));
+
+test('the page printed, against the core and the desktop', async (t) => {
+  const b = await apri(fileUrl(pagina), { globale: 'verifica', larghezza: 1000, altezza: 900 });
+  const { page } = b;
+  try {
+    for (const [nome, query, nucleo, riga, figure] of casi) {
+      await t.test(nome, async () => {
+        await page.goto(fileUrl(pagina) + '?' + query);
+        await page.waitForFunction(() => window.verifica !== undefined);
+        const pdf = path.join(temporanea, 'pagina.pdf');
+        await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+        const stampate = pagineDi(pdf);
+        const atteso = delNucleo(nucleo);
+        const n = atteso.fogli.length;
+
+        // One page a sheet, each with its own texts in order and its
+        // schematic between its heading and its task, showing the five
+        // values; the key on the pages after them.
+        assert.ok(stampate.length > n, 'no page left for the key: ' + stampate.length);
+        atteso.fogli.forEach((f, i) => {
+          const dove = 'sheet ' + (i + 1);
+          inOrdine(stampate[i], [...f.prima, ...f.dopo], dove);
+          const testo = spazi(stampate[i]);
+          const ultima = spazi(f.prima[f.prima.length - 1]);
+          const schema = testo.slice(testo.indexOf(ultima) + ultima.length, testo.indexOf(spazi(f.dopo[0])));
+          for (const c of f.caselle) assert.ok(parole(schema).includes(c), dove + ': the schematic lacks ' + c + ': ' + schema);
+        });
+        inOrdine(stampate.slice(n).join('\n'), atteso.chiave, 'key');
+        // Every page A4 as it is, not shrunk to fit anything wider: the text
+        // starts at the left margin of 15 mm.
+        misureDi(pdf).forEach((m, i) => {
+          const dove = 'page ' + (i + 1) + ': ' + JSON.stringify(m);
+          assert.ok(Math.abs(m.larghezza - 595.28) < 0.5 && Math.abs(m.altezza - 841.89) < 0.5, dove);
+          assert.ok(Math.abs(m.sinistra - (15 * 72) / 25.4) < 0.5, dove);
+        });
+        assert.match(stampate[n], /^\s*Soluzioni/);
+
+        if (figure) {
+          execFileSync('pdftoppm', ['-png', '-r', '96', '-f', '1', '-l', '1', '-singlefile', pdf, path.join(uscita, 'verifica-foglio')]);
+          execFileSync('pdftoppm', ['-png', '-r', '96', '-f', String(n + 1), '-l', String(n + 1), '-singlefile', pdf,
+            path.join(uscita, 'verifica-soluzioni')]);
+        }
+
+        if (!conDesktop) return;
+        const suo = path.join(temporanea, 'desktop.pdf');
+        execFileSync(desktop, [...riga, '-o', suo], {
+          env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'it_IT.UTF-8', LC_ALL: 'it_IT.UTF-8' },
+        });
+        const sue = pagineDi(suo);
+        for (let i = 0; i < n; ++i) assert.deepEqual(ordinate(sue[i]), ordinate(stampate[i]), 'the words of sheet ' + (i + 1));
+        assert.equal(spazi(sue.slice(n).join('\n')), spazi(stampate.slice(n).join('\n')), 'the key');
+      });
+    }
+    assert.deepEqual(b.errori, []);
+  } finally {
+    await b.chiudi();
+    fs.rmSync(temporanea, { recursive: true, force: true });
+  }
+});
+
