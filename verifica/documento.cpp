@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "model/testo_valore.h"
+#include "verifica/lettura.h"
 #include "verifica/passi.h"
 
 namespace ambivolta::verifica {
@@ -15,30 +16,19 @@ std::string Testo(double x, std::string_view separatore) {
   return TestoValore(x, separatore).value_or(std::string(kFuoriScala));
 }
 
-// The decimal digits of a whole number: the seed and the questions'
-// numbers have no hundredths and no separator.
-std::string Cifre(std::uint64_t n) {
-  std::string cifre;
-  do {
-    cifre.insert(cifre.begin(), static_cast<char>('0' + n % 10));
-    n /= 10;
-  } while (n != 0);
-  return cifre;
-}
-
 // "Seme 2027"
-std::string Seme(const Richiesta& r) { return "Seme " + Cifre(r.seme); }
+std::string Seme(const Richiesta& r) { return "Seme " + ScriviSeme(r.seme); }
 
 std::vector<std::string> Domande() {
   std::vector<std::string> domande;
   std::uint64_t n = 1;
   for (const Passo& p : Passi()) {
-    std::string d = Cifre(n++);
+    std::string d = ScriviSeme(n++);
     d.append(". ").append(p.simbolo).append(", ").append(p.descrizione);
     d.append(": ____________ ").append(p.unita);
     domande.push_back(std::move(d));
   }
-  domande.push_back(Cifre(n) +
+  domande.push_back(ScriviSeme(n) +
                     ". Quali correnti scorrono nel verso opposto alla loro freccia? "
                     "____________");
   return domande;

@@ -74,6 +74,15 @@ Esito<std::uint64_t> LeggiSeme(std::string_view testo) {
   return Esito<std::uint64_t>::Bene(seme);
 }
 
+std::string ScriviSeme(std::uint64_t seme) {
+  std::string cifre;
+  do {
+    cifre.insert(cifre.begin(), static_cast<char>('0' + seme % 10));
+    seme /= 10;
+  } while (seme != 0);
+  return cifre;
+}
+
 Esito<double> LeggiValore(std::string_view testo, std::string_view nome) {
   const std::string_view t = SenzaBlank(testo);
   if (!UnNumero(t))

@@ -20,6 +20,9 @@ Esito<int> LeggiFile(std::string_view testo);
 // The seed: a whole number from 0 to 18446744073709551615, digits only.
 Esito<std::uint64_t> LeggiSeme(std::string_view testo);
 
+// The seed's decimal digits, as LeggiSeme reads them: "2027".
+std::string ScriviSeme(std::uint64_t seme);
+
 // One value: an optional sign, digits, at most one decimal point or comma
 // among them ("12", "-5", "2,5", "0.5"). nome ("E1") goes into the message.
 Esito<double> LeggiValore(std::string_view testo, std::string_view nome);
