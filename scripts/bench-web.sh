@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds the page into build-web/ and runs its benchmark in
 # headless Chromium: start-up to the first paint against a static page with
-# the same controls, one step click, the size of the single file.
+# the same controls, one step click, the size of the single file; then the
+# test maker's page: 26 variants and the key made in the page, printed.
 #
 #   scripts/bench-web.sh           the full run, about twenty seconds
 #   scripts/bench-web.sh --quick   a few rounds of each, to see that it all runs
@@ -13,4 +14,6 @@ case "${1:-}" in
 esac
 scripts/setup-web.sh
 scripts/build-web.sh build-web >&2
-exec node bench/web/bench_pagina.js build-web/ambivolta.html "$@"
+node bench/web/bench_pagina.js build-web/ambivolta.html "$@"
+echo
+exec node bench/web/bench_verifica.js build-web/ambivolta-verifica.html "$@"
