@@ -1,18 +1,20 @@
 // The sheets and the key of one test as the core writes them, one text a
-// line in reading order, a form feed after each sheet, the texts of the
-// schematic's boxes after a tab: what the page must print, for the page's
-// print test to compare with.
+// line in reading order, a form feed after each sheet, each of the
+// schematic's nine boxes after a tab ("\tTxE1 24"): what the page must
+// print, for the page's print test to compare with.
 //   documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO [VALORI...]
 // CONTROCORRENTE and SUGGERIMENTO are 0 or 1; each VALORI, E1:E2:R1:R2:R3
 // or "-" for the drawn ones, gives a variant from Fila A on. The decimal
 // comma, as under an Italian browser.
 
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/caselle.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
@@ -56,8 +58,8 @@ int main(int argc, char** argv) {
   for (const Foglio& f : d.fogli) {
     std::cout << f.titolo << '\n' << f.fila << '\n';
     Righe(f.intestazione);
-    for (const std::string& c : f.caselle)
-      if (!c.empty()) std::cout << '\t' << c << '\n';
+    for (std::size_t i = 0; i < f.caselle.size(); ++i)
+      std::cout << '\t' << ambivolta::NomeCasella(ambivolta::kOrdineAggiornamento[i]) << ' ' << f.caselle[i] << '\n';
     std::cout << f.consegna << '\n';
     Righe(f.domande);
     if (!f.titoloSuggerimento.empty()) std::cout << f.titoloSuggerimento << '\n';

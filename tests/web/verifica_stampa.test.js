@@ -6,7 +6,8 @@
 //    the variant's five values, then the key with every line of it;
 //  - the desktop program's PDF of the same test, when it is built: the
 //    same words on each sheet, the same key word for word.
-// The first page rendered by pdftoppm stays in the build folder to be
+// Each sheet's nine boxes read from the words' places in the PDF. The
+// first page rendered by pdftoppm stays in the build folder to be
 // looked at (verifica-foglio.png, and verifica-soluzioni.png of the key).
 // node verifica_stampa.test.js PAGE_HTML DOCUMENTO_VERIFICA DESKTOP_PROGRAM OUT_DIR
 'use strict';
@@ -62,15 +63,36 @@ function pagineDi(pdf) {
   return pagine;
 }
 
-// Each page's size and the left edge of its text, in points, as poppler
-// places the words.
+// Each page's size and its words with their boxes, in points from the
+// page's top-left corner, as poppler places them.
 function misureDi(pdf) {
   const xml = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
+  const entita = (t) => t.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
   return xml.split('<page ').slice(1).map((p) => ({
     larghezza: Number(/width="([\d.]+)"/.exec(p)[1]),
     altezza: Number(/height="([\d.]+)"/.exec(p)[1]),
-    sinistra: Math.min(...[...p.matchAll(/xMin="([\d.]+)"/g)].map((m) => Number(m[1]))),
+    parole: [...p.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+      .map((m) => ({ x0: +m[1], y0: +m[2], x1: +m[3], y1: +m[4], testo: entita(m[5]) })),
   }));
+}
+
+// Where the window's description puts each value box, in its pixels from
+// the top-left corner of the window's client area: inside each bordered
+// panel's border, as the window places them.
+function caselleDellaForma(forma) {
+  const per = new Map(forma.controlli.map((c) => [c.nome, c]));
+  const dove = new Map();
+  for (const c of forma.controlli) {
+    if (c.genere !== 'ingresso' && c.genere !== 'risultato') continue;
+    let { x, y } = c.px;
+    for (let g = per.get(c.genitore); g; g = per.get(g.genitore)) {
+      const bordo = g.bordo === 'piatto' ? 1 : 0;
+      x += g.px.x + bordo;
+      y += g.px.y + bordo;
+    }
+    dove.set(c.nome, { x, y, larghezza: c.px.larghezza, altezza: c.px.altezza });
+  }
+  return dove;
 }
 
 // The core's texts: for each sheet its lines before the schematic, the
@@ -82,7 +104,8 @@ function delNucleo(argomenti) {
     const righe = p.split('\n').filter(Boolean);
     const prima = righe.findIndex((r) => r.startsWith('\t'));
     const dopo = righe.findLastIndex((r) => r.startsWith('\t')) + 1;
-    return { prima: righe.slice(0, prima), caselle: righe.slice(prima, dopo).map((r) => r.slice(1)), dopo: righe.slice(dopo) };
+    const caselle = righe.slice(prima, dopo).map((r) => r.slice(1).split(' '));
+    return { prima: righe.slice(0, prima), caselle, dopo: righe.slice(dopo) };
   });
   return { fogli, chiave };
 }
@@ -118,21 +141,42 @@ test('the page printed, against the core and the desktop', async (t) => {
         // schematic between its heading and its task, showing the five
         // values; the key on the pages after them.
         assert.ok(stampate.length > n, 'no page left for the key: ' + stampate.length);
-        atteso.fogli.forEach((f, i) => {
-          const dove = 'sheet ' + (i + 1);
-          inOrdine(stampate[i], [...f.prima, ...f.dopo], dove);
-          const testo = spazi(stampate[i]);
-          const ultima = spazi(f.prima[f.prima.length - 1]);
-          const schema = testo.slice(testo.indexOf(ultima) + ultima.length, testo.indexOf(spazi(f.dopo[0])));
-          for (const c of f.caselle) assert.ok(parole(schema).includes(c), dove + ': the schematic lacks ' + c + ': ' + schema);
-        });
+        atteso.fogli.forEach((f, i) => inOrdine(stampate[i], [...f.prima, ...f.dopo], 'sheet ' + (i + 1)));
         inOrdine(stampate.slice(n).join('\n'), atteso.chiave, 'key');
         // Every page A4 as it is, not shrunk to fit anything wider: the text
         // starts at the left margin of 15 mm.
-        misureDi(pdf).forEach((m, i) => {
-          const dove = 'page ' + (i + 1) + ': ' + JSON.stringify(m);
+        const misure = misureDi(pdf);
+        misure.forEach((m, i) => {
+          const sinistra = Math.min(...m.parole.map((p) => p.x0));
+          const dove = 'page ' + (i + 1) + ': ' + m.larghezza + ' x ' + m.altezza + ', text from ' + sinistra;
           assert.ok(Math.abs(m.larghezza - 595.28) < 0.5 && Math.abs(m.altezza - 841.89) < 0.5, dove);
-          assert.ok(Math.abs(m.sinistra - (15 * 72) / 25.4) < 0.5, dove);
+          assert.ok(Math.abs(sinistra - (15 * 72) / 25.4) < 0.5, dove);
+        });
+        // Each sheet's schematic: every value in its own box, where the
+        // window's description puts the box, scaled to the printed
+        // schematic; the display boxes empty.
+        const { forma, schemi } = await page.evaluate(() => ({
+          forma: window.verifica.forma,
+          schemi: [...document.querySelectorAll('#fogli > .foglio')].map((p) => {
+            const s = p.querySelector('.schema').getBoundingClientRect();
+            const q = p.getBoundingClientRect();
+            return { x: s.left - q.left, y: s.top - q.top, scala: s.width / window.verifica.forma.larghezza };
+          }),
+        }));
+        const caselle = caselleDellaForma(forma);
+        atteso.fogli.forEach((f, i) => {
+          const pt = 0.75;  // points to a CSS pixel
+          const s = schemi[i];
+          for (const [nome, testo] of f.caselle) {
+            const r = caselle.get(nome);
+            const x0 = (s.x + r.x * s.scala) * pt;
+            const y0 = (s.y + r.y * s.scala) * pt;
+            const x1 = x0 + r.larghezza * s.scala * pt;
+            const y1 = y0 + r.altezza * s.scala * pt;
+            const dentro = misure[i].parole.filter((p) => (p.x0 + p.x1) / 2 > x0 && (p.x0 + p.x1) / 2 < x1 &&
+                (p.y0 + p.y1) / 2 > y0 && (p.y0 + p.y1) / 2 < y1).map((p) => p.testo);
+            assert.deepEqual(dentro, testo ? [testo] : [], 'sheet ' + (i + 1) + ', ' + nome);
+          }
         });
         assert.match(stampate[n], /^\s*Soluzioni/);
 
