@@ -3,12 +3,13 @@
 // and keys in headless Chromium: the choices read from the address and
 // written back into it, the same test again from the same address, a seed
 // drawn when there is none, the teacher's own values, every bad input with
-// its message and no pages, a hostile title and hostile values shown as
-// text, and the print button.
+// its message and no pages, an audit by axe-core, a hostile title and
+// hostile values shown as text, and the print button.
 // node verifica.test.js PAGE_HTML SITE_FOLDER
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const { apri, servi, richiedi, fileUrl, CASELLE } = require('./banco');
 
 const [pagina, sito] = process.argv.slice(2);
@@ -19,6 +20,7 @@ if (!sito) {
 richiedi(pagina, sito);
 
 const APRI = { globale: 'verifica', larghezza: 1000, altezza: 900 };
+const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const INGRESSI = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
 
 // What the page shows: the form, the message, the pages, the table, and
@@ -199,6 +201,22 @@ async function forma(t, nome, base) {
       assert.equal(s.messaggio, '');
       assert.equal(s.pagine.length, 4);
     });
+
+    // What axe-core finds, WCAG 2 A and AA and its best practices, in the
+    // states a teacher meets: a test made, with the hint and values of
+    // their own, and with a bad count.
+    for (const [stato, query] of [['a test', 'file=4&seme=2027'], ['the hint and own values', 'file=2&seme=5&suggerimento=1&B=24:12:2:4:10'],
+      ['a bad count', 'file=0&seme=1']]) {
+      await t.test(nome + ': axe with ' + stato, async (tt) => {
+        await vai(query);
+        // Through the driver, which the page's policy does not stop.
+        await page.evaluate(axe);
+        const esito = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+        for (const r of esito.incomplete) tt.diagnostic('to review by hand: ' + r.id + ' (' + r.nodes.length + ' elements): ' + r.help);
+        assert.deepEqual(esito.violations.map((v) => v.id + ': ' + v.help + '\n    ' +
+          v.nodes.map((n) => n.target.join(' ') + ' ' + n.failureSummary.replace(/\n/g, ' ')).join('\n    ')), []);
+      });
+    }
 
     await t.test(nome + ': Stampa prints with the browser, and the print shows the pages alone', async () => {
       await vai('file=2&seme=1');
