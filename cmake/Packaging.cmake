@@ -15,6 +15,10 @@ if(TARGET ambivolta)
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .)
 endif()
+# The test maker, beside it (verifica/qt).
+if(TARGET ambivolta-verifica)
+  install(TARGETS ambivolta-verifica RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 # Desktop integration after freedesktop.org: menu entry, hicolor icons, metainfo.
 if(UNIX AND NOT APPLE)
@@ -48,7 +52,9 @@ Its window draws two real voltage generators, each an electromotive force
 (E1, E2) behind an internal resistance (R1, R2), connected in parallel and
 feeding a load resistor R3. The user changes the five parameters with step
 buttons or by typing, and reads the load voltage E3 and the branch currents
-I1, I2 and I3, solved by Thévenin's theorem in seven steps.")
+I1, I2 and I3, solved by Thévenin's theorem in seven steps.
+Its second program, ambivolta-verifica, makes a written test on the same
+circuit in several variants, with a worked key, as a PDF.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE

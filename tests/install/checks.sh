@@ -67,7 +67,7 @@ check_tree() {
   for size in "${ICON_SIZES[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/ambivolta.png")
   done
-  [ "$program" = --program ] && expected+=("bin/ambivolta")
+  [ "$program" = --program ] && expected+=("bin/ambivolta" "bin/ambivolta-verifica")
 
   local top
   top=$(cd "$root" && find . -mindepth 1 -maxdepth 1 | sort | tr '\n' ' ')
@@ -87,6 +87,8 @@ check_tree() {
   icon=$(desktop_key "$desktop" Icon)
   if [ "$program" = --program ]; then
     [ -x "$usr/bin/$exec" ] || fail "Exec=$exec is not an installed program"
+    exec=$(desktop_group_key "$desktop" 'Desktop Action verifica' Exec)
+    [ -x "$usr/bin/$exec" ] || fail "the action verifica's Exec=$exec is not an installed program"
   fi
   for size in "${ICON_SIZES[@]}"; do
     check_png "$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" "$size"
@@ -108,7 +110,7 @@ desktop_group_key() {
 # factor 1.5, named in English and in Italian.
 check_large_window() {
   local exec
-  grep -qx 'Actions=grande;' "$1" || fail "$1 does not list the action grande"
+  grep -qE '^Actions=([^;]+;)*grande;([^;]+;)*$' "$1" || fail "$1 does not list the action grande"
   exec=$(desktop_key "$1" Exec)
   [ "$(desktop_group_key "$1" 'Desktop Action grande' Exec)" = "env QT_SCALE_FACTOR=1.5 $exec" ] ||
     fail "the action grande of $1 does not run 'env QT_SCALE_FACTOR=1.5 $exec'"
@@ -116,4 +118,17 @@ check_large_window() {
     fail "the action grande of $1 is not named 'Large window'"
   [ "$(desktop_group_key "$1" 'Desktop Action grande' 'Name[it]')" = "Finestra grande" ] ||
     fail "the action grande of $1 is not named 'Finestra grande' in Italian"
+}
+
+# check_test_maker FILE: the desktop entry offers the action "verifica",
+# which opens the test maker ambivolta-verifica, named in English and in
+# Italian.
+check_test_maker() {
+  grep -qE '^Actions=([^;]+;)*verifica;([^;]+;)*$' "$1" || fail "$1 does not list the action verifica"
+  [ "$(desktop_group_key "$1" 'Desktop Action verifica' Exec)" = ambivolta-verifica ] ||
+    fail "the action verifica of $1 does not run ambivolta-verifica"
+  [ "$(desktop_group_key "$1" 'Desktop Action verifica' Name)" = "Prepare a test" ] ||
+    fail "the action verifica of $1 is not named 'Prepare a test'"
+  [ "$(desktop_group_key "$1" 'Desktop Action verifica' 'Name[it]')" = "Prepara una verifica" ] ||
+    fail "the action verifica of $1 is not named 'Prepara una verifica' in Italian"
 }

@@ -10,6 +10,7 @@ case $what in
   desktop)
     check_desktop "$dir/$APP_ID.desktop"
     check_large_window "$dir/$APP_ID.desktop"
+    check_test_maker "$dir/$APP_ID.desktop"
     ;;
   metainfo)
     check_metainfo "$dir/$APP_ID.metainfo.xml" "$version"
