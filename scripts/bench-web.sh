@@ -16,4 +16,4 @@ scripts/setup-web.sh
 scripts/build-web.sh build-web >&2
 node bench/web/bench_pagina.js build-web/ambivolta.html "$@"
 echo
-exec node bench/web/bench_verifica.js build-web/ambivolta-verifica.html "$@"
+exec node bench/web/bench_verifica_pagina.js build-web/ambivolta-verifica.html "$@"

@@ -2,9 +2,10 @@
 // line in reading order, a form feed after each sheet, each of the
 // schematic's nine boxes after a tab ("\tTxE1 24"): what the page must
 // print, for the page's print test to compare with.
-//   documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO [VALORI...]
-// CONTROCORRENTE and SUGGERIMENTO are 0 or 1; each VALORI, E1:E2:R1:R2:R3
-// or "-" for the drawn ones, gives a variant from Fila A on. The decimal
+//   documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO TITOLO [VALORI...]
+// CONTROCORRENTE and SUGGERIMENTO are 0 or 1; TITOLO "-" for the default;
+// each VALORI, E1:E2:R1:R2:R3 or "-" for the drawn ones, gives a variant
+// from Fila A on. The decimal
 // comma, as under an Italian browser.
 
 #include <cstddef>
@@ -35,7 +36,8 @@ int Male(std::string_view messaggio) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) return Male("usage: documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO [VALORI...]");
+  if (argc < 6)
+    return Male("usage: documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO TITOLO [VALORI...]");
   Richiesta r;
   const Esito<int> file = LeggiFile(argv[1]);
   const Esito<std::uint64_t> seme = LeggiSeme(argv[2]);
@@ -45,7 +47,8 @@ int main(int argc, char** argv) {
   r.seme = *seme.valore;
   r.controcorrente = std::string_view(argv[3]) == "1";
   r.suggerimento = std::string_view(argv[4]) == "1";
-  for (int i = 5; i < argc; ++i) {
+  if (std::string_view(argv[5]) != "-") r.titolo = argv[5];
+  for (int i = 6; i < argc; ++i) {
     r.valori.emplace_back();
     if (std::string_view(argv[i]) == "-") continue;
     const Esito<Valori> v = LeggiValori(argv[i]);

@@ -36,18 +36,20 @@ const conDesktop = fs.existsSync(desktop);
 if (!conDesktop) console.log('# the desktop program is not built: the page is compared with the core alone');
 
 // The tests printed: the page's address, and the same test for the core
-// (count, seed, one current against its arrow, the hint, the teacher's
-// values by variant) and for the desktop's command line; the pictures are
+// (count, seed, one current against its arrow, the hint, the title, the
+// teacher's values by variant) and for the desktop's command line; the pictures are
 // made of the one so marked.
+const TITOLO = 'Compito <b>1</b> & "Thévenin"';
 const casi = [
-  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0'], ['--file', '4', '--seme', '2027'], true],
-  ['one variant with the hint', 'file=1&seme=7&suggerimento=1', ['1', '7', '1', '1'],
-    ['--file', '1', '--seme', '7', '--suggerimento']],
-  ['all currents along their arrows', 'file=3&seme=99&controcorrente=0', ['3', '99', '0', '0'],
+  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0', '-'], ['--file', '4', '--seme', '2027'], true],
+  ['one variant with the hint and a title of markup', 'file=1&seme=7&suggerimento=1&titolo=' + encodeURIComponent(TITOLO),
+    ['1', '7', '1', '1', TITOLO], ['--file', '1', '--seme', '7', '--suggerimento', '--titolo', TITOLO]],
+  ['all currents along their arrows', 'file=3&seme=99&controcorrente=0', ['3', '99', '0', '0', '-'],
     ['--file', '3', '--seme', '99', '--concordi']],
-  ['the teacher\'s values in Fila B', 'file=2&seme=5&B=24:12:2:4,5:10', ['2', '5', '1', '0', '-', '24:12:2:4,5:10'],
-    ['--file', '2', '--seme', '5', '--valori', '-', '--valori', '24:12:2:4,5:10']],
-  ['twenty-six variants, the key over several pages', 'file=26&seme=123456', ['26', '123456', '1', '0'],
+  ['the teacher\'s values in Fila A and B', 'file=3&seme=5&A=30:10:1,5:3:12&B=24:12:2:4,5:10',
+    ['3', '5', '1', '0', '-', '30:10:1,5:3:12', '24:12:2:4,5:10'],
+    ['--file', '3', '--seme', '5', '--valori', '30:10:1,5:3:12', '--valori', '24:12:2:4,5:10']],
+  ['twenty-six variants, the key over several pages', 'file=26&seme=123456', ['26', '123456', '1', '0', '-'],
     ['--file', '26', '--seme', '123456']],
 ];
 
@@ -119,6 +121,28 @@ function inOrdine(testo, righe, dove) {
     assert.ok(i >= 0, dove + ': "' + r + '" is missing or out of order in:\n' + t.slice(da, da + 400));
     da = i + spazi(r).length;
   }
+}
+
+// The key's pages joined, each page's footer (the key's, then the page's
+// number) checked and taken away.
+function senzaPiedi(pagine, piede, prima) {
+  return pagine.map((p, i) => {
+    const righe = p.split('\n').filter((r) => r.trim());
+    const ultima = spazi(righe.pop());
+    assert.equal(ultima, piede + ' ' + (prima + i + 1), 'the footer of page ' + (prima + i + 1));
+    return righe.join('\n');
+  }).join('\n');
+}
+
+// The same words in the same order; else where they part.
+function stesseParole(a, b, dove) {
+  const pa = parole(a);
+  const pb = parole(b);
+  let i = 0;
+  while (i < pa.length && i < pb.length && pa[i] === pb[i]) ++i;
+  if (i === pa.length && i === pb.length) return;
+  const qui = (p) => p.slice(Math.max(0, i - 12), i + 12).join(' ');
+  assert.fail(dove + ': word ' + i + ' differs:\n  desktop: ' + qui(pa) + '\n  page:    ' + qui(pb));
 }
 
 const temporanea = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-verifica-'));
@@ -193,7 +217,10 @@ test('the page printed, against the core and the desktop', async (t) => {
         });
         const sue = pagineDi(suo);
         for (let i = 0; i < n; ++i) assert.deepEqual(ordinate(sue[i]), ordinate(stampate[i]), 'the words of sheet ' + (i + 1));
-        assert.equal(spazi(sue.slice(n).join('\n')), spazi(stampate.slice(n).join('\n')), 'the key');
+        // The key word for word; each program cuts it into pages where its
+        // own fonts make a variant no longer fit, so the footers apart.
+        const piede = atteso.chiave[atteso.chiave.length - 1];
+        stesseParole(senzaPiedi(sue.slice(n), piede, n), senzaPiedi(stampate.slice(n), piede, n), 'the key');
       });
     }
     assert.deepEqual(b.errori, []);

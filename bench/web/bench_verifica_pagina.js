@@ -9,7 +9,7 @@
 //    its size and its pages;
 //  - the size of the single file, as it is and compressed with gzip.
 //
-//   node bench_verifica.js PAGE_HTML [--quick]
+//   node bench_verifica_pagina.js PAGE_HTML [--quick]
 // Figures are only printed, never checked; the exit status is 1 only when
 // something did not run (a round that did not give 26 sheets and a key).
 'use strict';
@@ -22,7 +22,7 @@ const banco = require('../../tests/web/banco');
 
 const [pagina, opzione] = process.argv.slice(2);
 if (!pagina || (opzione && opzione !== '--quick')) {
-  console.error('usage: node bench_verifica.js PAGE_HTML [--quick]');
+  console.error('usage: node bench_verifica_pagina.js PAGE_HTML [--quick]');
   process.exit(2);
 }
 const rapido = opzione === '--quick';
@@ -137,7 +137,7 @@ async function stampe(browser, url, file) {
       console.log((cosa.padEnd(larga) + '  ' + valore.padStart(numeri) + '  ' + obiettivo).trimEnd());
     }
     if (g.mancate > 0) {
-      console.error('bench_verifica: ' + g.mancate + ' rounds did not give ' + FILE + ' sheets and the key');
+      console.error('bench_verifica_pagina: ' + g.mancate + ' rounds did not give ' + FILE + ' sheets and the key');
       process.exitCode = 1;
     }
   } finally {
