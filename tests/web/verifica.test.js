@@ -5,16 +5,19 @@
 // drawn when there is none, the teacher's own values, every bad input with
 // its message and no pages, an audit by axe-core, a hostile title and
 // hostile values shown as text, and the print button.
-// node verifica.test.js PAGE_HTML SITE_FOLDER
+// The page as the single file first shows it is left in OUT_DIR as
+// verifica-web.png, to be looked at.
+// node verifica.test.js PAGE_HTML SITE_FOLDER OUT_DIR
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const path = require('node:path');
 const { apri, servi, richiedi, fileUrl, CASELLE } = require('./banco');
 
-const [pagina, sito] = process.argv.slice(2);
-if (!sito) {
-  console.error('usage: node verifica.test.js PAGE_HTML SITE_FOLDER');
+const [pagina, sito, uscita] = process.argv.slice(2);
+if (!uscita) {
+  console.error('usage: node verifica.test.js PAGE_HTML SITE_FOLDER OUT_DIR');
   process.exit(2);
 }
 richiedi(pagina, sito);
@@ -296,6 +299,12 @@ async function ostile(t, nome, base) {
 }
 
 test('the single file, opened from a file', async (t) => {
+  const b = await apri(fileUrl(pagina) + '?file=4&seme=2027', { ...APRI, altezza: 1100 });
+  try {
+    await b.page.screenshot({ path: path.join(uscita, 'verifica-web.png') });
+  } finally {
+    await b.chiudi();
+  }
   await forma(t, 'file', fileUrl(pagina));
   await ostile(t, 'file', fileUrl(pagina));
 });

@@ -238,8 +238,9 @@
         td.appendChild(box);
       });
       const td = tr.insertCell();
-      const estratti = elemento('button', 'estratti', 'Valori estratti');
+      const estratti = elemento('button', 'estratti', 'Ripristina');
       estratti.type = 'button';
+      estratti.title = 'Ripristina i valori estratti';
       estratti.setAttribute('aria-describedby', th.id);
       estratti.addEventListener('click', () => {
         delete scelte.proprie[l];
