@@ -29,12 +29,12 @@
     return parte ? parte.value : '.';
   }
 
-  // A seed drawn at random: a whole number below a million, short enough
-  // to read out and to type.
+  // A seed drawn at random, as the desktop draws it: a whole number from 1
+  // to 999999, short enough to read out and to type.
   function semeCasuale() {
     const a = new Uint32Array(1);
     crypto.getRandomValues(a);
-    return String(a[0] % 1000000);
+    return String(1 + (a[0] % 999999));
   }
 
   // The choices from the address: ?file=4&seme=2027&titolo=...
