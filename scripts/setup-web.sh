@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the web page needs to build and to be tested, when missing:
 # Debian's emscripten (with node-acorn for its optimiser), chromium, node
-# and npm, poppler-utils (the printed pages read back by pdftotext and
-# pdftoppm), and the pinned npm packages of the browser tests (tests/web,
+# and npm, and the pinned npm packages of the browser tests (tests/web,
 # from its package-lock.json). Idempotent; sudo when not root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake make python3 emscripten node-acorn chromium libfast-float-dev libfmt-dev poppler-utils)
+PACKAGES=(cmake make python3 emscripten node-acorn chromium libfast-float-dev libfmt-dev)
 # Any node of 18 or later serves; Debian's own when there is none.
 command -v node >/dev/null || PACKAGES+=(nodejs)
 command -v npm >/dev/null || PACKAGES+=(npm)

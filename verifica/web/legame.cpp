@@ -3,8 +3,9 @@
 // (the core's Documento) as plain JavaScript objects, or as the messages
 // that say what is wrong, each tied to the field it is about. The page's
 // JavaScript only lays them out; it reads no number and writes no text of
-// its own. The window's description (forma_js.h) draws each sheet's
-// schematic.
+// its own. The window's description, from which each sheet's schematic
+// is built, comes from the window page's own bindings (forma()), linked
+// into this module beside these.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -20,7 +21,6 @@
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
 #include "verifica/verifica.h"
-#include "window/web/forma_js.h"
 
 namespace ambivolta::verifica {
 
@@ -168,7 +168,6 @@ val Prepara(val scelte, const std::string& separatore) {
 
 EMSCRIPTEN_BINDINGS(ambivolta_verifica) {
   using namespace emscripten;
-  function("forma", &ambivolta::FormaJs);
   function("prepara", &ambivolta::verifica::Prepara);
   constant("titoloPredefinito", std::string(ambivolta::verifica::kTitoloPredefinito));
 }

@@ -1,6 +1,6 @@
 // The page's module: Pagina over a Superficie that the page's JavaScript
-// provides, the window's description as plain JavaScript objects
-// (forma_js.h), and the model's conversions for the tests that compare results bit for bit.
+// provides, the window's description as plain JavaScript objects, and the
+// model's conversions for the tests that compare results bit for bit.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -12,7 +12,6 @@
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
 #include "window/forma.h"
-#include "window/web/forma_js.h"
 #include "window/web/pagina.h"
 
 namespace ambivolta {
@@ -68,6 +67,117 @@ class PaginaJs {
   SuperficieJs superficie_;
   Pagina pagina_;
 };
+
+val S(std::string_view s) { return val(std::string(s)); }
+
+val Rettangolo(const forma::Rettangolo& r) {
+  val o = val::object();
+  o.set("x", forma::Pixel(r.sinistra));
+  o.set("y", forma::Pixel(r.alto));
+  o.set("larghezza", forma::Pixel(r.larghezza));
+  o.set("altezza", forma::Pixel(r.altezza));
+  return o;
+}
+
+const char* NomeGenere(forma::Genere g) {
+  switch (g) {
+    case forma::Genere::Pannello: return "pannello";
+    case forma::Genere::Disco: return "disco";
+    case forma::Genere::Etichetta: return "etichetta";
+    case forma::Genere::CasellaIngresso: return "ingresso";
+    case forma::Genere::CasellaRisultato: return "risultato";
+    case forma::Genere::TastoPasso: return "passo";
+    case forma::Genere::Tasto: return "tasto";
+    case forma::Genere::TestoMultiriga: return "multiriga";
+  }
+  return "";
+}
+
+const char* NomeBordo(forma::Bordo b) {
+  switch (b) {
+    case forma::Bordo::Nessuno: return "nessuno";
+    case forma::Bordo::Piatto: return "piatto";
+    case forma::Bordo::Incassato: return "incassato";
+    case forma::Bordo::Rilievo: return "rilievo";
+  }
+  return "";
+}
+
+// The picture's file in assets/, without extension; "" for none.
+const char* NomeFigura(forma::Figura f) {
+  switch (f) {
+    case forma::Figura::Nessuna: return "";
+    case forma::Figura::Resistenza: return "resistenza";
+    case forma::Figura::FrecciaSu: return "freccia_su";
+    case forma::Figura::FrecciaGiu: return "freccia_giu";
+  }
+  return "";
+}
+
+// The window's description, in pixels at 96 dots per inch, colours as
+// 0xRRGGBB numbers, descriptions written with the separator.
+val FormaJs(const std::string& separatore) {
+  val controlli = val::array();
+  for (const forma::Controllo& c : forma::Controlli()) {
+    val o = val::object();
+    o.set("nome", S(c.nome));
+    o.set("genere", val(NomeGenere(c.genere)));
+    o.set("genitore", S(c.genitore));
+    o.set("px", Rettangolo(c.genere == forma::Genere::Disco ? forma::Cerchio(c.twip) : c.twip));
+    o.set("testo", S(c.testo));
+    if (c.carattere) {
+      val f = val::object();
+      f.set("famiglia", S(c.carattere->famiglia));
+      f.set("punti", c.carattere->punti);
+      f.set("grassetto", c.carattere->grassetto);
+      o.set("carattere", f);
+    } else {
+      o.set("carattere", val::null());
+    }
+    o.set("fondo", c.fondo ? val(*c.fondo) : val::null());
+    o.set("bordo", val(NomeBordo(c.bordo)));
+    o.set("figura", val(NomeFigura(c.figura)));
+    o.set("fermata", c.fermata);
+    o.set("visibile", c.visibile);
+    o.set("nomeAccessibile", S(c.nomeAccessibile));
+    o.set("descrizione", val(forma::Riempi(c.descrizioneAccessibile, separatore)));
+    controlli.call<void>("push", o);
+  }
+  val fili = val::array();
+  for (const forma::Filo& f : forma::Fili()) {
+    val o = val::object();
+    o.set("nome", S(f.nome));
+    o.set("x1", forma::Pixel(f.x1));
+    o.set("y1", forma::Pixel(f.y1));
+    o.set("x2", forma::Pixel(f.x2));
+    o.set("y2", forma::Pixel(f.y2));
+    fili.call<void>("push", o);
+  }
+  val ordine = val::array();
+  for (std::string_view n : forma::OrdineFuoco()) ordine.call<void>("push", S(n));
+
+  val colori = val::object();
+  colori.set("testo", forma::kTesto);
+  colori.set("fondoCasella", forma::kFondoCasella);
+  colori.set("testoDisabilitato", forma::kTestoDisabilitato);
+  colori.set("fondoImmagine", forma::kFondoImmagine);
+  colori.set("bordo", forma::kNero);
+
+  val f = val::object();
+  f.set("nome", S(forma::kNomeForm));
+  f.set("titolo", S(forma::kTitolo));
+  f.set("descrizione", S(forma::kDescrizioneForm));
+  f.set("larghezza", forma::Pixel(forma::kLarghezzaForm));
+  f.set("altezza", forma::Pixel(forma::kAltezzaForm));
+  f.set("fondo", forma::kFondoForm);
+  f.set("colori", colori);
+  f.set("spessoreFilo", forma::kSpessoreFilo);
+  f.set("controlli", controlli);
+  f.set("fili", fili);
+  f.set("ordineFuoco", ordine);
+  f.set("spiegazione", S(forma::TestoSpiegazione()));
+  return f;
+}
 
 val RisolviJs(double E1, double E2, double R1, double R2, double R3) {
   const Soluzione s = ambivolta::Risolvi(E1, E2, R1, R2, R3);
