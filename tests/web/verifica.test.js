@@ -1,10 +1,10 @@
 // The test maker's page as a teacher uses it, in both forms (the single
-// file opened from a file, the folder served over http), with real clicks
-// and keys in headless Chromium: the choices read from the address and
-// written back into it, the same test again from the same address, a seed
-// drawn when there is none, the teacher's own values, every bad input with
-// its message and no pages, an audit by axe-core, a hostile title and
-// hostile values shown as text, and the print button.
+// file opened from a file, also alone and offline; the folder served over
+// http), with real clicks and keys in headless Chromium: the choices read
+// from the address and written back into it, the same test again from the
+// same address, a seed drawn when there is none, the teacher's own values,
+// every bad input with its message and no pages, an audit by axe-core, a
+// hostile title and hostile values shown as text, and the print button.
 // The page as the single file first shows it is left in OUT_DIR as
 // verifica-web.png, to be looked at.
 // node verifica.test.js PAGE_HTML SITE_FOLDER OUT_DIR
@@ -12,6 +12,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { apri, servi, richiedi, fileUrl, CASELLE } = require('./banco');
 
@@ -307,6 +308,32 @@ test('the single file, opened from a file', async (t) => {
   }
   await forma(t, 'file', fileUrl(pagina));
   await ostile(t, 'file', fileUrl(pagina));
+});
+
+// The single file as a teacher hands it out: alone in a folder, offline,
+// every request that is not the file itself aborted. It makes the test and
+// asks for nothing else, and stores nothing.
+test('the single file, alone in a folder, offline', async () => {
+  const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-verifica-'));
+  const copia = path.join(cartella, 'ambivolta-verifica.html');
+  fs.copyFileSync(pagina, copia);
+  const b = await apri(fileUrl(copia) + '?file=3&seme=11', { ...APRI, isolata: true });
+  try {
+    const s = await leggi(b.page);
+    assert.deepEqual(s.pagine, ['Fila A', 'Fila B', 'Fila C', 'Soluzioni']);
+    const tracce = await b.page.evaluate(async () => ({
+      locale: localStorage.length,
+      sessione: sessionStorage.length,
+      biscotti: document.cookie,
+      basi: (await indexedDB.databases()).length,
+    }));
+    assert.deepEqual(tracce, { locale: 0, sessione: 0, biscotti: '', basi: 0 });
+    assert.deepEqual(b.richieste, []);
+    assert.deepEqual(b.errori, []);
+  } finally {
+    await b.chiudi();
+    fs.rmSync(cartella, { recursive: true, force: true });
+  }
 });
 
 test('the folder, served over http', async (t) => {
