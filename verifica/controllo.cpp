@@ -25,6 +25,11 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera) {
   using R = Esito<Soluzione>;
   const std::pair<std::string_view, double> dati[] = {
       {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}};
+  for (const auto& [nome, x] : {dati[2], dati[3], dati[4]}) {
+    if (!(x >= kPavimento))
+      return R::Male(Prefisso(lettera) + "la resistenza " + std::string(nome) +
+                     " deve essere almeno " + *TestoValore(kPavimento, kVirgola) + " \u03A9.");
+  }
   for (const auto& [nome, x] : dati) {
     const std::optional<std::string> testo = TestoValore(x, kVirgola);
     if (!testo)
@@ -35,11 +40,6 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera) {
     if (LeggiNumero(*testo, kVirgola) != x)
       return R::Male(Prefisso(lettera) + std::string(nome) +
                      " ha pi\u00F9 di due decimali: le caselle mostrano i centesimi.");
-  }
-  for (const auto& [nome, x] : {dati[2], dati[3], dati[4]}) {
-    if (!(x >= kPavimento))
-      return R::Male(Prefisso(lettera) + "la resistenza " + std::string(nome) +
-                     " deve essere almeno " + *TestoValore(kPavimento, kVirgola) + " \u03A9.");
   }
   const Soluzione s = Risolvi(v.E1, v.E2, v.R1, v.R2, v.R3);
   const std::pair<std::string_view, double> risposte[] = {{"Ie", s.Ie}, {"Ve", s.Ve}, {"Re", s.Re},

@@ -48,6 +48,7 @@ Valori Candidato(std::mt19937_64& motore, const Forma& forma) {
 }  // namespace
 
 std::uint64_t Intero(std::mt19937_64& motore, std::uint64_t n) {
+  if (n == 0) return 0;  // an empty range has no value to give
   constexpr std::uint64_t kMassimo = std::numeric_limits<std::uint64_t>::max();
   // The largest multiple of n that the engine's 2^64 outputs hold whole.
   const std::uint64_t scarto = (kMassimo % n + 1) % n;

@@ -54,8 +54,8 @@ struct Forma {
   friend bool operator==(const Forma&, const Forma&) = default;
 };
 
-// An integer from 0 to n - 1, n at least 1, from the engine's raw output:
-// draws at or above the largest multiple of n are drawn again.
+// An integer from 0 to n - 1 from the engine's raw output: draws at or
+// above the largest multiple of n are drawn again. 0 for n = 0.
 std::uint64_t Intero(std::mt19937_64& motore, std::uint64_t n);
 
 // The shape a circuit has: which of its resistances is the half ohm (R1

@@ -13,7 +13,6 @@
 // of the schematic's nine boxes, the footer. Each toolkit only lays that
 // data out on a page. Every failure is an Esito with an Italian message.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -155,6 +155,9 @@ void TstGeneratore::valoriDellInsegnante_data() {
   QTest::newRow("resistenza sotto 0,1")
       << 4 << 2 << 24.0 << 12.0 << 2.0 << 0.09 << 10.0
       << QStringLiteral("Fila C: la resistenza R2 deve essere almeno 0,1 \u03A9.");
+  QTest::newRow("resistenza di un millesimo")
+      << 4 << 1 << 24.0 << 12.0 << 0.001 << 4.0 << 10.0
+      << QStringLiteral("Fila B: la resistenza R1 deve essere almeno 0,1 \u03A9.");
   QTest::newRow("resistenza zero")
       << 4 << 0 << 24.0 << 12.0 << 2.0 << 4.0 << 0.0
       << QStringLiteral("Fila A: la resistenza R3 deve essere almeno 0,1 \u03A9.");

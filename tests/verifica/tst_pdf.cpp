@@ -79,6 +79,8 @@ class TstPdf : public QObject {
   void caselle();
   void sonde_data();
   void sonde();
+  void titoliLunghi_data();
+  void titoliLunghi();
 
  private:
   QTemporaryDir cartella_;
@@ -270,6 +272,64 @@ void TstPdf::sonde() {
   QCOMPARE(kScalaSchema * pixelPerPunto, 2.0);
   const QPoint origine = (kOrigineSchema * pixelPerPunto).toPoint();
   QCOMPARE(QColor(foglio_.pixel(origine + 2 * punto + QPoint(1, 1))).name(), QColor(colore).name());
+}
+
+void TstPdf::titoliLunghi_data() {
+  QTest::addColumn<QString>("titolo");
+  QTest::newRow("due righe") << QStringLiteral(
+      "Verifica di elettrotecnica della classe terza sezione B, secondo quadrimestre, anno 2026/27");
+  QTest::newRow("molte righe") << QStringLiteral("Verifica della classe terza, ").repeated(12);
+  QTest::newRow("una parola lunga") << QStringLiteral("x").repeated(300);
+}
+
+// A long title stays in the heading: left of the variant's name and above
+// the schematic, shortened with "…" when even a small face cannot hold it.
+void TstPdf::titoliLunghi() {
+  QFETCH(QString, titolo);
+  Richiesta r;
+  r.seme = 3;
+  r.file = 1;
+  r.titolo = titolo.toStdString();
+  const Esito<std::vector<Fila>> file = Genera(r);
+  QVERIFY(file);
+  const QString pdf = cartella_.filePath(QStringLiteral("titolo.pdf"));
+  QCOMPARE(ScriviPdf(Scrivi(r, *file.valore, ","), pdf), QString());
+  const QString html = QString::fromUtf8(Poppler(
+      QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
+                                    pdf, QStringLiteral("-")}));
+  const QRegularExpression parola(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  // The variant's name, wherever the text puts it, and the title's words:
+  // those before "Nome e cognome" but the name.
+  QRectF fila;
+  QList<QRectF> intestazione;
+  QString letto;
+  bool titoloFinito = false;
+  for (auto m = parola.globalMatch(html); m.hasNext();) {
+    const auto w = m.next();
+    const QRectF dove(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                      QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+    const QString testo = w.captured(5);
+    if ((testo == QStringLiteral("Fila") || testo == QStringLiteral("A")) && dove.left() > 400) {
+      fila = fila.isNull() ? dove : fila.united(dove);
+      continue;
+    }
+    if (testo == QStringLiteral("Nome")) titoloFinito = true;
+    if (titoloFinito) continue;
+    intestazione << dove;
+    letto += (letto.isEmpty() ? QString() : QStringLiteral(" ")) + testo;
+  }
+  QVERIFY(!fila.isNull());
+  QVERIFY(!intestazione.isEmpty());
+  for (const QRectF& dove : intestazione) {
+    QVERIFY2(dove.right() < fila.left(), qPrintable(letto));
+    QVERIFY2(dove.bottom() < kOrigineSchema.y(), qPrintable(letto));
+  }
+  // The whole title, or its beginning and "…".
+  if (letto.simplified() != titolo.simplified()) {
+    QVERIFY2(letto.endsWith(QChar(u'\u2026')), qPrintable(letto));
+    QVERIFY2(titolo.simplified().startsWith(letto.chopped(1).simplified()), qPrintable(letto));
+  }
 }
 
 QTEST_MAIN(TstPdf)

@@ -139,7 +139,9 @@ void TstRigaComando::scrive() {
   QVERIFY(vecchio.open(QIODevice::WriteOnly));
   vecchio.write("la verifica di ieri");
   vecchio.close();
-  Corsa c = Esegui({"--file", "2", "--seme", "5", "-o", pdf, "--valori", "24:12:2:4,5:10"},
+  // A value may begin with a minus sign, and take the point or the comma.
+  Corsa c = Esegui({"--file", "2", "--seme", "5", "-o", pdf, "--valori", "-5:12:2:4.5:10",
+                    "--valori=24:12:2:4,5:10"},
                    cartella.path());
   QCOMPARE(c.err, QString());
   QCOMPARE(c.stato, 0);

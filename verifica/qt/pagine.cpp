@@ -1,6 +1,7 @@
 #include "verifica/qt/pagine.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -69,9 +70,29 @@ void Foglio1(QPainter& p, double larghezza, const Foglio& f, int pagina) {
   const QRectF testata(kMargine, kMargine, larghezza, 40);
   p.drawText(testata, Qt::AlignRight | Qt::AlignTop, Q(f.fila));
   const double fila = p.boundingRect(testata, Qt::AlignRight | Qt::AlignTop, Q(f.fila)).width();
-  Penna titolo(p, larghezza - fila - 12);
-  titolo.Scrivi(Q(f.titolo), Carattere(15, true), 6);
-  penna.y = std::max(titolo.y, kMargine + 26);
+  // The title on at most two lines: a long one in a smaller face, down to
+  // 9 points, and beyond that shortened word by word, ending in "…", so
+  // that it never runs into the variant's name or the schematic.
+  const QRectF spazio(kMargine, kMargine, larghezza - fila - 12, 10000);
+  const int a = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  double punti = 15;
+  p.setFont(Carattere(punti, true));
+  const double dueRighe = 2 * QFontMetricsF(Carattere(15, true), p.device()).lineSpacing() + 1;
+  QString titolo = Q(f.titolo);
+  // Too high, or too wide where a word is longer than the line.
+  const auto troppo = [&] {
+    const QRectF r = p.boundingRect(spazio, a, titolo);
+    return r.height() > dueRighe || r.width() > spazio.width() + 0.5;
+  };
+  while (punti > 9 && troppo()) p.setFont(Carattere(punti -= 0.5, true));
+  while (troppo() && titolo.size() > 1) {
+    titolo.chop(1);
+    const qsizetype spazioBianco = titolo.lastIndexOf(' ');
+    titolo = titolo.left(spazioBianco > 0 ? spazioBianco : titolo.size() - 1) + QChar(u'\u2026');
+  }
+  p.drawText(spazio, a, titolo);
+  penna.y = kMargine + p.boundingRect(spazio, a, titolo).height() + 6;
+  penna.y = std::max(penna.y, kMargine + 26);
   // Name, class and date on one line each pair.
   QString intestazione;
   for (const std::string& riga : f.intestazione)
