@@ -37,11 +37,15 @@ if (!conDesktop) console.log('# the desktop program is not built: the page is co
 
 // The tests printed: the page's address, and the same test for the core
 // (count, seed, one current against its arrow, the hint, the title, the
-// teacher's values by variant) and for the desktop's command line; the pictures are
-// made of the one so marked.
+// teacher's values by variant) and for the desktop's command line; the
+// pictures are made of the one so marked, and a title too long for the
+// heading is so marked.
 const TITOLO = 'Compito <b>1</b> & "Thévenin"';
+const LUNGO = 'Verifica della classe terza, '.repeat(30).trim();
+const PAROLA = 'x'.repeat(300);
 const casi = [
-  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0', '-'], ['--file', '4', '--seme', '2027'], true],
+  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0', '-'], ['--file', '4', '--seme', '2027'],
+    { figure: true }],
   ['one variant with the hint and a title of markup', 'file=1&seme=7&suggerimento=1&titolo=' + encodeURIComponent(TITOLO),
     ['1', '7', '1', '1', TITOLO], ['--file', '1', '--seme', '7', '--suggerimento', '--titolo', TITOLO]],
   ['all currents along their arrows', 'file=3&seme=99&controcorrente=0', ['3', '99', '0', '0', '-'],
@@ -51,11 +55,22 @@ const casi = [
     ['--file', '3', '--seme', '5', '--valori', '30:10:1,5:3:12', '--valori', '24:12:2:4,5:10']],
   ['twenty-six variants, the key over several pages', 'file=26&seme=123456', ['26', '123456', '1', '0', '-'],
     ['--file', '26', '--seme', '123456']],
+  ['a title of many lines', 'file=1&seme=3&suggerimento=1&titolo=' + encodeURIComponent(LUNGO), ['1', '3', '1', '1', LUNGO],
+    ['--file', '1', '--seme', '3', '--suggerimento', '--titolo', LUNGO], { lungo: true }],
+  // The desktop's key lets a word longer than a line run off the page, so
+  // its key is not compared here; the page breaks the word.
+  ['a title of one long word', 'file=1&seme=3&titolo=' + PAROLA, ['1', '3', '1', '0', PAROLA],
+    ['--file', '1', '--seme', '3', '--titolo', PAROLA], { lungo: true, chiaveDesktop: false }],
 ];
+
+// The words of a sheet from "Nome" on: all but its heading.
+const dopoIlTitolo = (pagina) => {
+  const p = parole(pagina);
+  return p.slice(p.indexOf('Nome'));
+};
 
 const spazi = (t) => t.replace(/\s+/g, ' ').trim();
 const parole = (t) => spazi(t).split(' ').filter(Boolean);
-const ordinate = (t) => parole(t).sort();
 
 // The pages of a PDF as pdftotext reads them, line by line as printed.
 function pagineDi(pdf) {
@@ -112,14 +127,16 @@ function delNucleo(argomenti) {
   return { fogli, chiave };
 }
 
-// Each line found in the text after the one before it.
+// Each line found in the text after the one before it, wherever the
+// printed lines break (a word longer than a line is broken too).
 function inOrdine(testo, righe, dove) {
-  const t = spazi(testo);
+  const senza = (x) => x.replace(/\s+/g, '');
+  const t = senza(testo);
   let da = 0;
   for (const r of righe) {
-    const i = t.indexOf(spazi(r), da);
-    assert.ok(i >= 0, dove + ': "' + r + '" is missing or out of order in:\n' + t.slice(da, da + 400));
-    da = i + spazi(r).length;
+    const i = t.indexOf(senza(r), da);
+    assert.ok(i >= 0, dove + ': "' + r + '" is missing or out of order in:\n' + t.slice(da, da + 300));
+    da = i + senza(r).length;
   }
 }
 
@@ -151,7 +168,7 @@ test('the page printed, against the core and the desktop', async (t) => {
   const b = await apri(fileUrl(pagina), { globale: 'verifica', larghezza: 1000, altezza: 900 });
   const { page } = b;
   try {
-    for (const [nome, query, nucleo, riga, figure] of casi) {
+    for (const [nome, query, nucleo, riga, { figure = false, lungo = false, chiaveDesktop = true } = {}] of casi) {
       await t.test(nome, async () => {
         await page.goto(fileUrl(pagina) + '?' + query);
         await page.waitForFunction(() => window.verifica !== undefined);
@@ -165,7 +182,16 @@ test('the page printed, against the core and the desktop', async (t) => {
         // schematic between its heading and its task, showing the five
         // values; the key on the pages after them.
         assert.ok(stampate.length > n, 'no page left for the key: ' + stampate.length);
-        atteso.fogli.forEach((f, i) => inOrdine(stampate[i], [...f.prima, ...f.dopo], 'sheet ' + (i + 1)));
+        // A long title: the rest of the sheet whole below it; the heading
+        // the whole title, or its beginning and an ellipsis.
+        atteso.fogli.forEach((f, i) => inOrdine(stampate[i], [...f.prima.slice(lungo ? 1 : 0), ...f.dopo],
+          'sheet ' + (i + 1)));
+        if (lungo) {
+          const intestazione = spazi(stampate[0]).split(' Nome e cognome')[0].replace(/\s*Fila A\s*/, ' ').trim();
+          const titolo = spazi(atteso.fogli[0].prima[0]);
+          assert.ok(intestazione === titolo || (intestazione.endsWith('\u2026') &&
+            titolo.replace(/\s/g, '').startsWith(intestazione.slice(0, -1).replace(/\s/g, ''))), intestazione);
+        }
         inOrdine(stampate.slice(n).join('\n'), atteso.chiave, 'key');
         // Every page A4 as it is, not shrunk to fit anything wider: the text
         // starts at the left margin of 15 mm.
@@ -216,11 +242,14 @@ test('the page printed, against the core and the desktop', async (t) => {
           env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'it_IT.UTF-8', LC_ALL: 'it_IT.UTF-8' },
         });
         const sue = pagineDi(suo);
-        for (let i = 0; i < n; ++i) assert.deepEqual(ordinate(sue[i]), ordinate(stampate[i]), 'the words of sheet ' + (i + 1));
+        // A long title each shortens in its own way: the sheet's words
+        // below the heading.
+        const sotto = (p) => (lungo ? dopoIlTitolo(p) : parole(p)).sort();
+        for (let i = 0; i < n; ++i) assert.deepEqual(sotto(sue[i]), sotto(stampate[i]), 'the words of sheet ' + (i + 1));
         // The key word for word; each program cuts it into pages where its
         // own fonts make a variant no longer fit, so the footers apart.
         const piede = atteso.chiave[atteso.chiave.length - 1];
-        stesseParole(senzaPiedi(sue.slice(n), piede, n), senzaPiedi(stampate.slice(n), piede, n), 'the key');
+        if (chiaveDesktop) stesseParole(senzaPiedi(sue.slice(n), piede, n), senzaPiedi(stampate.slice(n), piede, n), 'the key');
       });
     }
     assert.deepEqual(b.errori, []);
