@@ -36,8 +36,9 @@ int Male(std::string_view messaggio) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 6)
-    return Male("usage: documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO TITOLO [VALORI...]");
+  if (argc < 7)
+    return Male(
+        "usage: documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO TITOLO SEPARATORE [VALORI...]");
   Richiesta r;
   const Esito<int> file = LeggiFile(argv[1]);
   const Esito<std::uint64_t> seme = LeggiSeme(argv[2]);
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   r.controcorrente = std::string_view(argv[3]) == "1";
   r.suggerimento = std::string_view(argv[4]) == "1";
   if (std::string_view(argv[5]) != "-") r.titolo = argv[5];
-  for (int i = 6; i < argc; ++i) {
+  const std::string separatore = argv[6];
+  for (int i = 7; i < argc; ++i) {
     r.valori.emplace_back();
     if (std::string_view(argv[i]) == "-") continue;
     const Esito<Valori> v = LeggiValori(argv[i]);
@@ -57,7 +59,7 @@ int main(int argc, char** argv) {
   }
   const Esito<std::vector<Fila>> variante = Genera(r);
   if (!variante) return Male(variante.errore);
-  const Documento d = Scrivi(r, *variante.valore, ",");
+  const Documento d = Scrivi(r, *variante.valore, separatore);
   for (const Foglio& f : d.fogli) {
     std::cout << f.titolo << '\n' << f.fila << '\n';
     Righe(f.intestazione);

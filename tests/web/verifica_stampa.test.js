@@ -37,30 +37,33 @@ if (!conDesktop) console.log('# the desktop program is not built: the page is co
 
 // The tests printed: the page's address, and the same test for the core
 // (count, seed, one current against its arrow, the hint, the title, the
-// teacher's values by variant) and for the desktop's command line; the
-// pictures are made of the one so marked, and a title too long for the
-// heading is so marked.
+// separator, the teacher's values by variant) and for the desktop's command
+// line; the pictures are made of the one so marked, a title too long for
+// the heading is so marked, and each runs under an Italian browser and
+// locale unless it names another language.
 const TITOLO = 'Compito <b>1</b> & "Thévenin"';
 const LUNGO = 'Verifica della classe terza, '.repeat(30).trim();
 const PAROLA = 'x'.repeat(300);
 const casi = [
-  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0', '-'], ['--file', '4', '--seme', '2027'],
+  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0', '-', ','], ['--file', '4', '--seme', '2027'],
     { figure: true }],
   ['one variant with the hint and a title of markup', 'file=1&seme=7&suggerimento=1&titolo=' + encodeURIComponent(TITOLO),
-    ['1', '7', '1', '1', TITOLO], ['--file', '1', '--seme', '7', '--suggerimento', '--titolo', TITOLO]],
-  ['all currents along their arrows', 'file=3&seme=99&controcorrente=0', ['3', '99', '0', '0', '-'],
+    ['1', '7', '1', '1', TITOLO, ','], ['--file', '1', '--seme', '7', '--suggerimento', '--titolo', TITOLO]],
+  ['all currents along their arrows', 'file=3&seme=99&controcorrente=0', ['3', '99', '0', '0', '-', ','],
     ['--file', '3', '--seme', '99', '--concordi']],
   ['the teacher\'s values in Fila A and B', 'file=3&seme=5&A=30:10:1,5:3:12&B=24:12:2:4,5:10',
-    ['3', '5', '1', '0', '-', '30:10:1,5:3:12', '24:12:2:4,5:10'],
+    ['3', '5', '1', '0', '-', ',', '30:10:1,5:3:12', '24:12:2:4,5:10'],
     ['--file', '3', '--seme', '5', '--valori', '30:10:1,5:3:12', '--valori', '24:12:2:4,5:10']],
-  ['twenty-six variants, the key over several pages', 'file=26&seme=123456', ['26', '123456', '1', '0', '-'],
+  ['twenty-six variants, the key over several pages', 'file=26&seme=123456', ['26', '123456', '1', '0', '-', ','],
     ['--file', '26', '--seme', '123456']],
-  ['a title of many lines', 'file=1&seme=3&suggerimento=1&titolo=' + encodeURIComponent(LUNGO), ['1', '3', '1', '1', LUNGO],
+  ['a title of many lines', 'file=1&seme=3&suggerimento=1&titolo=' + encodeURIComponent(LUNGO), ['1', '3', '1', '1', LUNGO, ','],
     ['--file', '1', '--seme', '3', '--suggerimento', '--titolo', LUNGO], { lungo: true }],
   // The desktop's key lets a word longer than a line run off the page, so
   // its key is not compared here; the page breaks the word.
-  ['a title of one long word', 'file=1&seme=3&titolo=' + PAROLA, ['1', '3', '1', '0', PAROLA],
+  ['a title of one long word', 'file=1&seme=3&titolo=' + PAROLA, ['1', '3', '1', '0', PAROLA, ','],
     ['--file', '1', '--seme', '3', '--titolo', PAROLA], { lungo: true, chiaveDesktop: false }],
+  ['under an English browser and locale: the point', 'file=2&seme=2027&A=24:12:2:4.5:10', ['2', '2027', '1', '0', '-', '.',
+    '24:12:2:4.5:10'], ['--file', '2', '--seme', '2027', '--valori', '24:12:2:4.5:10'], { lingua: 'en-US' }],
 ];
 
 // The words of a sheet from "Nome" on: all but its heading.
@@ -165,11 +168,18 @@ function stesseParole(a, b, dove) {
 const temporanea = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-verifica-'));
 
 test('the page printed, against the core and the desktop', async (t) => {
-  const b = await apri(fileUrl(pagina), { globale: 'verifica', larghezza: 1000, altezza: 900 });
-  const { page } = b;
+  // A browser for each language, opened when a case first needs it.
+  const browser = new Map();
+  const inLingua = async (lingua) => {
+    if (!browser.has(lingua)) {
+      browser.set(lingua, await apri(fileUrl(pagina), { globale: 'verifica', larghezza: 1000, altezza: 900, lingua }));
+    }
+    return browser.get(lingua).page;
+  };
   try {
-    for (const [nome, query, nucleo, riga, { figure = false, lungo = false, chiaveDesktop = true } = {}] of casi) {
+    for (const [nome, query, nucleo, riga, { figure = false, lungo = false, chiaveDesktop = true, lingua = 'it-IT' } = {}] of casi) {
       await t.test(nome, async () => {
+        const page = await inLingua(lingua);
         await page.goto(fileUrl(pagina) + '?' + query);
         await page.waitForFunction(() => window.verifica !== undefined);
         const pdf = path.join(temporanea, 'pagina.pdf');
@@ -239,7 +249,8 @@ test('the page printed, against the core and the desktop', async (t) => {
         if (!conDesktop) return;
         const suo = path.join(temporanea, 'desktop.pdf');
         execFileSync(desktop, [...riga, '-o', suo], {
-          env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'it_IT.UTF-8', LC_ALL: 'it_IT.UTF-8' },
+          env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: lingua.replace('-', '_') + '.UTF-8',
+            LC_ALL: lingua.replace('-', '_') + '.UTF-8' },
         });
         const sue = pagineDi(suo);
         // A long title each shortens in its own way: the sheet's words
@@ -252,9 +263,9 @@ test('the page printed, against the core and the desktop', async (t) => {
         if (chiaveDesktop) stesseParole(senzaPiedi(sue.slice(n), piede, n), senzaPiedi(stampate.slice(n), piede, n), 'the key');
       });
     }
-    assert.deepEqual(b.errori, []);
+    for (const b of browser.values()) assert.deepEqual(b.errori, []);
   } finally {
-    await b.chiudi();
+    for (const b of browser.values()) await b.chiudi();
     fs.rmSync(temporanea, { recursive: true, force: true });
   }
 });
