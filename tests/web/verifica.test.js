@@ -117,7 +117,7 @@ async function forma(t, nome, base) {
       assert.notDeepEqual(altro.tabella, prima.tabella);
     });
 
-    await t.test(nome + ': without a seed one is drawn, shown and put in the address', async () => {
+    await t.test(nome + ': without a seed one is drawn, shown and put in the address; Nuovo seme', async () => {
       const s = await vai(null);
       assert.match(s.seme, /^\d+$/);
       assert.equal(s.indirizzo.get('seme'), s.seme);
@@ -125,6 +125,17 @@ async function forma(t, nome, base) {
       assert.deepEqual(s.pagine, ['Fila A', 'Fila B', 'Fila C', 'Fila D', 'Soluzioni']);
       const ancora = await vai(s.indirizzo.toString());
       assert.equal(ancora.testo, s.testo);
+      // Nuovo seme draws another, into the box, the address and the pages;
+      // Enter in a box sends nothing anywhere.
+      await page.click('#nuovo-seme');
+      const nuovo = await leggi(page);
+      assert.match(nuovo.seme, /^\d+$/);
+      assert.notEqual(nuovo.seme, s.seme);
+      assert.equal(nuovo.indirizzo.get('seme'), nuovo.seme);
+      assert.notEqual(nuovo.testo, s.testo);
+      await page.click('#seme');
+      await page.keyboard.press('Enter');
+      assert.equal((await leggi(page)).testo, nuovo.testo);
     });
 
     await t.test(nome + ': every choice of the form goes into the address', async () => {
