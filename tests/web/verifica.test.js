@@ -49,8 +49,8 @@ async function leggi(page) {
       testo: $('fogli').innerText,
       tabella: [...$('valori').tBodies[0].rows].map((r) => [...r.querySelectorAll('input')].map((b) => b.value)),
       caselle: pagine.filter((p) => p.classList.contains('foglio')).map((p) => nove.map((n) => {
-        const b = p.querySelector('.schema input[data-casella="' + n + '"]');
-        return [b.disabled ? 'risultato' : 'ingresso', b.value];
+        const b = p.querySelector('.schema [data-casella="' + n + '"]');
+        return [b.dataset.genere, b.textContent];
       })),
     };
   }, CASELLE);
@@ -270,9 +270,9 @@ async function ostile(t, nome, base) {
   });
   const inerte = () => page.evaluate((titolo) => ({
     preso: window.preso,
-    // Beyond the page's own three scripts and the schematics' wires.
-    elementi: document.querySelectorAll('img, b').length + document.querySelectorAll('script').length - 3 +
-        document.querySelectorAll('svg').length - document.querySelectorAll('.form > svg').length,
+    // Beyond the page's own two scripts and the schematics' drawings.
+    elementi: document.querySelectorAll('img, b, svg:not(.schema, .schema svg)').length +
+        document.querySelectorAll('script').length - 2,
     titoli: [...document.querySelectorAll('#fogli h2.titolo-verifica, #fogli .sottotitolo')].map((e) => e.textContent === titolo),
     documento: document.title === titolo,
   }), OSTILE);

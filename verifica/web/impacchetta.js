@@ -3,13 +3,14 @@
 //                            pictures and the WebAssembly inside; opens
 //                            from a file, offline;
 //   sito/verifica.html       the same page as static files, beside the
-//                            window's index.html (whose files it shares).
+//                            window's index.html.
 // Each form carries a content security policy that lets only its own
 // scripts run (the inline ones by their hashes), so that no text in a
 // shared address could start a script even if it were read as markup.
-// node impacchetta.js SORGENTI FINESTRA ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA
+// The page names the schematic's pictures, with their sizes, in its
+// element #figure: the files beside it, or the pictures inside it.
+// node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA
 //   SORGENTI         folder of verifica.html, verifica.css and fogli.js
-//   FINESTRA         folder of the window's page: ambivolta.css, costruisci.js
 //   ASSETS           folder of the pictures (resistenza.png ...)
 //   ICONA            the program's icon, SVG
 //   MODULO_CARTELLA  the module built with its .wasm beside it
@@ -20,24 +21,21 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [sorgenti, finestra, assets, icona, moduloCartella, moduloUnico, uscita] = process.argv.slice(2);
+const [sorgenti, assets, icona, moduloCartella, moduloUnico, uscita] = process.argv.slice(2);
 if (!uscita) {
-  console.error('usage: node impacchetta.js SORGENTI FINESTRA ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA');
+  console.error('usage: node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA');
   process.exit(2);
 }
 
 const leggi = (f) => fs.readFileSync(f, 'utf8');
-const figure = ['resistenza.png', 'freccia_su.png', 'freccia_giu.png'];
+const figure = ['resistenza', 'freccia_su', 'freccia_giu'];
 // Where each file of the page comes from.
 const origine = {
-  'ambivolta.css': path.join(finestra, 'ambivolta.css'),
   'verifica.css': path.join(sorgenti, 'verifica.css'),
   'verifica.js': path.join(moduloCartella, 'verifica.js'),
-  'costruisci.js': path.join(finestra, 'costruisci.js'),
   'fogli.js': path.join(sorgenti, 'fogli.js'),
 };
-const stili = ['ambivolta.css', 'verifica.css'];
-const script = ['verifica.js', 'costruisci.js', 'fogli.js'];
+const script = ['verifica.js', 'fogli.js'];
 const dataUrl = (tipo, f) => 'data:' + tipo + ';base64,' + fs.readFileSync(f).toString('base64');
 const impronta = (testo) => "'sha256-" + crypto.createHash('sha256').update(testo, 'utf8').digest('base64') + "'";
 
@@ -50,22 +48,32 @@ const POLITICA = '<meta http-equiv="Content-Security-Policy" content="POLITICA">
 const politica = (regole) => POLITICA.replace('POLITICA', regole.join('; '));
 const html = leggi(path.join(sorgenti, 'verifica.html'));
 
-// The folder: the window's pictures and icon are there already; they are
-// written again, the same files, so that this step needs no other.
+// The pictures named in #figure, each with its size from its PNG header.
+const FIGURE = '<div id="figure" hidden></div>';
+function conFigure(testo, url) {
+  const righe = figure.map((f) => {
+    const png = fs.readFileSync(path.join(assets, f + '.png'));
+    return '<span data-figura="' + f + '" data-url="' + url(f) + '" data-larghezza="' + png.readUInt32BE(16) +
+        '" data-altezza="' + png.readUInt32BE(20) + '"></span>';
+  });
+  return sostituisci(testo, FIGURE, '<div id="figure" hidden>\n' + righe.join('\n') + '\n</div>');
+}
+
+// The folder, beside the window's page.
 const sito = path.join(uscita, 'sito');
 fs.mkdirSync(sito, { recursive: true });
-fs.writeFileSync(path.join(sito, 'verifica.html'), sostituisci(html, POLITICA, politica([
+let cartella = sostituisci(html, POLITICA, politica([
   "default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "connect-src 'self'", "style-src 'self'",
-  "img-src 'self' data:", "base-uri 'none'", "form-action 'none'"])));
-for (const f of [...stili, ...script]) fs.copyFileSync(origine[f], path.join(sito, f));
+  "img-src 'self' data:", "base-uri 'none'", "form-action 'none'"]));
+cartella = conFigure(cartella, (f) => f + '.png');
+fs.writeFileSync(path.join(sito, 'verifica.html'), cartella);
+for (const f of ['verifica.css', ...script]) fs.copyFileSync(origine[f], path.join(sito, f));
 fs.copyFileSync(path.join(moduloCartella, 'verifica.wasm'), path.join(sito, 'verifica.wasm'));
 fs.copyFileSync(icona, path.join(sito, 'ambivolta.svg'));
-for (const f of figure) fs.copyFileSync(path.join(assets, f), path.join(sito, f));
+for (const f of figure) fs.copyFileSync(path.join(assets, f + '.png'), path.join(sito, f + '.png'));
 
 // The single file.
-let stile = stili.map((f) => leggi(origine[f])).join('');
-for (const f of figure) stile = sostituisci(stile, 'url(' + f + ')', 'url(' + dataUrl('image/png', path.join(assets, f)) + ')');
-stile = '\n' + stile;
+const stile = '\n' + leggi(origine['verifica.css']);
 // Inside a script element "</script" would end it and "<!--" changes how
 // it is parsed; both are written differently, to the same effect.
 const inline = (js) => '\n' + js.replace(/<\/script/gi, '<\\/script').replace(/<!--/g, '<\\!--');
@@ -76,8 +84,8 @@ unico = sostituisci(unico, POLITICA, politica([
   "connect-src data:", "style-src " + impronta(stile), "img-src data:", "base-uri 'none'", "form-action 'none'"]));
 unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
   '<link rel="icon" href="' + dataUrl('image/svg+xml', icona) + '">');
-unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">\n<link rel="stylesheet" href="verifica.css">',
-  '<style>' + stile + '</style>');
+unico = sostituisci(unico, '<link rel="stylesheet" href="verifica.css">', '<style>' + stile + '</style>');
+unico = conFigure(unico, (f) => dataUrl('image/png', path.join(assets, f + '.png')));
 script.forEach((f, i) => {
   unico = sostituisci(unico, '<script src="' + f + '"></script>', '<script>' + corpi[i] + '</script>');
 });
