@@ -214,7 +214,7 @@ test('the page printed, against the core and the desktop', async (t) => {
         });
         // Each sheet's schematic: every value in its own box, where the
         // window's description puts the box, scaled to the printed
-        // schematic; the display boxes empty.
+        // schematic; nothing in the display boxes.
         const { forma, schemi } = await page.evaluate(() => ({
           forma: window.verifica.forma,
           schemi: [...document.querySelectorAll('#fogli > .foglio')].map((p) => {
@@ -233,8 +233,9 @@ test('the page printed, against the core and the desktop', async (t) => {
             const y0 = (s.y + r.y * s.scala) * pt;
             const x1 = x0 + r.larghezza * s.scala * pt;
             const y1 = y0 + r.altezza * s.scala * pt;
-            const dentro = misure[i].parole.filter((p) => (p.x0 + p.x1) / 2 > x0 && (p.x0 + p.x1) / 2 < x1 &&
-                (p.y0 + p.y1) / 2 > y0 && (p.y0 + p.y1) / 2 < y1).map((p) => p.testo);
+            // The whole word inside the box, half a point given for rounding.
+            const dentro = misure[i].parole.filter((p) => p.x0 > x0 - 0.5 && p.x1 < x1 + 0.5 &&
+                p.y0 > y0 - 0.5 && p.y1 < y1 + 0.5).map((p) => p.testo);
             assert.deepEqual(dentro, testo ? [testo] : [], 'sheet ' + (i + 1) + ', ' + nome);
           }
         });
