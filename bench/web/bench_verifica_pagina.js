@@ -43,7 +43,7 @@ async function nuovaPagina(browser, url) {
   const c = await browser.newContext({ viewport: { width: 1000, height: 900 }, locale: 'it-IT' });
   const page = await c.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => window.verifica !== undefined);
+  await page.waitForFunction(() => window.ambivolta !== undefined);
   return { c, page };
 }
 
@@ -51,7 +51,7 @@ async function nuovaPagina(browser, url) {
 async function giri(browser, url) {
   const { c, page } = await nuovaPagina(browser, url);
   const esito = await page.evaluate(({ giri, file }) => {
-    const v = window.verifica;
+    const v = window.ambivolta;
     const pagine = [];
     const modulo = [];
     let mancate = 0;
@@ -83,7 +83,7 @@ async function avvio(browser, url) {
   const c = await browser.newContext({ viewport: { width: 1000, height: 900 }, locale: 'it-IT' });
   const page = await c.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => window.verifica !== undefined);
+  await page.waitForFunction(() => window.ambivolta !== undefined);
   const ms = await page.evaluate(() => performance.now());
   await c.close();
   return ms;

@@ -73,10 +73,8 @@ const fileUrl = (f) => pathToFileURL(path.resolve(f)).href;
 //   isolata   the network blocked: offline, and every request that is not
 //             the page's own file or inline data aborted
 //   appunti   the page may read and write the clipboard
-//   globale   what the page publishes on window once it has started
 async function apri(url, {
   lingua = 'it-IT', larghezza = 1005, altezza = 585, scala = 1, touch = false, isolata = false, appunti = false,
-  globale = 'ambivolta',
 } = {}) {
   const { chromium: driver } = richiedi();
   const browser = await driver.launch({ executablePath: chromium() });
@@ -101,7 +99,7 @@ async function apri(url, {
   page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
   page.on('request', (r) => { if (!propria(r.url())) richieste.push(r.url()); });
   page.on('requestfailed', (r) => { if (!propria(r.url())) errori.push('request failed: ' + r.url()); });
-  const pronta = () => page.waitForFunction((g) => window[g] !== undefined, globale, { timeout: 10000 });
+  const pronta = () => page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
   try {
     await page.goto(url);
     await pronta();
@@ -245,9 +243,21 @@ async function digita(page, carattere) {
   await page._ambivoltaCdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: carattere });
 }
 
+// The accessible name that the browser gives the element of that id, as it
+// hands it to a screen reader or voice control (Chromium's accessibility
+// tree, through the DevTools protocol).
+async function nomeAccessibile(page, id) {
+  if (!page._ambivoltaCdp) page._ambivoltaCdp = await page.context().newCDPSession(page);
+  const cdp = page._ambivoltaCdp;
+  const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#' + id });
+  const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+  return nodes[0].name ? nodes[0].name.value : '';
+}
+
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
   CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
-  luminanza, rapporto, misuraTesto, esadecimale, digita,
+  luminanza, rapporto, misuraTesto, esadecimale, digita, nomeAccessibile,
 };

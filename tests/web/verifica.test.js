@@ -23,7 +23,7 @@ if (!uscita) {
 }
 richiedi(pagina, sito);
 
-const APRI = { globale: 'verifica', larghezza: 1000, altezza: 900 };
+const APRI = { larghezza: 1000, altezza: 900 };
 const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const INGRESSI = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
 
@@ -87,7 +87,7 @@ async function forma(t, nome, base) {
   const { page } = b;
   const vai = async (query) => {
     await page.goto(base + (query === null ? '' : '?' + query));
-    await page.waitForFunction(() => window.verifica !== undefined);
+    await page.waitForFunction(() => window.ambivolta !== undefined);
     return leggi(page);
   };
   try {
@@ -288,7 +288,7 @@ async function ostile(t, nome, base) {
 
     await t.test(nome + ': a hostile title from the address is shown as text', async () => {
       await page.goto(base + '?file=2&seme=3&titolo=' + encodeURIComponent(OSTILE));
-      await page.waitForFunction(() => window.verifica !== undefined);
+      await page.waitForFunction(() => window.ambivolta !== undefined);
       const s = await leggi(page);
       assert.equal(s.titolo, OSTILE);
       assert.deepEqual(s.pagine, ['Fila A', 'Fila B', 'Soluzioni']);
@@ -298,7 +298,7 @@ async function ostile(t, nome, base) {
 
     await t.test(nome + ': a hostile title typed into the form is shown as text', async () => {
       await page.goto(base + '?file=2&seme=3');
-      await page.waitForFunction(() => window.verifica !== undefined);
+      await page.waitForFunction(() => window.ambivolta !== undefined);
       await scrivi(page, '#titolo', OSTILE);
       assert.deepEqual(await inerte(), { preso: undefined, elementi: 0, titoli: [true, true, true], documento: true });
       assert.equal((await leggi(page)).indirizzo.get('titolo'), OSTILE);

@@ -172,7 +172,7 @@ test('the page printed, against the core and the desktop', async (t) => {
   const browser = new Map();
   const inLingua = async (lingua) => {
     if (!browser.has(lingua)) {
-      browser.set(lingua, await apri(fileUrl(pagina), { globale: 'verifica', larghezza: 1000, altezza: 900, lingua }));
+      browser.set(lingua, await apri(fileUrl(pagina), { larghezza: 1000, altezza: 900, lingua }));
     }
     return browser.get(lingua).page;
   };
@@ -181,7 +181,7 @@ test('the page printed, against the core and the desktop', async (t) => {
       await t.test(nome, async () => {
         const page = await inLingua(lingua);
         await page.goto(fileUrl(pagina) + '?' + query);
-        await page.waitForFunction(() => window.verifica !== undefined);
+        await page.waitForFunction(() => window.ambivolta !== undefined);
         const pdf = path.join(temporanea, 'pagina.pdf');
         await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
         const stampate = pagineDi(pdf);
@@ -216,11 +216,11 @@ test('the page printed, against the core and the desktop', async (t) => {
         // window's description puts the box, scaled to the printed
         // schematic; nothing in the display boxes.
         const { forma, schemi } = await page.evaluate(() => ({
-          forma: window.verifica.forma,
+          forma: window.ambivolta.forma,
           schemi: [...document.querySelectorAll('#fogli > .foglio')].map((p) => {
             const s = p.querySelector('.schema').getBoundingClientRect();
             const q = p.getBoundingClientRect();
-            return { x: s.left - q.left, y: s.top - q.top, scala: s.width / window.verifica.forma.larghezza };
+            return { x: s.left - q.left, y: s.top - q.top, scala: s.width / window.ambivolta.forma.larghezza };
           }),
         }));
         const caselle = caselleDellaForma(forma);

@@ -389,8 +389,9 @@
     $('scelte').addEventListener('submit', (e) => e.preventDefault());
 
     aggiorna();
-    // For tests and the curious.
-    window.verifica = { modulo, forma, separatore, scelte, aggiorna };
+    // For tests and the curious: the test maker as the page holds it, under
+    // the name the window's page uses for its own.
+    window.ambivolta = { modulo, forma, separatore, scelte, aggiorna };
   }
 
   AmbivoltaVerificaModulo().then(avvia, (errore) => {
