@@ -30,12 +30,13 @@ class Finestra {
 // KeyAscii <- filter(KeyAscii); Calcola on Enter (13) only. The box then
 // takes KeyAscii as left here, 0 discarding the key. They read nothing.
 //
-// Change handlers, after every edit of a box's text by the user (a key that
-// typed or deleted, a paste, a drop, a cut, undo and redo): parameter <-
-// LeggiNumero(the box's text as it now stands, with the window's
+// Change handlers, after every change of a box's text that the window did
+// not write itself (a key that typed or deleted, a paste, a drop, a cut,
+// undo and redo, an input method, an assistive technology's edit): parameter
+// <- LeggiNumero(the box's text as it now stands, with the window's
 // separator); a resistance below kPavimento is raised to it. Nothing is
-// solved. The refresh's own writes are no edits: a box that the user has not
-// touched since keeps the parameter that it shows, drift and "OL" included.
+// solved. The refresh's own writes start none: a box that nobody has touched
+// since keeps the parameter that it shows, drift and "OL" included.
 class Comandi {
  public:
   Comandi(Circuito& circuito, Finestra& finestra) : c_(circuito), f_(finestra) {}

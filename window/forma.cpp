@@ -115,9 +115,9 @@ constexpr std::array kControlli = {
     Disco("Shape1", "Picture1", Casella::TxE1),
     Etichetta("LabE1", "Picture1", Casella::TxE1, {600, 240, 855, 495}, "+  E1", kRosa, "E1"),
     CasellaValore(Casella::TxE1, "Picture1", {480, 960, 1095, 405}, true),
-    Passo("BtE1p", "Picture1", Casella::TxE1, +1, {480, 1440, 495, 405}, "Aumenta E1",
+    Passo("BtE1p", "Picture1", Casella::TxE1, +1, {480, 1440, 495, 405}, "+ E1, aumenta di %p",
           "Aggiunge %p a E1"),
-    Passo("BtE1m", "Picture1", Casella::TxE1, -1, {1080, 1440, 495, 405}, "Diminuisci E1",
+    Passo("BtE1m", "Picture1", Casella::TxE1, -1, {1080, 1440, 495, 405}, "- E1, diminuisci di %p",
           "Toglie %p a E1"),
     // R1 panel
     Pannello("Picture2", Casella::TxR1, {1680, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
@@ -126,9 +126,9 @@ constexpr std::array kControlli = {
              "per aumentarla e diminuirla di %p; non scende sotto %f."),
     Etichetta("LabR1", "Picture2", Casella::TxR1, {960, 360, 495, 495}, "R1", kGrigio, "R1"),
     CasellaValore(Casella::TxR1, "Picture2", {600, 960, 1095, 405}, true),
-    Passo("BtR1p", "Picture2", Casella::TxR1, +1, {600, 1440, 495, 405}, "Aumenta R1",
+    Passo("BtR1p", "Picture2", Casella::TxR1, +1, {600, 1440, 495, 405}, "+ R1, aumenta di %p",
           "Aggiunge %p a R1"),
-    Passo("BtR1m", "Picture2", Casella::TxR1, -1, {1200, 1440, 495, 405}, "Diminuisci R1",
+    Passo("BtR1m", "Picture2", Casella::TxR1, -1, {1200, 1440, 495, 405}, "- R1, diminuisci di %p",
           "Toglie %p a R1; non scende sotto %f"),
     // I1 panel
     Pannello("Picture3", Casella::TxI1, {1320, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
@@ -143,9 +143,9 @@ constexpr std::array kControlli = {
     Disco("Shape2", "Picture4", Casella::TxE2),
     Etichetta("Label4", "Picture4", Casella::TxE2, {480, 240, 975, 495}, "+  E2", kRosa, "E2"),
     CasellaValore(Casella::TxE2, "Picture4", {480, 960, 1095, 405}, true),
-    Passo("BtE2p", "Picture4", Casella::TxE2, +1, {480, 1440, 495, 405}, "Aumenta E2",
+    Passo("BtE2p", "Picture4", Casella::TxE2, +1, {480, 1440, 495, 405}, "+ E2, aumenta di %p",
           "Aggiunge %p a E2"),
-    Passo("BtE2m", "Picture4", Casella::TxE2, -1, {1080, 1440, 495, 405}, "Diminuisci E2",
+    Passo("BtE2m", "Picture4", Casella::TxE2, -1, {1080, 1440, 495, 405}, "- E2, diminuisci di %p",
           "Toglie %p a E2"),
     // R2 panel
     Pannello("Picture5", Casella::TxR2, {5520, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
@@ -154,9 +154,9 @@ constexpr std::array kControlli = {
              "per aumentarla e diminuirla di %p; non scende sotto %f."),
     Etichetta("Label2", "Picture5", Casella::TxR2, {960, 360, 495, 495}, "R2", kGrigio, "R2"),
     CasellaValore(Casella::TxR2, "Picture5", {600, 960, 1095, 405}, true),
-    Passo("BtR2p", "Picture5", Casella::TxR2, +1, {600, 1440, 495, 405}, "Aumenta R2",
+    Passo("BtR2p", "Picture5", Casella::TxR2, +1, {600, 1440, 495, 405}, "+ R2, aumenta di %p",
           "Aggiunge %p a R2"),
-    Passo("BtR2m", "Picture5", Casella::TxR2, -1, {1200, 1440, 495, 405}, "Diminuisci R2",
+    Passo("BtR2m", "Picture5", Casella::TxR2, -1, {1200, 1440, 495, 405}, "- R2, diminuisci di %p",
           "Toglie %p a R2; non scende sotto %f"),
     // I2 panel
     Pannello("Picture6", Casella::TxI2, {5160, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
@@ -172,9 +172,9 @@ constexpr std::array kControlli = {
              "i tasti per aumentarla e diminuirla di %p; non scende sotto %f."),
     Etichetta("LabR3", "Picture7", Casella::TxR3, {960, 360, 495, 495}, "R3", kGrigio, "R3"),
     CasellaValore(Casella::TxR3, "Picture7", {600, 960, 1095, 405}, true),
-    Passo("BtR3p", "Picture7", Casella::TxR3, +1, {600, 1440, 495, 405}, "Aumenta R3",
+    Passo("BtR3p", "Picture7", Casella::TxR3, +1, {600, 1440, 495, 405}, "+ R3, aumenta di %p",
           "Aggiunge %p a R3"),
-    Passo("BtR3m", "Picture7", Casella::TxR3, -1, {1200, 1440, 495, 405}, "Diminuisci R3",
+    Passo("BtR3m", "Picture7", Casella::TxR3, -1, {1200, 1440, 495, 405}, "- R3, diminuisci di %p",
           "Toglie %p a R3; non scende sotto %f"),
     // I3 panel
     Pannello("Picture8", Casella::TxI3, {9960, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
@@ -281,7 +281,8 @@ constexpr int Quanti(Genere genere, std::optional<Casella> quantita, int verso =
 
 // The name and captions that tie a control to its quantity: "TxE1" holds
 // E1, "BtE1p" steps it up, "BtE1m" down, the label and the box are read as
-// "E1".
+// "E1". A step button is read as what it shows, then its symbol ("+ E1, ..."),
+// so that a person who speaks or hears the caption finds it by its name.
 constexpr bool NomeDelRuolo(const Controllo& c) {
   if (!c.quantita) return true;
   const std::string_view simbolo = NomeCasella(*c.quantita).substr(2);
@@ -292,7 +293,10 @@ constexpr bool NomeDelRuolo(const Controllo& c) {
       return c.nome == NomeCasella(*c.quantita) && c.nomeAccessibile == simbolo;
     case Genere::TastoPasso:
       return c.nome.size() == 5 && c.nome.substr(0, 2) == "Bt" && c.nome.substr(2, 2) == simbolo &&
-             c.nome.substr(4) == (c.verso > 0 ? "p" : "m") && (c.verso == 1 || c.verso == -1);
+             c.nome.substr(4) == (c.verso > 0 ? "p" : "m") && (c.verso == 1 || c.verso == -1) &&
+             c.nomeAccessibile.substr(0, c.testo.size()) == c.testo &&
+             c.nomeAccessibile.substr(c.testo.size(), 1) == " " &&
+             c.nomeAccessibile.substr(c.testo.size() + 1, simbolo.size()) == simbolo;
     default: return true;
   }
 }

@@ -92,11 +92,13 @@ struct Controllo {
   Figura figura;  // drawn unscaled at the client area's top-left corner
   bool fermata;   // a Tab stop
   bool visibile;  // when built
+  // What a screen reader calls it. A step button's begins with its caption
+  // ("+ E1, aumenta di %p"), so that the name holds what the button shows.
   std::string_view nomeAccessibile;
-  // What a screen reader says after the name. "%p" stands for the step of
-  // the buttons, "%f" for the lowest resistance, both written as value
-  // texts (Riempi). Empty for the value boxes, whose description is the
-  // explanation that each refresh writes.
+  // What a screen reader says after the name. In both, "%p" stands for the
+  // step of the buttons, "%f" for the lowest resistance, both written as
+  // value texts (Riempi). Empty for the value boxes, whose description is
+  // the explanation that each refresh writes.
   std::string_view descrizioneAccessibile;
   // The quantity it belongs to: a panel and all it holds (disc, label, box,
   // step buttons) carry the Casella of the panel's box; Bt and Tx none.
@@ -159,8 +161,8 @@ std::span<const std::size_t> PosizioniFuoco() noexcept;
 // The text of Tx when built: 22 lines, each followed by CR LF, UTF-8.
 std::string_view TestoSpiegazione() noexcept;
 
-// An accessible description with "%p" and "%f" written out as value texts
-// with the given decimal separator.
+// An accessible name or description with "%p" and "%f" written out as value
+// texts with the given decimal separator.
 std::string Riempi(std::string_view descrizione, std::string_view separatore);
 
 // The description of a panel that holds a display box: the box takes no

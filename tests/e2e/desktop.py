@@ -48,6 +48,16 @@ def valore(testo):
     return testo.replace(".", SEPARATORE)
 
 
+def piu(q):
+    """The accessible name of the "+" button of quantity q: its caption first."""
+    return f"+ {q}, aumenta di {valore('0.1')}"
+
+
+def meno(q):
+    """The accessible name of the "-" button of quantity q."""
+    return f"- {q}, diminuisci di {valore('0.1')}"
+
+
 def passo(testo):
     print(f"[{time.monotonic() - INIZIO:5.2f} s] {testo}", flush=True)
 
@@ -154,8 +164,8 @@ def indice(radice):
     """name -> accessible for the value boxes, buttons, panels and Tx."""
     ruoli = {
         pyatspi.ROLE_TEXT: set(CASELLE) | {TX},
-        pyatspi.ROLE_PUSH_BUTTON: {BT} | {f"{verbo} {q}" for q in ("E1", "E2", "R1", "R2", "R3")
-                                         for verbo in ("Aumenta", "Diminuisci")},
+        pyatspi.ROLE_PUSH_BUTTON: {BT} | {nome(q) for q in ("E1", "E2", "R1", "R2", "R3")
+                                         for nome in (piu, meno)},
         pyatspi.ROLE_FILLER: set(PANNELLI),
         pyatspi.ROLE_PANEL: set(PANNELLI),
     }
@@ -292,10 +302,10 @@ def principale(pid):
     passo("start: nine boxes as expected, Tx hidden")
 
     # One "+" on E1.
-    clic(c["Aumenta E1"])
+    clic(c[piu("E1")])
     caselle_mostrano(c, ("100.1", "100", "95.29", "2", "2", "20", "2.41", "2.36", "4.76"),
-                     "after Aumenta E1")
-    passo("Aumenta E1: E1 100.1, E3 95.29, I1 2.41, I2 2.36, I3 4.76")
+                     "after + E1")
+    passo("+ E1: E1 100.1, E3 95.29, I1 2.41, I2 2.36, I3 4.76")
 
     # R3 typed as 7; nothing is solved before Enter.
     scrivi_in(c, "R3", "7")
@@ -322,15 +332,15 @@ def principale(pid):
         passo(f"Bt clicked {volta}: Tx {'shown' if mostra else 'hidden'}")
     # Left 3600, Top 600, 5895 wide, 4455 high.
     uguale("Tx in the window", (240, 40, 393, 297), lambda: in_finestra(c[TX], (x, y)))
-    # Tx lies over the R2 panel: a click where "Aumenta R2" stands reaches Tx.
+    # Tx lies over the R2 panel: a click where "+ R2" stands reaches Tx.
     if stato(c[TX], pyatspi.STATE_FOCUSED):
         raise Fallito("Tx has the focus before it is clicked")
-    clic(c["Aumenta R2"])
-    attendi("the focus in Tx after a click over Aumenta R2",
+    clic(c[piu("R2")])
+    attendi("the focus in Tx after a click over + R2",
             lambda: stato(c[TX], pyatspi.STATE_FOCUSED))
     caselle_mostrano(c, ("100", "100", "87.5", "2", "2", "7", "6.25", "6.25", "12.5"),
                      "after the clicks on Bt and on Tx")
-    passo("a click over the covered Aumenta R2 reaches Tx; no box changed")
+    passo("a click over the covered + R2 reaches Tx; no box changed")
 
     # A person drags the grip at the bottom-right corner of openbox's frame
     # 100 pixels right and 80 down: the window grows by as much, its top-left
@@ -353,23 +363,24 @@ def principale(pid):
     # What a box shows is what the circuit uses: "50" typed into E2, without
     # Enter, is what its "+" steps from.
     scrivi_in(c, "E2", "50")
-    clic(c["Aumenta E2"])
-    uguale("E2 after 50 and Aumenta E2", valore("50.1"), lambda: testo(c["E2"]))
-    passo(f"E2 typed 50, then Aumenta E2: {valore('50.1')}")
+    clic(c[piu("E2")])
+    uguale("E2 after 50 and + E2", valore("50.1"), lambda: testo(c["E2"]))
+    passo(f"E2 typed 50, then + E2: {valore('50.1')}")
 
     # A quick hand: the pointer rests on a box until its tooltip opens, then
     # clicks a step button below it at once. The press steps.
-    riposa_e_premi(pid, finestra, c, "E1", "Aumenta E1", "100.1",
+    riposa_e_premi(pid, finestra, c, "E1", piu("E1"), "100.1",
                    os.environ.get("AMBIVOLTA_FOTO_SUGGERIMENTO"))
-    passo(f"rested on E1, Aumenta E1 at once: {valore('100.1')}")
-    riposa_e_premi(pid, finestra, c, "R3", "Diminuisci R3", "6.9")
-    passo(f"rested on R3, Diminuisci R3 at once: {valore('6.9')}")
+    passo(f"rested on E1, + E1 at once: {valore('100.1')}")
+    riposa_e_premi(pid, finestra, c, "R3", meno("R3"), "6.9")
+    passo(f"rested on R3, - R3 at once: {valore('6.9')}")
 
 
-def main():
+def avvia(verifiche):
+    """Runs verifiche(PROGRAM_PID, the first argument); 0 if every check passed."""
     pid = int(sys.argv[1])
     try:
-        principale(pid)
+        verifiche(pid)
     except Fallito as errore:
         print(f"FAIL: {errore}", file=sys.stderr, flush=True)
         return 1
@@ -378,4 +389,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(avvia(principale))

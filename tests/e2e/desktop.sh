@@ -3,9 +3,11 @@
 # manager and a D-Bus session with the accessibility bus. desktop.py then
 # drives the window with real mouse and key events (xdotool) and reads it
 # back through AT-SPI, as a screen reader would. A screenshot of the whole
-# screen is saved at the end, whether the checks passed or not.
+# screen is saved at the end, whether the checks passed or not. CHECKS names
+# another script of this folder to run in place of desktop.py, such as
+# modifiche.py.
 #
-#   desktop.sh PROGRAM SCREENSHOT.png
+#   desktop.sh PROGRAM SCREENSHOT.png [CHECKS]
 #
 # Every service is started here and stopped on exit: the script runs in a
 # session and process group of its own, which the exit trap empties. Every
@@ -14,7 +16,7 @@
 set -euo pipefail
 
 if [ "${1-}" != --sessione ]; then
-  [ $# -eq 2 ] || { echo "usage: $0 PROGRAM SCREENSHOT.png" >&2; exit 2; }
+  [ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 PROGRAM SCREENSHOT.png [CHECKS]" >&2; exit 2; }
   for comando in Xvfb openbox xdotool xwininfo xprop import dbus-run-session dbus-send \
                  setsid timeout pgrep /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$comando" >/dev/null || { echo "missing: $comando" >&2; exit 1; }
@@ -28,6 +30,7 @@ shift
 
 programma=$1
 foto=$2
+verifiche=${3:-desktop.py}
 qui=$(cd "$(dirname "$0")" && pwd)
 
 # Value texts are written with the decimal separator of the locale: the
@@ -121,4 +124,4 @@ QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$programma" >"$lavoro/programma.log" 2>&1 &
 pid_programma=$!
 
-timeout --foreground --kill-after=5 120 /usr/bin/python3 "$qui/desktop.py" "$pid_programma"
+timeout --foreground --kill-after=5 120 /usr/bin/python3 "$qui/$verifiche" "$pid_programma"

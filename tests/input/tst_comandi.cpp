@@ -14,7 +14,8 @@
 //                    key press
 // A key that the box takes (a character, a Backspace that deletes) and the
 // box's own editing are edits: the box's change handler runs after them, as
-// a line edit's textEdited does.
+// the window runs it after every change of a box's text that it did not
+// write.
 //   +E1  -R3         a press of BtE1p, of BtR3m
 //   X*N              any action above, N times
 //   ?E1=100.1        the stored E1 is, bit for bit, the double read from

@@ -33,8 +33,8 @@ class FinestraFinta : public Finestra {
   // code's 16-bit unit, written in UTF-8) enters at the cursor, over the
   // selection; Backspace deletes the selection, or else the byte before the
   // cursor; 0, Enter and the other control codes change nothing.
-  // Whether that was an edit, after which a line edit emits textEdited: a
-  // character, and a Backspace that deleted something.
+  // Whether that was an edit, after which the window runs the box's change
+  // handler: a character, and a Backspace that deleted something.
   bool Ricevi(Casella casella, std::int16_t KeyAscii);
   // The toolkit's own editing: any bytes at the cursor, over the selection,
   // without a key press. An edit, as a line edit's insert() is.

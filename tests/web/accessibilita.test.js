@@ -2,7 +2,8 @@
 // every rule axe runs by default, WCAG 2 A and AA and its best practices, in
 // each state a person meets: at start, with Tx shown, after a result went
 // beyond the display limit, and on a phone. No violation; what axe cannot
-// decide on its own is listed.
+// decide on its own is listed, and never whether a control's name holds
+// the label it shows (the step buttons show only "+" or "-").
 // node accessibilita.test.js PAGE_HTML
 'use strict';
 const test = require('node:test');
@@ -45,6 +46,9 @@ for (const [nome, opzioni, prepara] of stati) {
       const violazioni = esito.violations.map((v) => v.id + ': ' + v.help + '\n    ' +
         v.nodes.map((n) => n.target.join(' ') + ' ' + n.failureSummary.replace(/\n/g, ' ')).join('\n    '));
       assert.deepEqual(violazioni, []);
+      const etichetteDaRivedere = esito.incomplete.filter((r) => r.id === 'label-content-name-mismatch')
+        .flatMap((r) => r.nodes.map((n) => n.target.join(' ')));
+      assert.deepEqual(etichetteDaRivedere, []);
       assert.deepEqual(b.errori, []);
     } finally {
       await b.chiudi();

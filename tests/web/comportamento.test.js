@@ -2,13 +2,14 @@
 // a file, the folder served over http): real mouse clicks and real key
 // events in headless Chromium. The start texts with the browser language's
 // separator, each step button, typing and Enter, the key filters, "OL",
-// the keys on a step button, Bt showing and hiding Tx, the initial focus
-// and the Tab order.
+// changes of a box's text that bypass its key handler, the keys on a step
+// button, Bt showing and hiding Tx, the initial focus, the Tab order, and
+// the step buttons' names.
 // node comportamento.test.js PAGE_HTML SITE_FOLDER
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { apri, servi, richiedi, fileUrl, INIZIO, PASSI } = require('./banco');
+const { apri, servi, richiedi, fileUrl, nomeAccessibile, INIZIO, PASSI } = require('./banco');
 
 const [pagina, sito] = process.argv.slice(2);
 if (!sito) {
@@ -33,6 +34,48 @@ const battute = [
     '100 100 95,24 25 2 20 2,38 2,38 4,76', '100 100 91,53 25 2 20 0,34 4,24 4,58'],
   ['E1 beyond the display limit shows OL', 'TxE1', ['Control+A', ...'21474837'],
     '21474837 100 95,24 2 2 20 2,38 2,38 4,76', 'OL 100 10226160,48 2 2 20 5624338,26 -5113030,24 511308,02'],
+];
+
+// After the key prima, an input method composes testo in the box, then
+// commits it or gives it up; ime sends a command of the DevTools protocol.
+const componi = (prima, testo, commette) => async (page, ime) => {
+  await page.keyboard.press(prima);
+  await ime('Input.imeSetComposition', { text: testo, selectionStart: testo.length, selectionEnd: testo.length });
+  if (commette) await ime('Input.insertText', { text: testo });
+  else await ime('Input.imeSetComposition', { text: '', selectionStart: 0, selectionEnd: 0 });
+};
+
+// Changes of a box's text that do not come through its key handler, each
+// followed by a click on a step button of the box: the step starts from
+// what the box shows. From the start values, with the comma.
+const modifiche = [
+  ['Delete at the start of E2', 'TxE2', async (page) => {
+    for (const k of ['Home', 'Delete']) await page.keyboard.press(k);
+  }, '00', 'BtE2p', '0,1'],
+  ['the whole of R3 cut', 'TxR3', async (page) => {
+    for (const k of ['Control+A', 'Control+X']) await page.keyboard.press(k);
+  }, '', 'BtR3p', '0,2'],
+  ['a digit typed into E1, then undone and redone', 'TxE1', async (page) => {
+    for (const k of ['End', '5', 'Control+Z', 'Control+Shift+Z']) await page.keyboard.press(k);
+  }, '1005', 'BtE1m', '1004,9'],
+  // What Chromium does when an assistive technology sets a text field's
+  // value, and what test tools and extensions do: the value replaced, then
+  // an 'input' event.
+  ['7,5 set into R3 with an input event, as an assistive technology sets it', 'TxR3', async (page) => {
+    await page.$eval('#TxR3', (box) => {
+      box.value = '7,5';
+      box.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+  }, '7,5', 'BtR3p', '7,6'],
+  // An input method composes "x" over the whole text, then commits it or
+  // gives it up: the key filter discards it, and the text as it was stays,
+  // and counts.
+  ['an input method composing x over R1 and committing it', 'TxR1', componi('Control+A', 'x', true),
+    '2', 'BtR1p', '2,1'],
+  ['an input method composing x over R1, then giving it up', 'TxR1', componi('Control+A', 'x', false),
+    '2', 'BtR1p', '2,1'],
+  ['an input method composing 5 after E1 and committing it', 'TxE1', componi('End', '5', true),
+    '1005', 'BtE1p', '1005,1'],
 ];
 
 async function forma(t, nome, url) {
@@ -63,6 +106,19 @@ async function forma(t, nome, url) {
         await page.keyboard.press('Enter');
         assert.deepEqual(await b.nove(), nove(dopo));
         assert.equal(await b.fuoco(), box);
+      });
+    }
+
+    const cdp = await page.context().newCDPSession(page);
+    const ime = (metodo, parametri) => cdp.send(metodo, parametri);
+    for (const [caso, box, modifica, testo, tasto, dopo] of modifiche) {
+      await t.test(nome + ': ' + caso + ', then ' + tasto, async () => {
+        await b.ricarica();
+        await page.click('#' + box);
+        await modifica(page, ime);
+        assert.equal(await page.inputValue('#' + box), testo);
+        await page.click('#' + tasto);
+        assert.equal(await page.inputValue('#' + box), dopo);
       });
     }
 
@@ -167,6 +223,16 @@ for (const [lingua, separatore] of lingue) {
       const descrizione = await b.page.$eval('#BtE1p',
         (el) => document.getElementById(el.getAttribute('aria-describedby')).textContent);
       assert.equal(descrizione, 'Aggiunge 0' + separatore + '1 a E1');
+      // The names of the ten step buttons, whole, as the browser hands them
+      // to a screen reader: the caption first, then the step, with the same
+      // separator.
+      const passo = '0' + separatore + '1';
+      const nomi = [];
+      for (const q of ['E1', 'E2', 'R1', 'R2', 'R3']) {
+        for (const [verso, detto] of [['p', '+ ' + q + ', aumenta di '], ['m', '- ' + q + ', diminuisci di ']])
+          nomi.push(['Bt' + q + verso, await nomeAccessibile(b.page, 'Bt' + q + verso), detto + passo]);
+      }
+      for (const [tasto, nome, atteso] of nomi) assert.equal(nome, atteso, tasto);
     } finally {
       await b.chiudi();
     }

@@ -1,5 +1,5 @@
 // The page against the desktop window: the same seeded sequences of clicks,
-// keys and pastes (sequenze.js) played on the Qt window on the offscreen
+// keys, pastes and an assistive technology's edits (sequenze.js) played on the Qt window on the offscreen
 // platform (sequenza_qt) and on the page in headless Chromium, with real
 // mouse and key events on both, under an Italian and an English language.
 // After every event both show the same nine texts, the same control holds
@@ -61,6 +61,13 @@ async function gioca(page, e) {
   } else if (e.incolla !== undefined) {
     await page.evaluate((t) => navigator.clipboard.writeText(t), e.incolla);
     await page.keyboard.press('Control+V');
+  } else if (e.imposta !== undefined) {
+    // As Chromium sets a text field's value for an assistive technology:
+    // the value replaced, then an 'input' event.
+    await page.$eval('#' + e.imposta[0], (box, t) => {
+      box.value = t;
+      box.dispatchEvent(new Event('input', { bubbles: true }));
+    }, e.imposta[1]);
   } else {
     throw new Error('unknown event ' + JSON.stringify(e));
   }

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -91,6 +92,16 @@ void Tasto(QWidget& form, const QString& tasto) {
   QTest::sendKeyEvent(QTest::Click, Fuoco(form), codice, tasto, Qt::NoModifier);
 }
 
+// An assistive technology sets the whole text of the box through its
+// accessibility interface, as AT-SPI's SetTextContents does.
+void Imposta(const QWidget& form, const QString& nome, const QString& testo) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Controllo(form, nome));
+  QAccessibleEditableTextInterface* modifica = i ? i->editableTextInterface() : nullptr;
+  QAccessibleTextInterface* lettura = i ? i->textInterface() : nullptr;
+  if (!modifica || !lettura) Esci(QStringLiteral("no editable text interface in ") + nome);
+  modifica->replaceText(0, lettura->characterCount(), testo);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +128,9 @@ int main(int argc, char** argv) {
     } else if (e.contains(QLatin1String("incolla"))) {
       QGuiApplication::clipboard()->setText(e.value(QLatin1String("incolla")).toString());
       Tasto(form, QStringLiteral("Control+V"));
+    } else if (e.contains(QLatin1String("imposta"))) {
+      const QJsonArray a = e.value(QLatin1String("imposta")).toArray();
+      Imposta(form, a.at(0).toString(), a.at(1).toString());
     } else {
       Esci(QStringLiteral("unknown event ") + QString::fromUtf8(QJsonDocument(e).toJson()));
     }

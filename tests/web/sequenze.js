@@ -8,6 +8,9 @@
 //                           Delete, Home, End, ArrowLeft, ArrowRight, Tab,
 //                           Shift+Tab, Control+A
 //   { "incolla": "1,5" }    the clipboard holds that text; Control+V
+//   { "imposta": ["TxR3", "1,5"] }
+//                           an assistive technology sets the whole text of
+//                           that input box, without the focus moving
 // node sequenze.js SEED EVENTS OUT.json   writes one sequence
 'use strict';
 
@@ -46,7 +49,8 @@ function caso(seme) {
 const passiDi = (box) => TASTI_PASSO.filter((t) => t.slice(2, 4) === box.slice(2));
 
 // One sequence of n events: mostly keys in the boxes, with clicks of the
-// step buttons and of Bt, focus moves and pastes among them. Half the step
+// step buttons and of Bt, focus moves, pastes and texts set by an assistive
+// technology among them. Half the step
 // clicks go to the parameter of the box last focused, where what the keys
 // left in the parameter shows.
 function genera(seme, n) {
@@ -58,7 +62,8 @@ function genera(seme, n) {
     if (r < 12) eventi.push({ clic: c.uno(casella && c.sotto(2) ? passiDi(casella) : TASTI_PASSO) });
     else if (r < 15) eventi.push({ clic: 'Bt' });
     else if (r < 27) eventi.push({ fuoco: (casella = c.uno(INGRESSI)) });
-    else if (r < 34) eventi.push({ incolla: c.uno(INCOLLATI) });
+    else if (r < 32) eventi.push({ incolla: c.uno(INCOLLATI) });
+    else if (r < 34) eventi.push({ imposta: [c.uno(INGRESSI), c.uno(INCOLLATI)] });
     else if (r < 60) eventi.push({ tasto: c.uno(CIFRE) });
     else if (r < 72) eventi.push({ tasto: c.uno(ALTRI) });
     else if (r < 82) eventi.push({ tasto: 'Enter' });

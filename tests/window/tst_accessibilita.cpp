@@ -89,8 +89,8 @@ void TestAccessibilita::nomi_data() {
     riga(QByteArray("Tx") + s, s, "*");
   for (const char* s : {"E1", "E2", "R1", "R2", "R3"}) {
     const QByteArray q(s);
-    riga("Bt" + q + "p", "Aumenta " + q, "Aggiunge 0.1 a " + q);
-    riga("Bt" + q + "m", "Diminuisci " + q,
+    riga("Bt" + q + "p", "+ " + q + ", aumenta di 0.1", "Aggiunge 0.1 a " + q);
+    riga("Bt" + q + "m", "- " + q + ", diminuisci di 0.1",
          "Toglie 0.1 a " + q + (q.startsWith('R') ? "; non scende sotto 0.1" : ""));
   }
   riga("Picture1", "Generatore 1", "*");

@@ -22,6 +22,12 @@
 //   paste TxR1          the box's paste() slot, as its context menu does
 //   middle TxR1         a middle click at the end of the box's text
 //   drop TxR1 0.05      text/plain dropped at the end of the box's text
+//   at-set TxR1 40.3    through the box's accessibility interface, as an
+//                       assistive technology does: the whole text replaced
+//                       (AT-SPI's SetTextContents)
+//   at-insert TxE1 5    the same: the text inserted at the end (InsertText)
+//   at-delete TxR1      the same: the whole text deleted (DeleteText)
+//                       (these three reach a display box too)
 //   snap                remember the nine texts
 //   X*N                 an action above, N times (the box given once)
 //   expect TxE3 71.43   the box shows this text; every "." stands for the
@@ -38,6 +44,7 @@
 //
 // Registered twice: with the point and with the comma as the separator.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -264,6 +271,61 @@ const Riga kRighe[] = {
      "key TxE2 Home; key TxE2 Delete; text TxE2 00; click BtE2p; expect TxE2 0.1;"
      "key TxR3 End; key TxR3 Ctrl+Backspace; text TxR3 ; click BtR3p; expect TxR3 0.2"},
 
+    // Texts that an assistive technology, voice control or a GUI test tool
+    // puts into a box count at once, as the box shows them.
+    {"at-set 7.5 into TxR3, Enter", ".",
+     "at-set TxR3 7.5; text TxR3 7.5; expect calcoli 0; expect TxE3 95.24; enter TxR3;"
+     "expect TxR3 7.5; expect TxE3 88.24; expect TxI1 5.88; expect TxI2 5.88; expect TxI3 11.76"},
+    {"at-set 7,5 into TxR3, Enter", ",",
+     "at-set TxR3 7,5; text TxR3 7,5; expect calcoli 0; expect TxE3 95.24; enter TxR3;"
+     "expect TxR3 7.5; expect TxE3 88.24; expect TxI1 5.88; expect TxI2 5.88; expect TxI3 11.76"},
+    {"at-set 40.3 into TxR1, Enter", ".",
+     "at-set TxR1 40.3; enter TxR1; expect TxR1 40.3; expect TxE3 91.3; expect TxI1 0.22;"
+     "expect TxI2 4.35; expect TxI3 4.57"},
+    {"at-set 40,3 into TxR1, Enter", ",",
+     "at-set TxR1 40,3; enter TxR1; expect TxR1 40.3; expect TxE3 91.3; expect TxI1 0.22;"
+     "expect TxI2 4.35; expect TxI3 4.57"},
+    {"point: at-set 7,5 reads 7", ".",
+     "at-set TxR3 7,5; enter TxR3; expect TxR3 7; expect TxE3 87.5"},
+    {"comma: at-set 7.5 reads 7.5", ",",
+     "at-set TxR3 7.5; enter TxR3; expect TxR3 7.5; expect TxE3 88.24"},
+    {"at-set 12.1 into TxR3, then +: 12.2", "",
+     "at-set TxR3 12.1; click BtR3p; expect TxR3 12.2"},
+    {"at-set -12.5 into TxE1, then -: -12.6", "",
+     "at-set TxE1 -12.5; click BtE1m; expect TxE1 -12.6"},
+    {"at-set 0.05 into TxR2, Enter: the floor", "",
+     "at-set TxR2 0.05; enter TxR2; expect TxR2 0.1"},
+    {"at-set a word into TxE2, then +: 0.1", "",
+     "at-set TxE2 abc; text TxE2 abc; click BtE2p; expect TxE2 0.1"},
+    {"at-insert 5 at the end of TxE1, then +", "",
+     "at-insert TxE1 5; text TxE1 1005; expect calcoli 0; click BtE1p; expect TxE1 1005.1;"
+     "expect TxE3 526.24; expect TxI1 239.43; expect TxI2 -213.12; expect TxI3 26.31"},
+    {"R1 stepped to 0.5, at-insert 5 at its end, then +: 0.65", "",
+     "click BtR1m*15; at-insert TxR1 5; expect TxR1 0.55; click BtR1p; expect TxR1 0.65;"
+     "expect TxE3 97.61"},
+    {"at-delete the whole of TxR1, Enter: the floor", "",
+     "at-delete TxR1; text TxR1 ; expect calcoli 0; enter TxR1; expect TxR1 0.1;"
+     "expect TxE3 99.53; expect TxI1 4.74; expect TxI2 0.24; expect TxI3 4.98"},
+    {"at-delete the whole of TxR1, then +: 0.2", "",
+     "at-delete TxR1; click BtR1p; expect TxR1 0.2"},
+    {"at-delete the whole of TxE2, then +: 0.1", "",
+     "at-delete TxE2; click BtE2p; expect TxE2 0.1; expect TxE3 47.67"},
+    {"E1 0, three + and three -: at-set of the same text keeps the drift", "",
+     "clear TxE1; type TxE1 0; enter TxE1; click BtE1p*3; click BtE1m*3; at-set TxE1 0;"
+     "enter TxE1; tip TxE1 Valore non arrotondato: 2.77555756156289e-17"},
+    {"at-set, at-insert and at-delete in the display boxes: they show the results again", "",
+     "snap; at-set TxE3 12; expect same; at-delete TxI1; expect same; at-insert TxI3 5;"
+     "expect same; at-set TxI2 95.24; expect same; expect calcoli 0"},
+    {"+ of E1, then at-set in TxE3: it shows 95.29 again", "",
+     "click BtE1p; at-set TxE3 abc; expect TxE3 95.29; click BtE1m; expect TxE3 95.24"},
+    {"I1 and I2 beyond the display limit, then at-set in them: OL again", "",
+     "clear TxR1; type TxR1 0; clear TxR2; type TxR2 0; clear TxE2; type TxE2 -21474836;"
+     "clear TxE1; type TxE1 21474836; enter TxE1; expect TxI1 OL; expect TxI2 OL; snap;"
+     "at-set TxI1 0; at-delete TxI2; expect same; expect TxI1 OL; expect TxI2 OL"},
+    {"E1 typed 21474837: OL, then at-insert 0 reads OL0", "",
+     "clear TxE1; type TxE1 21474837; enter TxE1; expect TxE1 OL; at-insert TxE1 0;"
+     "click BtE1p; expect TxE1 0.1"},
+
     {"drop -0.5 after 0 in TxR2, then 5 and Enter", "",
      "clear TxR2; type TxR2 0; drop TxR2 -0.5; type TxR2 5; text TxR2 0-0.55; enter TxR2;"
      "expect TxR2 0.1"},
@@ -329,6 +391,9 @@ class TestIngresso : public QObject {
 
  private:
   QLineEdit* Ingresso(const QString& nome);
+  // An edit of the box through its accessibility interface: "set", "insert"
+  // at the end, "delete" the whole text. Empty when it went well.
+  static QString Accessibile(QLineEdit& box, const QString& come, const QString& testo);
   // Runs one action; an empty text when it went well, else what went wrong.
   QString Azione(const QString& azione);
   // A check; with valore, every "." of atteso is the locale's separator.
@@ -414,6 +479,23 @@ QLineEdit* TestIngresso::Ingresso(const QString& nome) {
   return box;
 }
 
+QString TestIngresso::Accessibile(QLineEdit& box, const QString& come, const QString& testo) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&box);
+  QAccessibleEditableTextInterface* modifica = i ? i->editableTextInterface() : nullptr;
+  QAccessibleTextInterface* lettura = i ? i->textInterface() : nullptr;
+  if (!modifica || !lettura) return QStringLiteral("no editable text interface");
+  const int n = lettura->characterCount();
+  if (come == QLatin1String("set"))
+    modifica->replaceText(0, n, testo);
+  else if (come == QLatin1String("insert"))
+    modifica->insertText(n, testo);
+  else if (come == QLatin1String("delete"))
+    modifica->deleteText(0, n);
+  else
+    return QStringLiteral("unknown accessible edit");
+  return {};
+}
+
 QString TestIngresso::Azione(const QString& azione) {
   // The words: verb, box or button, and the rest of the text as it stands.
   const qsizetype primo = azione.indexOf(QLatin1Char(' '));
@@ -465,6 +547,15 @@ QString TestIngresso::Azione(const QString& azione) {
       QTest::mouseMove(tasto, tasto->rect().center());
       QWidget* dove = Bersaglio(centro);
       QTest::mouseClick(dove, Qt::LeftButton, {}, dove->mapFromGlobal(centro));
+      continue;
+    }
+    if (verbo.startsWith(QLatin1String("at-"))) {
+      // No focus needed: an assistive technology edits any box, a display
+      // box too.
+      auto* box = Cerca<QLineEdit>(*form_, nome);
+      if (!box) return QStringLiteral("no box");
+      const QString errore = Accessibile(*box, verbo.mid(3), argomento);
+      if (!errore.isEmpty()) return errore;
       continue;
     }
     QLineEdit* box = Ingresso(nome);

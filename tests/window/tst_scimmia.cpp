@@ -1,5 +1,7 @@
-// A monkey on the main window: a long seeded run of random keys, pastes and
-// clicks, the way a class of students tries everything, with the window's
+// A monkey on the main window: a long seeded run of random keys, pastes,
+// clicks and edits through the boxes' accessibility interface (as an
+// assistive technology, voice control or a GUI test tool makes them), the
+// way a class of students tries everything, with the window's
 // promises checked after every event:
 //   - the four display boxes always hold a value text or "OL", and
 //     "fuoriScala" is true exactly where they show "OL";
@@ -34,6 +36,7 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -406,8 +409,8 @@ class Scimmia {
   QString Cifre() const {
     return QStringLiteral(
                "%1 events: %2 solves, %3 step presses, %4 pastes (%5 of a megabyte), %6 drops, "
-               "%7 menu actions, %8 checks against the model, %9 box texts \"OL\" seen after a "
-               "solve")
+               "%7 menu actions, %8 accessible edits, %9 checks against the model, %10 box "
+               "texts \"OL\" seen after a solve")
         .arg(numero_)
         .arg(soluzioni_)
         .arg(passi_)
@@ -415,6 +418,7 @@ class Scimmia {
         .arg(enormi_)
         .arg(rilasci_)
         .arg(menu_)
+        .arg(accessibili_)
         .arg(verifiche_)
         .arg(olVisti_);
   }
@@ -512,6 +516,7 @@ class Scimmia {
       return Clic(b, PuntoIn(b));
     }
     if (n < 880) return Clic(bt_, PuntoIn(bt_));
+    if (n < 905) return ModificaAccessibile();
     if (n < 960) {
       const QPoint p = PuntoIn(&collaudo_.Form());
       return Clic(&collaudo_.Form(), p, caso_.Su(8) ? Qt::MiddleButton : Qt::LeftButton);
@@ -596,6 +601,54 @@ class Scimmia {
     const QString testo = TestoDaIncollare();
     Annota(QStringLiteral("drop \"%1\" into %2").arg(Breve(testo), box->objectName()));
     box->insert(testo);
+  }
+
+  // An edit through a box's accessibility interface, with no key press and
+  // no focus: the whole text set (AT-SPI's SetTextContents), a text
+  // inserted anywhere in it (InsertText), or a stretch of it deleted
+  // (DeleteText). Mostly in an input box; the interface reaches the
+  // disabled display boxes too.
+  void ModificaAccessibile() {
+    ++accessibili_;
+    QLineEdit* box = caso_.Su(4) ? Box(caso_.Uno(kRisultati)) : IngressoACaso();
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box);
+    QAccessibleEditableTextInterface* modifica = i ? i->editableTextInterface() : nullptr;
+    QAccessibleTextInterface* lettura = i ? i->textInterface() : nullptr;
+    if (!modifica || !lettura) {
+      Segnala(QStringLiteral("a box without an editable text interface"), box->objectName());
+      return;
+    }
+    const int n = lettura->characterCount();
+    switch (caso_.Sotto(3)) {
+      case 0: {
+        const QString testo = TestoDaIncollare();
+        Annota(
+            QStringLiteral("accessible set \"%1\" into %2").arg(Breve(testo), box->objectName()));
+        modifica->replaceText(0, n, testo);
+        break;
+      }
+      case 1: {
+        const int dove = caso_.Tra(0, n);
+        const QString testo =
+            caso_.Su(2) ? QString(QLatin1Char(caso_.Cifra())) : TestoCasuale(caso_);
+        Annota(QStringLiteral("accessible insert \"%1\" at %2 of %3")
+                   .arg(Breve(testo))
+                   .arg(dove)
+                   .arg(box->objectName()));
+        modifica->insertText(dove, testo);
+        break;
+      }
+      default: {
+        const int da = caso_.Tra(0, n);
+        const int a = caso_.Su(3) ? n : caso_.Tra(da, n);
+        Annota(QStringLiteral("accessible delete %1 to %2 of %3")
+                   .arg(da)
+                   .arg(a)
+                   .arg(box->objectName()));
+        modifica->deleteText(da, a);
+        break;
+      }
+    }
   }
 
   // The box's own context menu, and one of its entries.
@@ -822,6 +875,7 @@ class Scimmia {
   int enormi_ = 0;
   int rilasci_ = 0;
   int menu_ = 0;
+  int accessibili_ = 0;
   int verifiche_ = 0;
   int olVisti_ = 0;
   QString visto_[kIngressi.size()];

@@ -113,6 +113,8 @@ class TestTesti : public QObject {
   void spiegazioneInTx();
   void descrizioni_data();
   void descrizioni();
+  void passi_data();
+  void passi();
 };
 
 void TestTesti::initTestCase() {
@@ -235,9 +237,6 @@ void TestTesti::descrizioni_data() {
       << "Resistenza interna del primo generatore, in serie con E1: la casella R1 e i tasti per "
          "aumentarla e diminuirla di 0,1; non scende sotto 0,1."
       << false;
-  QTest::newRow("start, BtR1m") << avvio << "BtR1m" << "Diminuisci R1"
-      << "Toglie 0.1 a R1; non scende sotto 0.1" << "Toglie 0,1 a R1; non scende sotto 0,1"
-      << false;
 
   // E2 = 50: the second generator takes current in, I2 is negative.
   const QStringList e2 = {"E2=50"};
@@ -332,6 +331,57 @@ void TestTesti::descrizioni() {
   CONFRONTA_TESTO(i->text(QAccessible::Name), nome);
   CONFRONTA_TESTO(i->text(QAccessible::Description), atteso);
   CONFRONTA_TESTO(w->toolTip(), suggerimento ? atteso : QString());
+}
+
+// What a screen reader and voice control get of the ten step buttons: a
+// name that opens with the caption the button shows, so that "+" is found
+// by what it shows, then the quantity and the step; and a description of
+// what a press does.
+void TestTesti::passi_data() {
+  QTest::addColumn<QString>("controllo");
+  QTest::addColumn<QString>("nomeConPunto");
+  QTest::addColumn<QString>("nomeConVirgola");
+  QTest::addColumn<QString>("conPunto");
+  QTest::addColumn<QString>("conVirgola");
+  QTest::newRow("BtE1p") << "BtE1p" << "+ E1, aumenta di 0.1" << "+ E1, aumenta di 0,1"
+                         << "Aggiunge 0.1 a E1" << "Aggiunge 0,1 a E1";
+  QTest::newRow("BtE1m") << "BtE1m" << "- E1, diminuisci di 0.1" << "- E1, diminuisci di 0,1"
+                         << "Toglie 0.1 a E1" << "Toglie 0,1 a E1";
+  QTest::newRow("BtE2p") << "BtE2p" << "+ E2, aumenta di 0.1" << "+ E2, aumenta di 0,1"
+                         << "Aggiunge 0.1 a E2" << "Aggiunge 0,1 a E2";
+  QTest::newRow("BtE2m") << "BtE2m" << "- E2, diminuisci di 0.1" << "- E2, diminuisci di 0,1"
+                         << "Toglie 0.1 a E2" << "Toglie 0,1 a E2";
+  QTest::newRow("BtR1p") << "BtR1p" << "+ R1, aumenta di 0.1" << "+ R1, aumenta di 0,1"
+                         << "Aggiunge 0.1 a R1" << "Aggiunge 0,1 a R1";
+  QTest::newRow("BtR1m") << "BtR1m" << "- R1, diminuisci di 0.1" << "- R1, diminuisci di 0,1"
+                         << "Toglie 0.1 a R1; non scende sotto 0.1"
+                         << "Toglie 0,1 a R1; non scende sotto 0,1";
+  QTest::newRow("BtR2p") << "BtR2p" << "+ R2, aumenta di 0.1" << "+ R2, aumenta di 0,1"
+                         << "Aggiunge 0.1 a R2" << "Aggiunge 0,1 a R2";
+  QTest::newRow("BtR2m") << "BtR2m" << "- R2, diminuisci di 0.1" << "- R2, diminuisci di 0,1"
+                         << "Toglie 0.1 a R2; non scende sotto 0.1"
+                         << "Toglie 0,1 a R2; non scende sotto 0,1";
+  QTest::newRow("BtR3p") << "BtR3p" << "+ R3, aumenta di 0.1" << "+ R3, aumenta di 0,1"
+                         << "Aggiunge 0.1 a R3" << "Aggiunge 0,1 a R3";
+  QTest::newRow("BtR3m") << "BtR3m" << "- R3, diminuisci di 0.1" << "- R3, diminuisci di 0,1"
+                         << "Toglie 0.1 a R3; non scende sotto 0.1"
+                         << "Toglie 0,1 a R3; non scende sotto 0,1";
+}
+
+void TestTesti::passi() {
+  QFETCH(QString, controllo);
+  QFETCH(QString, nomeConPunto);
+  QFETCH(QString, nomeConVirgola);
+  QFETCH(QString, conPunto);
+  QFETCH(QString, conVirgola);
+  Collaudo b;
+  QVERIFY(b.Pronta());
+  const bool virgola = SeparatoreAtteso() == QLatin1String(",");
+  QWidget* w = b.Controllo(controllo);
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+  QVERIFY(i);
+  CONFRONTA_TESTO(i->text(QAccessible::Name), virgola ? nomeConVirgola : nomeConPunto);
+  CONFRONTA_TESTO(i->text(QAccessible::Description), virgola ? conVirgola : conPunto);
 }
 
 QTEST_MAIN(TestTesti)

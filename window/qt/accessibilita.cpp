@@ -52,7 +52,7 @@ void NominaControlli(QWidget& form, const Controlli& controlli, std::string_view
   for (const forma::Controllo& c : forma::Controlli()) {
     if (c.nomeAccessibile.empty()) continue;  // the discs, which say nothing
     QWidget* w = controlli.Di(c);
-    w->setAccessibleName(Testo(c.nomeAccessibile));
+    w->setAccessibleName(Testo(forma::Riempi(c.nomeAccessibile, separatore)));
     if (!c.descrizioneAccessibile.empty())
       w->setAccessibleDescription(Testo(forma::Riempi(c.descrizioneAccessibile, separatore)));
   }

@@ -48,6 +48,10 @@ void Form1::Collega() {
     AlTasto(*Box(c), [this, c](std::int16_t& KeyAscii) { comandi_.KeyPress(c, KeyAscii); });
     AlCambio(*Box(c), [this, c] { comandi_.Change(c); });
   }
+  // Qt's accessibility interface lets an assistive technology set the text
+  // of a disabled box too: a display box given a text that the refresh did
+  // not write shows its quantity again at once.
+  for (Casella c : kRisultati) AlCambio(*Box(c), [this, c] { MostraRisultato(c); });
   AlClic(*controlli_.Bt, [this] { Bt_Click(); });
   // The tooltips of the boxes open above them and let every click through.
   new Suggerimenti(*this);
@@ -77,6 +81,12 @@ void Form1::Calcola() {
   // What each box now shows, explained with the numbers of this solution.
   for (Casella c : kOrdineAggiornamento)
     ImpostaSpiegazione(*Box(c), Spiegazione(c, circuito_, soluzione, separatore_));
+}
+
+void Form1::MostraRisultato(Casella casella) {
+  Aggiorna(circuito_, separatore_, [this, casella](const Scrittura& s) {
+    if (s.casella == casella) ImpostaTesto(*Box(casella), s.testo);
+  });
 }
 
 QLineEdit* Form1::Box(Casella casella) const { return controlli_.Box(casella); }

@@ -1,8 +1,9 @@
 #pragma once
 
 // How data flows: Qt delivers the clicks of the ten step buttons, the key
-// presses of the five input boxes (as KeyAscii) and the user's edits of
-// their texts to Comandi; Comandi changes the parameters of the one
+// presses of the five input boxes (as KeyAscii) and every change of their
+// texts that the window did not write (the user's edits, an assistive
+// technology's) to Comandi; Comandi changes the parameters of the one
 // Circuito and runs Calcola through the Finestra interface; Calcola solves
 // the circuit and hands the nine value texts to the nine boxes. Bt only
 // shows and hides Tx.
@@ -46,6 +47,8 @@ class Form1 : public QWidget, public Finestra {
   // The load event: once, after every control exists, before the first show.
   void Form_Load();
   void Bt_Click();
+  // A display box back to the value text of its quantity as last solved.
+  void MostraRisultato(Casella casella);
 
   QLineEdit* Box(Casella casella) const;
 

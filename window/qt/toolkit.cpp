@@ -15,7 +15,19 @@ QString Testo(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void ImpostaTesto(QLineEdit& casella, std::string_view testo) { casella.setText(Testo(testo)); }
+namespace {
+
+// Set on a box while ImpostaTesto writes it: the change signal that follows
+// is the program's own and reaches no change handler.
+constexpr char kScritturaPropria[] = "ambivoltaScritturaPropria";
+
+}  // namespace
+
+void ImpostaTesto(QLineEdit& casella, std::string_view testo) {
+  casella.setProperty(kScritturaPropria, true);
+  casella.setText(Testo(testo));
+  casella.setProperty(kScritturaPropria, false);
+}
 
 std::string LeggiTesto(const QLineEdit& casella) { return casella.text().toStdString(); }
 
@@ -44,9 +56,13 @@ void AlTasto(QLineEdit& casella, TastiPremuti::Gestore gestore) {
 }
 
 void AlCambio(QLineEdit& casella, std::function<void()> gestore) {
-  // textEdited, unlike textChanged, leaves out setText.
-  QObject::connect(&casella, &QLineEdit::textEdited, &casella,
-                   [gestore = std::move(gestore)] { gestore(); });
+  // textChanged, not textEdited: a text set through the accessibility
+  // interface (an assistive technology, voice control, a GUI test tool)
+  // arrives by setText, which textEdited leaves out.
+  QObject::connect(&casella, &QLineEdit::textChanged, &casella,
+                   [&casella, gestore = std::move(gestore)] {
+                     if (!casella.property(kScritturaPropria).toBool()) gestore();
+                   });
 }
 
 void MostraAlCentro(QWidget& finestra) {

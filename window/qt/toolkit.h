@@ -48,10 +48,12 @@ void AlClic(QAbstractButton& tasto, std::function<void()> gestore);
 // does, and may replace it (0 discards the key). See TastiPremuti.
 void AlTasto(QLineEdit& casella, TastiPremuti::Gestore gestore);
 
-// One run of the handler after each edit of the box's text by the user: a
-// typed or deleted character, a paste, a drop, a cut, undo and redo, a
-// replaced selection. ImpostaTesto is no edit and runs it not; neither does
-// a key that leaves the text as it was.
+// One run of the handler after each change of the box's text that the
+// program did not write: a typed or deleted character, a paste, a drop, a
+// cut, undo and redo, a replaced selection, an input method's commit, and a
+// text set, inserted or deleted through the accessibility interface.
+// ImpostaTesto is the program's own and runs it not; neither does anything
+// that leaves the text as it was.
 void AlCambio(QLineEdit& casella, std::function<void()> gestore);
 
 // Shows the window for the first time with its client area centred on the

@@ -26,6 +26,20 @@ function AmbivoltaCostruisci(forma, contenitore, descrizioni) {
     el.setAttribute('aria-describedby', d.id);
   }
 
+  // A button whose name opens with its caption ("+ E1, aumenta di 0,1")
+  // takes the name from its content: the caption, which shows, and the
+  // rest of the name, in the document but out of view. Its name then holds
+  // what it shows by construction, as voice control and the label-in-name
+  // rule need, with no aria-label over it.
+  function nomeDalContenuto(el, didascalia, nome) {
+    el.textContent = didascalia;
+    if (nome.length <= didascalia.length) return;
+    const resto = document.createElement('span');
+    resto.className = 'fuori-vista';
+    resto.textContent = nome.slice(didascalia.length);
+    el.appendChild(resto);
+  }
+
   function elemento(c) {
     let el;
     switch (c.genere) {
@@ -62,7 +76,8 @@ function AmbivoltaCostruisci(forma, contenitore, descrizioni) {
       case 'tasto':
         el = document.createElement('button');
         el.type = 'button';
-        el.textContent = c.testo;
+        if (c.nomeAccessibile.startsWith(c.testo)) nomeDalContenuto(el, c.testo, c.nomeAccessibile);
+        else el.textContent = c.testo;
         break;
       case 'multiriga':
         el = document.createElement('textarea');
@@ -82,7 +97,8 @@ function AmbivoltaCostruisci(forma, contenitore, descrizioni) {
     if (c.fondo !== null) el.style.backgroundColor = colore(c.fondo);
     if (c.genere === 'pannello') el.tabIndex = 0;
     if (!c.visibile) el.hidden = true;
-    if (c.nomeAccessibile && c.genere !== 'etichetta') el.setAttribute('aria-label', c.nomeAccessibile);
+    const nominato = c.genere === 'etichetta' || (el instanceof HTMLButtonElement && c.nomeAccessibile.startsWith(c.testo));
+    if (c.nomeAccessibile && !nominato) el.setAttribute('aria-label', c.nomeAccessibile);
     if (c.descrizione) descrivi(el, c.nome, c.descrizione);
     return el;
   }

@@ -139,7 +139,7 @@ val FormaJs(const std::string& separatore) {
     o.set("figura", val(NomeFigura(c.figura)));
     o.set("fermata", c.fermata);
     o.set("visibile", c.visibile);
-    o.set("nomeAccessibile", S(c.nomeAccessibile));
+    o.set("nomeAccessibile", val(forma::Riempi(c.nomeAccessibile, separatore)));
     o.set("descrizione", val(forma::Riempi(c.descrizioneAccessibile, separatore)));
     controlli.call<void>("push", o);
   }

@@ -123,10 +123,17 @@
       if (e.data) digita(pagina, nome, box, e.data);
     });
 
-    // Every edit of the box's text by the user, whichever way it came (a
-    // typed character, Backspace, Delete, paste, drop, undo), ends in one
-    // 'input' event on the box; the refresh's own writes raise none.
-    box.addEventListener('input', () => pagina.cambio(nome));
+    // Every change of the box's text that the page did not write, whichever
+    // way it came (a typed character, Backspace, Delete, paste, drop, cut,
+    // undo and redo, an assistive technology's or an extension's edit), ends
+    // in one 'input' event on the box; the refresh's own writes raise none.
+    // An input method's composition is no text yet: its end puts the text
+    // back as it was and types what it commits through the handler, above,
+    // so a composition that commits only discarded characters, or none,
+    // leaves the parameter as the box shows it.
+    box.addEventListener('input', (e) => {
+      if (!e.isComposing) pagina.cambio(nome);
+    });
   }
 
   // Tab after the last stop comes back to the first, Shift+Tab before the
