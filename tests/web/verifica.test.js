@@ -215,6 +215,13 @@ async function forma(t, nome, base) {
       s = await leggi(page);
       assert.equal(s.messaggio, '');
       assert.equal(s.pagine.length, 4);
+      // A colon typed into a box stays as typed: the row is no longer five
+      // numbers, and says so.
+      await scrivi(page, '#valore-C-R2', '3:5');
+      s = await leggi(page);
+      assert.equal(s.tabella[2][3], '3:5');
+      assert.match(s.messaggio, /cinque numeri/);
+      assert.deepEqual(s.pagine, []);
     });
 
     // What axe-core finds, WCAG 2 A and AA and its best practices, in the

@@ -49,9 +49,19 @@
       suggerimento: q.get('suggerimento') === '1',
       proprie: {},
     };
-    for (const l of LETTERE) if (q.has(l)) scelte.proprie[l] = q.get(l);
+    for (const l of LETTERE) if (q.has(l)) scelte.proprie[l] = cinque(q.get(l));
     return scelte;
   }
+
+  // A variant's own values as the five boxes of its row hold them: split at
+  // the colons, any further colons left in the last box, so that joined
+  // again they give back the very text.
+  function cinque(testo) {
+    const parti = testo.split(':');
+    while (parti.length < INGRESSI.length) parti.push('');
+    return [...parti.slice(0, INGRESSI.length - 1), parti.slice(INGRESSI.length - 1).join(':')];
+  }
+  const unite = (caselle) => caselle.join(':');
 
   function nellIndirizzo(scelte, titoloPredefinito) {
     const q = new URLSearchParams();
@@ -60,7 +70,7 @@
     if (scelte.titolo !== titoloPredefinito) q.set('titolo', scelte.titolo);
     if (!scelte.controcorrente) q.set('controcorrente', '0');
     if (scelte.suggerimento) q.set('suggerimento', '1');
-    for (const l of LETTERE) if (l in scelte.proprie) q.set(l, scelte.proprie[l]);
+    for (const l of LETTERE) if (l in scelte.proprie) q.set(l, unite(scelte.proprie[l]));
     const indirizzo = location.pathname + '?' + q.toString() + location.hash;
     try {
       history.replaceState(null, '', indirizzo);
@@ -74,7 +84,7 @@
   // variant that keeps the drawn ones.
   function richiesta(scelte) {
     const valori = [];
-    for (const l of LETTERE) valori.push(l in scelte.proprie ? scelte.proprie[l] : null);
+    for (const l of LETTERE) valori.push(l in scelte.proprie ? unite(scelte.proprie[l]) : null);
     while (valori.length && valori[valori.length - 1] === null) valori.pop();
     return {
       file: scelte.file,
@@ -288,7 +298,8 @@
     for (const k of Object.keys(spunte)) spunte[k].checked = scelte[k];
 
     // One row of the table a variant: its five values, drawn or the
-    // teacher's, and a button back to the drawn ones.
+    // teacher's (what they typed, kept as typed), and a button back to the
+    // drawn ones.
     function riga(i) {
       const l = LETTERE[i];
       let tr = corpo.rows[i];
@@ -309,7 +320,7 @@
         box.inputMode = 'decimal';
         box.setAttribute('aria-labelledby', th.id + ' ' + 'intestazione-' + j);
         box.addEventListener('input', () => {
-          scelte.proprie[l] = [...tr.querySelectorAll('input')].map((b) => b.value).join(':');
+          scelte.proprie[l] = [...tr.querySelectorAll('input')].map((b) => b.value);
           aggiorna();
         });
         td.appendChild(box);
@@ -333,8 +344,8 @@
       for (let i = 0; i < n; ++i) {
         const tr = riga(i);
         const l = LETTERE[i];
-        const proprie = l in scelte.proprie ? scelte.proprie[l].split(':') : null;
-        const testi = proprie && proprie.length === INGRESSI.length ? proprie : estratte[i];
+        const proprie = l in scelte.proprie ? scelte.proprie[l] : null;
+        const testi = proprie || estratte[i];
         tr.querySelectorAll('input').forEach((box, j) => {
           if (box.value !== testi[j]) box.value = testi[j];
         });
