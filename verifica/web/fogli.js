@@ -3,9 +3,9 @@
 // C++, draws the variants and writes the sheets and the key, or says what
 // is wrong; this script lays the result out as A4 pages, each sheet's
 // schematic drawn as vectors from the window's description (the module's
-// forma()), and writes the choices back into the address. Every text that reaches the
-// page, from the address, the form or the module, goes in as text
-// (textContent, value), never as markup. Nothing here reads a number.
+// forma()), and writes the choices back into the address. Every text that
+// reaches the page, from the address, the form or the module, goes in as
+// text (textContent, value), never as markup. Nothing here reads a number.
 /* global AmbivoltaVerificaModulo */
 (function () {
   'use strict';
