@@ -227,14 +227,18 @@ async function forma(t, nome, base) {
     // What axe-core finds, WCAG 2 A and AA and its best practices, in the
     // states a teacher meets: a test made, with the hint and values of
     // their own, and with a bad count.
-    for (const [stato, query] of [['a test', 'file=4&seme=2027'], ['the hint and own values', 'file=2&seme=5&suggerimento=1&B=24:12:2:4:10'],
-      ['a bad count', 'file=0&seme=1']]) {
+    const stati = [['a test', 'file=4&seme=2027'],
+      ['the hint and own values', 'file=2&seme=5&suggerimento=1&B=24:12:2:4:10'], ['a bad count', 'file=0&seme=1']];
+    for (const [stato, query] of stati) {
       await t.test(nome + ': axe with ' + stato, async (tt) => {
         await vai(query);
         // Through the driver, which the page's policy does not stop.
         await page.evaluate(axe);
-        const esito = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
-        for (const r of esito.incomplete) tt.diagnostic('to review by hand: ' + r.id + ' (' + r.nodes.length + ' elements): ' + r.help);
+        const esito = await page.evaluate(() => window.axe.run(document,
+          { resultTypes: ['violations', 'incomplete'] }));
+        for (const r of esito.incomplete) {
+          tt.diagnostic('to review by hand: ' + r.id + ' (' + r.nodes.length + ' elements): ' + r.help);
+        }
         assert.deepEqual(esito.violations.map((v) => v.id + ': ' + v.help + '\n    ' +
           v.nodes.map((n) => n.target.join(' ') + ' ' + n.failureSummary.replace(/\n/g, ' ')).join('\n    ')), []);
       });
@@ -280,7 +284,8 @@ async function ostile(t, nome, base) {
     // Beyond the page's own two scripts and the schematics' drawings.
     elementi: document.querySelectorAll('img, b, svg:not(.schema, .schema svg)').length +
         document.querySelectorAll('script').length - 2,
-    titoli: [...document.querySelectorAll('#fogli h2.titolo-verifica, #fogli .sottotitolo')].map((e) => e.textContent === titolo),
+    titoli: [...document.querySelectorAll('#fogli h2.titolo-verifica, #fogli .sottotitolo')]
+      .map((e) => e.textContent === titolo),
     documento: document.title === titolo,
   }), OSTILE);
   try {

@@ -45,10 +45,11 @@ const TITOLO = 'Compito <b>1</b> & "Thévenin"';
 const LUNGO = 'Verifica della classe terza, '.repeat(30).trim();
 const PAROLA = 'x'.repeat(300);
 const casi = [
-  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0', '-', ','], ['--file', '4', '--seme', '2027'],
-    { figure: true }],
-  ['one variant with the hint and a title of markup', 'file=1&seme=7&suggerimento=1&titolo=' + encodeURIComponent(TITOLO),
-    ['1', '7', '1', '1', TITOLO, ','], ['--file', '1', '--seme', '7', '--suggerimento', '--titolo', TITOLO]],
+  ['four variants, the defaults', 'file=4&seme=2027', ['4', '2027', '1', '0', '-', ','],
+    ['--file', '4', '--seme', '2027'], { figure: true }],
+  ['one variant with the hint and a title of markup',
+    'file=1&seme=7&suggerimento=1&titolo=' + encodeURIComponent(TITOLO), ['1', '7', '1', '1', TITOLO, ','],
+    ['--file', '1', '--seme', '7', '--suggerimento', '--titolo', TITOLO]],
   ['all currents along their arrows', 'file=3&seme=99&controcorrente=0', ['3', '99', '0', '0', '-', ','],
     ['--file', '3', '--seme', '99', '--concordi']],
   ['the teacher\'s values in Fila A and B', 'file=3&seme=5&A=30:10:1,5:3:12&B=24:12:2:4,5:10',
@@ -56,14 +57,16 @@ const casi = [
     ['--file', '3', '--seme', '5', '--valori', '30:10:1,5:3:12', '--valori', '24:12:2:4,5:10']],
   ['twenty-six variants, the key over several pages', 'file=26&seme=123456', ['26', '123456', '1', '0', '-', ','],
     ['--file', '26', '--seme', '123456']],
-  ['a title of many lines', 'file=1&seme=3&suggerimento=1&titolo=' + encodeURIComponent(LUNGO), ['1', '3', '1', '1', LUNGO, ','],
-    ['--file', '1', '--seme', '3', '--suggerimento', '--titolo', LUNGO], { lungo: true }],
+  ['a title of many lines', 'file=1&seme=3&suggerimento=1&titolo=' + encodeURIComponent(LUNGO),
+    ['1', '3', '1', '1', LUNGO, ','], ['--file', '1', '--seme', '3', '--suggerimento', '--titolo', LUNGO],
+    { lungo: true }],
   // The desktop's key lets a word longer than a line run off the page, so
   // its key is not compared here; the page breaks the word.
   ['a title of one long word', 'file=1&seme=3&titolo=' + PAROLA, ['1', '3', '1', '0', PAROLA, ','],
     ['--file', '1', '--seme', '3', '--titolo', PAROLA], { lungo: true, chiaveDesktop: false }],
-  ['under an English browser and locale: the point', 'file=2&seme=2027&A=24:12:2:4.5:10', ['2', '2027', '1', '0', '-', '.',
-    '24:12:2:4.5:10'], ['--file', '2', '--seme', '2027', '--valori', '24:12:2:4.5:10'], { lingua: 'en-US' }],
+  ['under an English browser and locale: the point', 'file=2&seme=2027&A=24:12:2:4.5:10',
+    ['2', '2027', '1', '0', '-', '.', '24:12:2:4.5:10'], ['--file', '2', '--seme', '2027', '--valori', '24:12:2:4.5:10'],
+    { lingua: 'en-US' }],
 ];
 
 // The words of a sheet from "Nome" on: all but its heading.
@@ -177,7 +180,8 @@ test('the page printed, against the core and the desktop', async (t) => {
     return browser.get(lingua).page;
   };
   try {
-    for (const [nome, query, nucleo, riga, { figure = false, lungo = false, chiaveDesktop = true, lingua = 'it-IT' } = {}] of casi) {
+    for (const [nome, query, nucleo, riga, opzioni] of casi) {
+      const { figure = false, lungo = false, chiaveDesktop = true, lingua = 'it-IT' } = opzioni || {};
       await t.test(nome, async () => {
         const page = await inLingua(lingua);
         await page.goto(fileUrl(pagina) + '?' + query);
@@ -242,9 +246,10 @@ test('the page printed, against the core and the desktop', async (t) => {
         assert.match(stampate[n], /^\s*Soluzioni/);
 
         if (figure) {
-          execFileSync('pdftoppm', ['-png', '-r', '96', '-f', '1', '-l', '1', '-singlefile', pdf, path.join(uscita, 'verifica-foglio')]);
-          execFileSync('pdftoppm', ['-png', '-r', '96', '-f', String(n + 1), '-l', String(n + 1), '-singlefile', pdf,
-            path.join(uscita, 'verifica-soluzioni')]);
+          const disegna = (pagina, nomeFile) => execFileSync('pdftoppm', ['-png', '-r', '96', '-f', String(pagina),
+            '-l', String(pagina), '-singlefile', pdf, path.join(uscita, nomeFile)]);
+          disegna(1, 'verifica-foglio');
+          disegna(n + 1, 'verifica-soluzioni');
         }
 
         if (!conDesktop) return;
@@ -257,11 +262,15 @@ test('the page printed, against the core and the desktop', async (t) => {
         // A long title each shortens in its own way: the sheet's words
         // below the heading.
         const sotto = (p) => (lungo ? dopoIlTitolo(p) : parole(p)).sort();
-        for (let i = 0; i < n; ++i) assert.deepEqual(sotto(sue[i]), sotto(stampate[i]), 'the words of sheet ' + (i + 1));
+        for (let i = 0; i < n; ++i) {
+          assert.deepEqual(sotto(sue[i]), sotto(stampate[i]), 'the words of sheet ' + (i + 1));
+        }
         // The key word for word; each program cuts it into pages where its
         // own fonts make a variant no longer fit, so the footers apart.
         const piede = atteso.chiave[atteso.chiave.length - 1];
-        if (chiaveDesktop) stesseParole(senzaPiedi(sue.slice(n), piede, n), senzaPiedi(stampate.slice(n), piede, n), 'the key');
+        if (chiaveDesktop) {
+          stesseParole(senzaPiedi(sue.slice(n), piede, n), senzaPiedi(stampate.slice(n), piede, n), 'the key');
+        }
       });
     }
     for (const b of browser.values()) assert.deepEqual(b.errori, []);

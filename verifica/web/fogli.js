@@ -125,6 +125,9 @@
     };
   }
 
+  // A control's filled rectangle, in its parent's coordinates.
+  const campo = (r, fondo) => disegno('rect', { x: r.x, y: r.y, width: r.larghezza, height: r.altezza, fill: fondo });
+
   function scritta(testo, attributi) {
     const t = disegno('text', attributi);
     t.setAttributeNS('http://www.w3.org/XML/1998/namespace', 'xml:space', 'preserve');
@@ -162,7 +165,7 @@
       const qui = dentro.get(k.genitore);
       if (k.genere === 'pannello') {
         const bordo = k.bordo === 'piatto' ? 1 : 0;
-        qui.appendChild(disegno('rect', { x: r.x, y: r.y, width: r.larghezza, height: r.altezza, fill: colore(k.fondo) }));
+        qui.appendChild(campo(r, colore(k.fondo)));
         const cliente = disegno('svg', {
           x: r.x + bordo, y: r.y + bordo, width: r.larghezza - 2 * bordo, height: r.altezza - 2 * bordo,
         });
@@ -186,9 +189,7 @@
           stroke: colore(c.testo), 'stroke-width': 2,
         }));
       } else if (k.genere === 'etichetta') {
-        if (k.fondo !== null) {
-          qui.appendChild(disegno('rect', { x: r.x, y: r.y, width: r.larghezza, height: r.altezza, fill: colore(k.fondo) }));
-        }
+        if (k.fondo !== null) qui.appendChild(campo(r, colore(k.fondo)));
         qui.appendChild(scritta(k.testo, {
           x: r.x, y: r.y, 'dominant-baseline': 'text-before-edge', fill: colore(c.testo), ...carattere(k.carattere),
         }));
