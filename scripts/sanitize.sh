@@ -3,7 +3,9 @@
 # UndefinedBehaviorSanitizer (float-cast-overflow included), then the fuzz
 # targets, each from its preset (CMakePresets.json):
 #   sanitizers  build-asan/, the whole project (benchmarks off) with g++,
-#               all tests
+#               all tests; the page's tests in Chromium only (those in
+#               Firefox and WebKit, labelled so, run no sanitized code
+#               that the Chromium ones do not)
 #   fuzz        build-fuzz/, the model and the input handlers with clang++
 #               and libFuzzer, each fuzz target for AMBIVOLTA_FUZZ_SECONDS
 #               (default 20)

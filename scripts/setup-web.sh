@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the web page needs to build and to be tested, when missing:
-# Debian's emscripten (with node-acorn for its optimiser), chromium, node
-# and npm, and the pinned npm packages of the browser tests (tests/web,
-# from its package-lock.json). Idempotent; sudo when not root.
+# Debian's emscripten (with node-acorn for its optimiser), the three
+# browser engines the page is tested in (chromium; firefox-esr, driven over
+# WebDriver BiDi; WebKitGTK's WebKitWebDriver with its MiniBrowser, on an X
+# server of Xvfb), node and npm, and the pinned npm packages of the browser
+# tests (tests/web, from its package-lock.json). Idempotent; sudo when not
+# root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(cmake make python3 emscripten node-acorn chromium libfast-float-dev libfmt-dev)
+PACKAGES=(cmake make python3 emscripten node-acorn libfast-float-dev libfmt-dev
+  chromium firefox-esr webkit2gtk-driver xvfb xauth xclip locales)
 # Any node of 18 or later serves; Debian's own when there is none.
 command -v node >/dev/null || PACKAGES+=(nodejs)
 command -v npm >/dev/null || PACKAGES+=(npm)
@@ -24,6 +28,22 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# WebKitGTK offers pages the language of its process's locale, and only of
+# a locale the C library has: those the page tests browse in.
+lingue=(it_IT en_US en_GB de_DE)
+manca=false
+for l in "${lingue[@]}"; do
+  locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || manca=true
+done
+if [ "$manca" = true ]; then
+  for l in "${lingue[@]}"; do
+    if [ -f /etc/locale.gen ] && ! grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen; then
+      echo "$l.UTF-8 UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${SUDO[@]}" locale-gen >/dev/null
 fi
 
 # The browser tests' npm packages, exactly as locked; again only when the

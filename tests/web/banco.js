@@ -1,7 +1,9 @@
-// The bench of the page's tests: the page opened in Debian's headless
-// Chromium, driven by playwright-core (tests/web/package.json, installed by
-// scripts/setup-web.sh), with every page error and every request that is
-// not the page's own file collected; the folder form served on the loopback;
+// The bench of the page's tests: the page opened in one of the three
+// browser engines (motori.js: Chromium, Firefox, WebKit; the npm packages
+// that drive them in tests/web/package.json, installed by
+// scripts/setup-web.sh) and worked through the same few operations in
+// each, with every page error and every request that is not the page's
+// own file collected; the folder form served on the loopback;
 // screenshots read pixel by pixel; the window tests' pixel table; and the
 // contrast of a text as WCAG 2 measures it.
 'use strict';
@@ -9,6 +11,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
+const { MOTORI, motore } = require('./motori');
 
 const CASELLE = ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3'];
 // The start texts, with the point and with the comma.
@@ -38,90 +41,140 @@ function salta(perche) {
 }
 
 // The chromium on PATH (AMBIVOLTA_CHROMIUM overrides it).
-function chromium() {
-  if (process.env.AMBIVOLTA_CHROMIUM) return process.env.AMBIVOLTA_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const nome of ['chromium', 'chromium-browser']) {
-      const f = path.join(dir, nome);
-      try {
-        fs.accessSync(f, fs.constants.X_OK);
-        return f;
-      } catch (e) { /* not here */ }
-    }
-  }
-  return null;
-}
+const chromium = () => MOTORI.chromium.eseguibile();
 
-// Ends the test as skipped (77 for CTest) when the browser, the driver or
-// the built page is missing; gives playwright-core.
+// Ends the test as skipped (77 for CTest) when the engine of this run
+// (AMBIVOLTA_MOTORE, motori.js), its driver or the built page is missing;
+// gives playwright-core when the engine is Chromium.
 function richiedi(...file) {
   for (const f of file) if (!fs.existsSync(f)) salta(f + ' is not built (scripts/build-web.sh builds it)');
-  if (!chromium()) salta('chromium is not on PATH; scripts/setup-web.sh installs it');
-  try {
-    return require('playwright-core');
-  } catch (e) {
-    return salta('playwright-core is missing; scripts/setup-web.sh installs it');
-  }
+  const m = motore();
+  const manca = m.manca();
+  if (manca) salta(m.nome + ': ' + manca);
+  return m.nome === 'chromium' ? require('playwright-core') : null;
+}
+
+// Ends the test as skipped in an engine that cannot do what it needs
+// (touch: a touch screen), with the engine's reason.
+function occorre(...capacita) {
+  const m = motore();
+  for (const c of capacita) if (m.non[c]) salta(m.nome + ': ' + m.non[c]);
+}
+
+// Why this run's engine cannot do what a subtest needs (ime: an input
+// method's composition), or false where it can:
+// the subtest's skip, which node:test prints with the reason.
+function nonPuo(...capacita) {
+  const m = motore();
+  const perche = capacita.filter((c) => m.non[c]).map((c) => m.nome + ': ' + m.non[c]);
+  return perche.length ? perche.join('; ') : false;
 }
 
 const fileUrl = (f) => pathToFileURL(path.resolve(f)).href;
 
-// Opens url (file:// or http://) in a new browser, at the given viewport (in
-// CSS pixels), device pixels to a CSS pixel and browser language, and waits
-// until the page has run its load event.
-//   touch     a touch screen, a phone's browser (isMobile)
+// Opens url (file:// or http://) in a new browser of this run's engine, at
+// the given viewport (in CSS pixels), device pixels to a CSS pixel and
+// browser language, and waits until the page has marked itself ready.
+//   touch     a touch screen, a phone's browser
 //   isolata   the network blocked: offline, and every request that is not
-//             the page's own file or inline data aborted
+//             the page's own file or inline data aborted (where the engine
+//             lets a client block requests)
 //   appunti   the page may read and write the clipboard
+// Gives the operations the tests use, each the same in every engine; a
+// control is named by its id.
 async function apri(url, {
   lingua = 'it-IT', larghezza = 1005, altezza = 585, scala = 1, touch = false, isolata = false, appunti = false,
 } = {}) {
-  const { chromium: driver } = richiedi();
-  const browser = await driver.launch({ executablePath: chromium() });
-  const context = await browser.newContext({
-    viewport: { width: larghezza, height: altezza },
-    deviceScaleFactor: scala,
-    locale: lingua,
-    hasTouch: touch,
-    isMobile: touch,
-    offline: isolata,
-  });
-  const propria = (u) => u === url || u.startsWith('data:') || (!url.startsWith('file:') && u.startsWith(new URL('.', url).href));
-  if (isolata) await context.route('**/*', (r) => (propria(r.request().url()) ? r.continue() : r.abort()));
-  if (appunti) await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-  const page = await context.newPage();
-  // A control that cannot be clicked fails the test at once, not after
-  // Playwright's half a minute of retries.
-  page.setDefaultTimeout(5000);
-  const errori = [];
-  const richieste = [];
-  page.on('pageerror', (e) => errori.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
-  page.on('request', (r) => { if (!propria(r.url())) richieste.push(r.url()); });
-  page.on('requestfailed', (r) => { if (!propria(r.url())) errori.push('request failed: ' + r.url()); });
-  const pronta = () => page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+  richiedi();
+  const m = motore();
+  if (touch) occorre('touch');
+  const p = await m.avvia(url, { lingua, larghezza, altezza, scala, touch, isolata, appunti });
+  const pronta = () => p.pronta(() => window.ambivolta !== undefined);
   try {
-    await page.goto(url);
+    await p.vai(url);
     await pronta();
   } catch (e) {
-    await browser.close();
+    await p.chiudi();
     throw e;
   }
+  const valuta = (fn, arg) => p.valuta(fn, arg);
+  // Where a control lies in the viewport, in CSS pixels.
+  const riquadro = (nome) => valuta((n) => {
+    const r = document.getElementById(n).getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  }, nome);
+  const centro = async (nome) => {
+    const r = await riquadro(nome);
+    return [r.x + r.width / 2, r.y + r.height / 2];
+  };
   return {
-    browser,
-    page,
-    errori,
-    richieste,
+    motore: m.nome,
+    // The engine's own page object where it gives one (Playwright's in
+    // Chromium), for what only that engine's tests do: printing to PDF.
+    page: p.page,
+    valuta,
+    // A mouse click at the middle of the control, or at a point.
+    clic: async (nome) => p.clicIn(...await centro(nome)),
+    clicIn: (x, y) => p.clicIn(x, y),
+    // A finger's tap there (a touch screen: apri with touch).
+    tocca: async (nome) => p.toccaIn(...await centro(nome)),
+    toccaIn: (x, y) => p.toccaIn(x, y),
+    // A key pressed and released, in Playwright's names: "Enter", "7",
+    // "Control+A", "Shift+Tab".
+    premi: (tasto) => p.premi(tasto),
+    // One character typed as a key with that text, as a keyboard that has
+    // it (an Italian one's "é") sends it: to whatever holds the focus.
+    digita: (carattere) => p.carattere(carattere),
+    // Text as an on-screen keyboard or an input method gives it: no key.
+    inserisci: (testo) => p.inserisci(testo),
+    // The clipboard holds that text (apri with appunti).
+    appunti: (testo) => p.appunti(testo),
+    // The whole text of the box set as an assistive technology, voice
+    // control or a test tool sets it: the value replaced, then an 'input'
+    // event; the focus stays where it is.
+    imposta: (nome, testo) => valuta(([n, t]) => {
+      const box = document.getElementById(n);
+      box.value = t;
+      box.dispatchEvent(new Event('input', { bubbles: true }));
+    }, [nome, testo]),
+    // An input method composes testo where the caret is, then commits it
+    // (commette) or gives it up; only where the engine can (nonPuo('ime')).
+    componi: (testo, commette) => p.componi(testo, commette),
+    // The accessible name the browser gives the control, as it hands it to
+    // a screen reader or voice control. An engine that only finds controls
+    // by their name (Firefox) gives atteso if the control is among those
+    // so named, and says otherwise.
+    nomeAccessibile: (nome, atteso) => p.nomeAccessibile(nome, atteso),
+    // The control takes the focus, as from its focus() in the page.
+    metti: (nome) => valuta((n) => document.getElementById(n).focus(), nome),
+    valore: (nome) => valuta((n) => document.getElementById(n).value, nome),
+    // Whether the control shows: laid out, with a size, not hidden.
+    visibile: (nome) => valuta((n) => {
+      const el = document.getElementById(n);
+      const r = el.getBoundingClientRect();
+      return r.width > 0 && r.height > 0 && getComputedStyle(el).visibility !== 'hidden';
+    }, nome),
+    riquadro,
+    // The viewport as a PNG, at the device pixels; also into file.
+    schermata: async (file) => {
+      const png = await p.schermata();
+      if (file) fs.writeFileSync(file, png);
+      return png;
+    },
     // The nine value texts, TxE1 to TxI3.
-    nove: () => page.evaluate((c) => c.map((n) => document.getElementById(n).value), CASELLE),
+    nove: () => valuta((c) => c.map((n) => document.getElementById(n).value), CASELLE),
     // The id of the element that holds the focus.
-    fuoco: () => page.evaluate(() => document.activeElement && document.activeElement.id),
+    fuoco: () => valuta(() => document.activeElement && document.activeElement.id),
     // The page loaded anew, as it starts.
     ricarica: async () => {
-      await page.reload();
+      await p.ricarica();
       await pronta();
     },
-    chiudi: () => browser.close(),
+    // Every error the page raised or logged, and every request it made that
+    // is not its own, so far.
+    errori: () => p.errori(),
+    richieste: () => p.richieste(),
+    chiudi: () => p.chiudi(),
   };
 }
 
@@ -227,37 +280,9 @@ function misuraTesto(img, zona) {
   return m;
 }
 
-// One character typed as a key with that text, as a keyboard that has it
-// (an Italian one's "é") sends it: to whatever holds the focus, and only
-// an editable control takes it. Playwright's keyboard knows the US layout
-// only, and types other characters as an input method's commit, which
-// Chromium puts into the last edited box even while a button has the focus.
-async function digita(page, carattere) {
-  if (/^[\x20-\x7e]$/.test(carattere)) {
-    await page.keyboard.type(carattere);
-    return;
-  }
-  if (!page._ambivoltaCdp) page._ambivoltaCdp = await page.context().newCDPSession(page);
-  const tasto = { key: carattere, text: carattere, unmodifiedText: carattere };
-  await page._ambivoltaCdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...tasto });
-  await page._ambivoltaCdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: carattere });
-}
-
-// The accessible name that the browser gives the element of that id, as it
-// hands it to a screen reader or voice control (Chromium's accessibility
-// tree, through the DevTools protocol).
-async function nomeAccessibile(page, id) {
-  if (!page._ambivoltaCdp) page._ambivoltaCdp = await page.context().newCDPSession(page);
-  const cdp = page._ambivoltaCdp;
-  const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
-  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#' + id });
-  const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
-  return nodes[0].name ? nodes[0].name.value : '';
-}
-
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
   CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
-  luminanza, rapporto, misuraTesto, esadecimale, digita, nomeAccessibile,
+  luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo,
 };

@@ -1,15 +1,15 @@
 // The page as a person uses it, in both forms (the single file opened from
 // a file, the folder served over http): real mouse clicks and real key
-// events in headless Chromium. The start texts with the browser language's
-// separator, each step button, typing and Enter, the key filters, "OL",
-// changes of a box's text that bypass its key handler, the keys on a step
-// button, Bt showing and hiding Tx, the initial focus, the Tab order, and
-// the step buttons' names.
+// events in the engine of the run (motori.js). The start texts with the
+// browser language's separator, each step button, typing and Enter, the
+// key filters, "OL", changes of a box's text that bypass its key handler,
+// the keys on a step button, Bt showing and hiding Tx, the initial focus,
+// the Tab order, and the step buttons' names.
 // node comportamento.test.js PAGE_HTML SITE_FOLDER
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { apri, servi, richiedi, fileUrl, nomeAccessibile, INIZIO, PASSI } = require('./banco');
+const { apri, servi, richiedi, fileUrl, nonPuo, INIZIO, PASSI } = require('./banco');
 
 const [pagina, sito] = process.argv.slice(2);
 if (!sito) {
@@ -36,63 +36,57 @@ const battute = [
     '21474837 100 95,24 2 2 20 2,38 2,38 4,76', 'OL 100 10226160,48 2 2 20 5624338,26 -5113030,24 511308,02'],
 ];
 
-// After the key prima, an input method composes testo in the box, then
-// commits it or gives it up; ime sends a command of the DevTools protocol.
-const componi = (prima, testo, commette) => async (page, ime) => {
-  await page.keyboard.press(prima);
-  await ime('Input.imeSetComposition', { text: testo, selectionStart: testo.length, selectionEnd: testo.length });
-  if (commette) await ime('Input.insertText', { text: testo });
-  else await ime('Input.imeSetComposition', { text: '', selectionStart: 0, selectionEnd: 0 });
-};
-
 // Changes of a box's text that do not come through its key handler, each
-// followed by a click on a step button of the box: the step starts from
-// what the box shows. From the start values, with the comma.
+// after a click in the box and followed by a click on a step button of the
+// box: the step starts from what the box shows. From the start values,
+// with the comma. A last column, where there is one, names what the engine
+// must be able to do (ime: an input method's composition).
 const modifiche = [
-  ['Delete at the start of E2', 'TxE2', async (page) => {
-    for (const k of ['Home', 'Delete']) await page.keyboard.press(k);
+  ['Delete at the start of E2', 'TxE2', async (b) => {
+    for (const k of ['Home', 'Delete']) await b.premi(k);
   }, '00', 'BtE2p', '0,1'],
-  ['the whole of R3 cut', 'TxR3', async (page) => {
-    for (const k of ['Control+A', 'Control+X']) await page.keyboard.press(k);
+  ['the whole of R3 cut', 'TxR3', async (b) => {
+    for (const k of ['Control+A', 'Control+X']) await b.premi(k);
   }, '', 'BtR3p', '0,2'],
-  ['a digit typed into E1, then undone and redone', 'TxE1', async (page) => {
-    for (const k of ['End', '5', 'Control+Z', 'Control+Shift+Z']) await page.keyboard.press(k);
+  ['a digit typed into E1, then undone and redone', 'TxE1', async (b) => {
+    for (const k of ['End', '5', 'Control+Z', 'Control+Shift+Z']) await b.premi(k);
   }, '1005', 'BtE1m', '1004,9'],
-  // What Chromium does when an assistive technology sets a text field's
+  // What a browser does when an assistive technology sets a text field's
   // value, and what test tools and extensions do: the value replaced, then
   // an 'input' event.
-  ['7,5 set into R3 with an input event, as an assistive technology sets it', 'TxR3', async (page) => {
-    await page.$eval('#TxR3', (box) => {
-      box.value = '7,5';
-      box.dispatchEvent(new Event('input', { bubbles: true }));
-    });
-  }, '7,5', 'BtR3p', '7,6'],
+  ['7,5 set into R3 with an input event, as an assistive technology sets it', 'TxR3',
+    (b) => b.imposta('TxR3', '7,5'), '7,5', 'BtR3p', '7,6'],
   // An input method composes "x" over the whole text, then commits it or
   // gives it up: the key filter discards it, and the text as it was stays,
   // and counts.
-  ['an input method composing x over R1 and committing it', 'TxR1', componi('Control+A', 'x', true),
-    '2', 'BtR1p', '2,1'],
-  ['an input method composing x over R1, then giving it up', 'TxR1', componi('Control+A', 'x', false),
-    '2', 'BtR1p', '2,1'],
-  ['an input method composing 5 after E1 and committing it', 'TxE1', componi('End', '5', true),
-    '1005', 'BtE1p', '1005,1'],
+  ['an input method composing x over R1 and committing it', 'TxR1', async (b) => {
+    await b.premi('Control+A');
+    await b.componi('x', true);
+  }, '2', 'BtR1p', '2,1', 'ime'],
+  ['an input method composing x over R1, then giving it up', 'TxR1', async (b) => {
+    await b.premi('Control+A');
+    await b.componi('x', false);
+  }, '2', 'BtR1p', '2,1', 'ime'],
+  ['an input method composing 5 after E1 and committing it', 'TxE1', async (b) => {
+    await b.premi('End');
+    await b.componi('5', true);
+  }, '1005', 'BtE1p', '1005,1', 'ime'],
 ];
 
 async function forma(t, nome, url) {
   const b = await apri(url);
-  const { page } = b;
   try {
-    const descrizione = await page.evaluate(() => window.ambivolta.forma.ordineFuoco);
+    const descrizione = await b.valuta(() => window.ambivolta.forma.ordineFuoco);
     await t.test(nome + ': the start, the focus on the first stop', async () => {
       assert.deepEqual(await b.nove(), INIZIO[',']);
       assert.equal(await b.fuoco(), descrizione[0]);
-      assert.equal(await page.locator('#Tx').isVisible(), false);
+      assert.equal(await b.visibile('Tx'), false);
     });
 
     for (const [tasto, dopo] of PASSI) {
       await t.test(nome + ': a click on ' + tasto, async () => {
         await b.ricarica();
-        await page.click('#' + tasto);
+        await b.clic(tasto);
         assert.deepEqual(await b.nove(), nove(dopo));
       });
     }
@@ -100,25 +94,23 @@ async function forma(t, nome, url) {
     for (const [caso, box, tasti, prima, dopo] of battute) {
       await t.test(nome + ': ' + caso, async () => {
         await b.ricarica();
-        await page.click('#' + box);
-        for (const k of tasti) await page.keyboard.press(k);
+        await b.clic(box);
+        for (const k of tasti) await b.premi(k);
         assert.deepEqual(await b.nove(), nove(prima));
-        await page.keyboard.press('Enter');
+        await b.premi('Enter');
         assert.deepEqual(await b.nove(), nove(dopo));
         assert.equal(await b.fuoco(), box);
       });
     }
 
-    const cdp = await page.context().newCDPSession(page);
-    const ime = (metodo, parametri) => cdp.send(metodo, parametri);
-    for (const [caso, box, modifica, testo, tasto, dopo] of modifiche) {
-      await t.test(nome + ': ' + caso + ', then ' + tasto, async () => {
+    for (const [caso, box, modifica, testo, tasto, dopo, ...occorre] of modifiche) {
+      await t.test(nome + ': ' + caso + ', then ' + tasto, { skip: nonPuo(...occorre) }, async () => {
         await b.ricarica();
-        await page.click('#' + box);
-        await modifica(page, ime);
-        assert.equal(await page.inputValue('#' + box), testo);
-        await page.click('#' + tasto);
-        assert.equal(await page.inputValue('#' + box), dopo);
+        await b.clic(box);
+        await modifica(b);
+        assert.equal(await b.valore(box), testo);
+        await b.clic(tasto);
+        assert.equal(await b.valore(box), dopo);
       });
     }
 
@@ -126,9 +118,9 @@ async function forma(t, nome, url) {
     // as the desktop's set-text leaves a box, even where the text stayed.
     await t.test(nome + ': typing goes on after the refreshed text', async () => {
       await b.ricarica();
-      await page.click('#TxR3');
-      for (const k of ['Control+A', 'Enter', '5']) await page.keyboard.press(k);
-      assert.equal(await page.inputValue('#TxR3'), '205');
+      await b.clic('TxR3');
+      for (const k of ['Control+A', 'Enter', '5']) await b.premi(k);
+      assert.equal(await b.valore('TxR3'), '205');
     });
 
     // The keys on a step button as on the desktop: Space clicks it, Enter
@@ -136,12 +128,12 @@ async function forma(t, nome, url) {
     // a box so reached has its text selected.
     await t.test(nome + ': Space, Enter and the arrows on a step button', async () => {
       await b.ricarica();
-      await page.locator('#BtE1p').focus();
+      await b.metti('BtE1p');
       const passi = [['Space', 'BtE1p', '100,1'], ['Enter', 'BtE1p', '100,1'], ['ArrowRight', 'BtE1m', '100,1'],
         ['Space', 'BtE1m', '100'], ['ArrowLeft', 'BtE1p', '100'], ['ArrowUp', 'TxE1', '100'], ['7', 'TxE1', '7']];
       for (const [k, fuoco, e1] of passi) {
-        await page.keyboard.press(k);
-        assert.deepEqual([k, await b.fuoco(), await page.inputValue('#TxE1')], [k, fuoco, e1]);
+        await b.premi(k);
+        assert.deepEqual([k, await b.fuoco(), await b.valore('TxE1')], [k, fuoco, e1]);
       }
     });
 
@@ -149,18 +141,18 @@ async function forma(t, nome, url) {
     // and the next click still moves the focus.
     await t.test(nome + ': Ctrl+A on a step button, then a click', async () => {
       await b.ricarica();
-      await page.locator('#BtE1p').focus();
-      await page.keyboard.press('Control+A');
-      assert.equal(await page.evaluate(() => String(window.getSelection())), '');
-      await page.click('#BtR1p');
+      await b.metti('BtE1p');
+      await b.premi('Control+A');
+      assert.equal(await b.valuta(() => String(window.getSelection())), '');
+      await b.clic('BtR1p');
       assert.equal(await b.fuoco(), 'BtR1p');
     });
 
     await t.test(nome + ': Bt shows Tx, and hides it again', async () => {
       await b.ricarica();
       for (const visibile of [true, false, true]) {
-        await page.click('#Bt');
-        assert.equal(await page.locator('#Tx').isVisible(), visibile);
+        await b.clic('Bt');
+        assert.equal(await b.visibile('Tx'), visibile);
         assert.deepEqual(await b.nove(), INIZIO[',']);
       }
     });
@@ -173,26 +165,26 @@ async function forma(t, nome, url) {
         await b.ricarica();
         const fermate = descrizione.filter((n) => spiegazione || n !== 'Tx');
         if (spiegazione) {
-          await page.click('#Bt');
-          await page.locator('#' + fermate[0]).focus();
+          await b.clic('Bt');
+          await b.metti(fermate[0]);
         }
         const avanti = [];
         for (let i = 0; i < fermate.length; ++i) {
-          await page.keyboard.press('Tab');
+          await b.premi('Tab');
           avanti.push(await b.fuoco());
         }
         assert.deepEqual(avanti, [...fermate.slice(1), fermate[0]]);
         const indietro = [];
         for (let i = 0; i < fermate.length; ++i) {
-          await page.keyboard.press('Shift+Tab');
+          await b.premi('Shift+Tab');
           indietro.push(await b.fuoco());
         }
         assert.deepEqual(indietro, [...fermate].reverse());
         assert.deepEqual(await b.nove(), INIZIO[',']);
       });
     }
-    assert.deepEqual(b.errori, []);
-    assert.deepEqual(b.richieste, []);
+    assert.deepEqual(await b.errori(), []);
+    assert.deepEqual(await b.richieste(), []);
   } finally {
     await b.chiudi();
   }
@@ -216,12 +208,12 @@ for (const [lingua, separatore] of lingue) {
     const b = await apri(fileUrl(pagina), { lingua });
     try {
       assert.deepEqual(await b.nove(), INIZIO[separatore]);
-      await b.page.click('#BtE1p');
-      assert.equal(await b.page.inputValue('#TxE1'), '100' + separatore + '1');
+      await b.clic('BtE1p');
+      assert.equal(await b.valore('TxE1'), '100' + separatore + '1');
       // What a screen reader reads after the button's name, with the same
       // separator.
-      const descrizione = await b.page.$eval('#BtE1p',
-        (el) => document.getElementById(el.getAttribute('aria-describedby')).textContent);
+      const descrizione = await b.valuta((n) =>
+        document.getElementById(document.getElementById(n).getAttribute('aria-describedby')).textContent, 'BtE1p');
       assert.equal(descrizione, 'Aggiunge 0' + separatore + '1 a E1');
       // The names of the ten step buttons, whole, as the browser hands them
       // to a screen reader: the caption first, then the step, with the same
@@ -230,7 +222,7 @@ for (const [lingua, separatore] of lingue) {
       const nomi = [];
       for (const q of ['E1', 'E2', 'R1', 'R2', 'R3']) {
         for (const [verso, detto] of [['p', '+ ' + q + ', aumenta di '], ['m', '- ' + q + ', diminuisci di ']])
-          nomi.push(['Bt' + q + verso, await nomeAccessibile(b.page, 'Bt' + q + verso), detto + passo]);
+          nomi.push(['Bt' + q + verso, await b.nomeAccessibile('Bt' + q + verso, detto + passo), detto + passo]);
       }
       for (const [tasto, nome, atteso] of nomi) assert.equal(nome, atteso, tasto);
     } finally {

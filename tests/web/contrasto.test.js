@@ -55,11 +55,11 @@ for (const scala of [1, 2]) {
     try {
       const misure = new Map();
       for (const spiegazione of [false, true]) {
-        if (spiegazione) await b.page.click('#Bt');
-        const img = immagine(await b.page.screenshot());
+        if (spiegazione) await b.clic('Bt');
+        const img = immagine(await b.schermata());
         assert.equal(img.larghezza, 1005 * scala);
         const generi = spiegazione ? ['multiriga'] : TESTI.filter((g) => g !== 'multiriga');
-        for (const z of await b.page.evaluate(zone, generi)) {
+        for (const z of await b.valuta(zone, generi)) {
           const m = misuraTesto(img, dispositivo(z, scala));
           misure.set(z.nome, m);
           await t.test(z.genere + ' ' + z.nome + (z.testo ? ' "' + z.testo + '"' : ''), () => {

@@ -1,7 +1,8 @@
 // The page against the desktop window: the same seeded sequences of clicks,
-// keys, pastes and an assistive technology's edits (sequenze.js) played on the Qt window on the offscreen
-// platform (sequenza_qt) and on the page in headless Chromium, with real
-// mouse and key events on both, under an Italian and an English language.
+// keys, pastes and an assistive technology's edits (sequenze.js) played on
+// the Qt window on the offscreen platform (sequenza_qt) and on the page in a
+// browser engine, with real mouse and key events on both, under an Italian
+// and an English language.
 // After every event both show the same nine texts, the same control holds
 // the focus, and Tx shows on both or on neither. Nothing here knows what
 // the texts should be: the two windows are each other's reference.
@@ -12,7 +13,8 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { apri, richiedi, fileUrl, salta, digita } = require('./banco');
+const { apri, richiedi, fileUrl, salta } = require('./banco');
+const { motore } = require('./motori');
 const { genera } = require('./sequenze');
 
 const [pagina, giocatore, schermo, uscita] = process.argv.slice(2);
@@ -25,8 +27,10 @@ if (!fs.existsSync(giocatore)) salta(giocatore + ' is not built (the Qt window i
 
 // AMBIVOLTA_SEMI (seeds, comma-separated) and AMBIVOLTA_EVENTI (events in
 // each sequence) override these, for exploring.
+// Firefox and WebKit play shorter sequences: their drivers take several
+// times as long for each event.
 const SEMI = (process.env.AMBIVOLTA_SEMI || '1,2,3,4,5,6').split(',').map(Number);
-const EVENTI = Number(process.env.AMBIVOLTA_EVENTI || 250);
+const EVENTI = Number(process.env.AMBIVOLTA_EVENTI || (motore().nome === 'chromium' ? 250 : 100));
 const LINGUE = [
   { lingua: 'it-IT', locale: 'it_IT.UTF-8' },
   { lingua: 'en-US', locale: 'C.UTF-8' },
@@ -48,26 +52,21 @@ const stato = () => ({
 });
 
 // The same events as a person gives them to the page.
-async function gioca(page, e) {
+async function gioca(b, e) {
   if (e.clic !== undefined) {
-    const r = await page.locator('#' + e.clic).boundingBox();
-    await page.mouse.click(r.x + Math.floor(r.width / 2) + 0.5, r.y + Math.floor(r.height / 2) + 0.5);
+    const r = await b.riquadro(e.clic);
+    await b.clicIn(r.x + Math.floor(r.width / 2) + 0.5, r.y + Math.floor(r.height / 2) + 0.5);
   } else if (e.fuoco !== undefined) {
-    await page.locator('#' + e.fuoco).focus();
-    await page.keyboard.press('End');
+    await b.metti(e.fuoco);
+    await b.premi('End');
   } else if (e.tasto !== undefined) {
-    if ([...e.tasto].length === 1) await digita(page, e.tasto);
-    else await page.keyboard.press(e.tasto);
+    if ([...e.tasto].length === 1) await b.digita(e.tasto);
+    else await b.premi(e.tasto);
   } else if (e.incolla !== undefined) {
-    await page.evaluate((t) => navigator.clipboard.writeText(t), e.incolla);
-    await page.keyboard.press('Control+V');
+    await b.appunti(e.incolla);
+    await b.premi('Control+V');
   } else if (e.imposta !== undefined) {
-    // As Chromium sets a text field's value for an assistive technology:
-    // the value replaced, then an 'input' event.
-    await page.$eval('#' + e.imposta[0], (box, t) => {
-      box.value = t;
-      box.dispatchEvent(new Event('input', { bubbles: true }));
-    }, e.imposta[1]);
+    await b.imposta(...e.imposta);
   } else {
     throw new Error('unknown event ' + JSON.stringify(e));
   }
@@ -88,10 +87,10 @@ for (const { lingua, locale } of LINGUE) {
           const desktop = sulDesktop(file, locale);
           assert.equal(desktop.length, eventi.length + 1, 'the desktop window printed too few states');
           await b.ricarica();
-          assert.equal(mostra(await b.page.evaluate(stato)), mostra(desktop[0]), 'at the start');
+          assert.equal(mostra(await b.valuta(stato)), mostra(desktop[0]), 'at the start');
           for (let i = 1; i <= eventi.length; ++i) {
-            await gioca(b.page, eventi[i - 1]);
-            const qui = await b.page.evaluate(stato);
+            await gioca(b, eventi[i - 1]);
+            const qui = await b.valuta(stato);
             if (mostra(qui) === mostra(desktop[i])) continue;
             // The event (1 the first) and the few before it.
             const prima = eventi.slice(Math.max(0, i - 9), i - 1).map(mostra).join('\n  ');
@@ -101,7 +100,7 @@ for (const { lingua, locale } of LINGUE) {
           }
         });
       }
-      assert.deepEqual(b.errori, []);
+      assert.deepEqual(await b.errori(), []);
     } finally {
       await b.chiudi();
     }

@@ -1,4 +1,4 @@
-// The single-file page opened from a file in headless Chromium under an
+// The single-file page opened from a file in a browser engine under an
 // Italian browser language, at scale 1: the window at 1005 x 585, the start
 // texts with the comma, and its screenshots, with Tx hidden and shown, hold
 // every pixel of the desktop window tests' table (the grab of the Qt window
@@ -20,13 +20,13 @@ const righe = sonde(tabella);
 test('the window at scale 1, pixel by pixel', async (t) => {
   const b = await apri(fileUrl(pagina));
   try {
-    assert.deepEqual(await b.page.locator('#Form1').boundingBox(), { x: 0, y: 0, width: 1005, height: 585 });
+    assert.deepEqual(await b.riquadro('Form1'), { x: 0, y: 0, width: 1005, height: 585 });
     assert.deepEqual(await b.nove(), INIZIO[',']);
     for (const spiegazione of [false, true]) {
-      if (spiegazione) await b.page.mouse.click(436, 20);  // Bt
-      assert.equal(await b.page.locator('#Tx').isVisible(), spiegazione);
+      if (spiegazione) await b.clicIn(436, 20);  // Bt
+      assert.equal(await b.visibile('Tx'), spiegazione);
       const file = spiegazione ? schermata.replace(/\.png$/, '-spiegazione.png') : schermata;
-      const png = await b.page.screenshot({ path: file });
+      const png = await b.schermata(file);
       const img = immagine(png);
       assert.deepEqual([img.larghezza, img.altezza], [1005, 585]);
       await t.test(spiegazione ? 'with Tx shown' : 'with Tx hidden', () => {
@@ -39,7 +39,7 @@ test('the window at scale 1, pixel by pixel', async (t) => {
         assert.deepEqual(diverse, [], 'screenshot ' + file);
       });
     }
-    assert.deepEqual(b.errori, []);
+    assert.deepEqual(await b.errori(), []);
   } finally {
     await b.chiudi();
   }

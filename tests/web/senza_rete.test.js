@@ -26,20 +26,19 @@ test('the single file, alone in a folder, offline', async () => {
   fs.copyFileSync(pagina, copia);
   const b = await apri(fileUrl(copia), { isolata: true });
   try {
-    const { page } = b;
     assert.deepEqual(await b.nove(), INIZIO[',']);
-    await page.click('#BtE1p');
-    assert.equal(await page.inputValue('#TxE1'), '100,1');
-    await page.click('#TxR3');
-    for (const k of ['Control+A', '7', 'Enter']) await page.keyboard.press(k);
-    assert.equal(await page.inputValue('#TxE3'), '87,54');
-    await page.click('#Bt');
-    assert.equal(await page.locator('#Tx').isVisible(), true);
+    await b.clic('BtE1p');
+    assert.equal(await b.valore('TxE1'), '100,1');
+    await b.clic('TxR3');
+    for (const k of ['Control+A', '7', 'Enter']) await b.premi(k);
+    assert.equal(await b.valore('TxE3'), '87,54');
+    await b.clic('Bt');
+    assert.equal(await b.visibile('Tx'), true);
     // The pictures drawn from inside the file.
-    const figure = await page.evaluate(() => window.ambivolta.forma.controlli.filter((c) => c.figura)
+    const figure = await b.valuta(() => window.ambivolta.forma.controlli.filter((c) => c.figura)
       .map((c) => getComputedStyle(document.getElementById(c.nome)).backgroundImage.slice(0, 27)));
     assert.deepEqual(figure, Array(6).fill('url("data:image/png;base64,'));
-    const tracce = await page.evaluate(async () => ({
+    const tracce = await b.valuta(async () => ({
       locale: localStorage.length,
       sessione: sessionStorage.length,
       biscotti: document.cookie,
@@ -47,8 +46,8 @@ test('the single file, alone in a folder, offline', async () => {
       cache: 'caches' in window ? (await caches.keys()).length : 0,
     }));
     assert.deepEqual(tracce, { locale: 0, sessione: 0, biscotti: '', basi: 0, cache: 0 });
-    assert.deepEqual(b.richieste, []);
-    assert.deepEqual(b.errori, []);
+    assert.deepEqual(await b.richieste(), []);
+    assert.deepEqual(await b.errori(), []);
   } finally {
     await b.chiudi();
     fs.rmSync(cartella, { recursive: true, force: true });

@@ -7,7 +7,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { apri, richiedi, fileUrl, INIZIO, PASSI } = require('./banco');
+const { apri, richiedi, occorre, fileUrl, INIZIO, PASSI } = require('./banco');
 
 const [pagina] = process.argv.slice(2);
 if (!pagina) {
@@ -15,6 +15,7 @@ if (!pagina) {
   process.exit(2);
 }
 richiedi(pagina);
+occorre('touch');
 
 const SCHERMI = [
   ['phone upright', 390, 844],
@@ -46,10 +47,9 @@ function misure() {
 for (const [nome, larghezza, altezza] of SCHERMI) {
   test(nome + ', ' + larghezza + ' x ' + altezza, async (t) => {
     const b = await apri(fileUrl(pagina), { larghezza, altezza, touch: true });
-    const { page } = b;
     try {
       await t.test('the window fits, scaled as one, centred', async () => {
-        const m = await page.evaluate(misure);
+        const m = await b.valuta(misure);
         assert.deepEqual(m.vista, { larghezza, altezza });
         assert.equal(m.scorre, false, 'the page scrolls');
         const scala = Math.min(larghezza / 1005, altezza / 585);
@@ -70,41 +70,41 @@ for (const [nome, larghezza, altezza] of SCHERMI) {
       for (const [tasto, dopo] of PASSI) {
         await t.test('a tap on ' + tasto, async () => {
           await b.ricarica();
-          await page.tap('#' + tasto);
+          await b.tocca(tasto);
           assert.deepEqual(await b.nove(), dopo.split(' '));
         });
       }
 
       await t.test('a tap on Bt shows Tx, another hides it', async () => {
         await b.ricarica();
-        await page.tap('#Bt');
-        assert.equal(await page.locator('#Tx').isVisible(), true);
-        await page.tap('#Bt');
-        assert.equal(await page.locator('#Tx').isVisible(), false);
+        await b.tocca('Bt');
+        assert.equal(await b.visibile('Tx'), true);
+        await b.tocca('Bt');
+        assert.equal(await b.visibile('Tx'), false);
       });
 
       await t.test('two quick taps are two steps', async () => {
         await b.ricarica();
-        const r = await page.locator('#BtR3p').boundingBox();
-        await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
-        await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
-        assert.equal(await page.inputValue('#TxR3'), '20,2');
+        const r = await b.riquadro('BtR3p');
+        await b.toccaIn(r.x + r.width / 2, r.y + r.height / 2);
+        await b.toccaIn(r.x + r.width / 2, r.y + r.height / 2);
+        assert.equal(await b.valore('TxR3'), '20,2');
       });
 
       // An on-screen keyboard sends no key codes for what it types, only
       // the text, as an input method does.
       await t.test('a tapped box takes an on-screen keyboard\'s text', async () => {
         await b.ricarica();
-        await page.tap('#TxR3');
+        await b.tocca('TxR3');
         assert.equal(await b.fuoco(), 'TxR3');
-        await page.keyboard.press('Backspace');
-        await page.keyboard.press('Backspace');
-        await page.keyboard.insertText('7');
+        await b.premi('Backspace');
+        await b.premi('Backspace');
+        await b.inserisci('7');
         assert.deepEqual(await b.nove(), INIZIO[','].map((v, i) => (i === 5 ? '7' : v)));
-        await page.keyboard.press('Enter');
+        await b.premi('Enter');
         assert.deepEqual(await b.nove(), '100 100 87,5 2 2 7 6,25 6,25 12,5'.split(' '));
       });
-      assert.deepEqual(b.errori, []);
+      assert.deepEqual(await b.errori(), []);
     } finally {
       await b.chiudi();
     }

@@ -14,7 +14,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, CASELLE } = require('./banco');
+const { apri, servi, richiedi, salta, fileUrl, CASELLE } = require('./banco');
 
 const [pagina, sito, uscita] = process.argv.slice(2);
 if (!uscita) {
@@ -22,6 +22,9 @@ if (!uscita) {
   process.exit(2);
 }
 richiedi(pagina, sito);
+// Playwright's page in Chromium: the page printed to PDF, its keyboard and
+// its print media (the other engines' adapters give none of these).
+if ((process.env.AMBIVOLTA_MOTORE || 'chromium') !== 'chromium') salta('the test maker\'s page is tested in Chromium');
 
 const APRI = { larghezza: 1000, altezza: 900 };
 const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -258,9 +261,9 @@ async function forma(t, nome, base) {
       await page.emulateMedia({ media: 'screen' });
     });
 
-    assert.deepEqual(b.errori, []);
+    assert.deepEqual(await b.errori(), []);
     // Nothing asked for but the page itself, whatever its address.
-    assert.deepEqual(b.richieste.filter((u) => !u.startsWith(base + '?') && u !== base), []);
+    assert.deepEqual((await b.richieste()).filter((u) => !u.startsWith(base + '?') && u !== base), []);
   } finally {
     await b.chiudi();
   }
@@ -316,7 +319,7 @@ async function ostile(t, nome, base) {
       assert.equal((await leggi(page)).indirizzo.get('titolo'), OSTILE);
       assert.deepEqual(await violazioni(), []);
     });
-    assert.deepEqual(b.errori, []);
+    assert.deepEqual(await b.errori(), []);
   } finally {
     await b.chiudi();
   }
@@ -351,8 +354,8 @@ test('the single file, alone in a folder, offline', async () => {
       basi: (await indexedDB.databases()).length,
     }));
     assert.deepEqual(tracce, { locale: 0, sessione: 0, biscotti: '', basi: 0 });
-    assert.deepEqual(b.richieste, []);
-    assert.deepEqual(b.errori, []);
+    assert.deepEqual(await b.richieste(), []);
+    assert.deepEqual(await b.errori(), []);
   } finally {
     await b.chiudi();
     fs.rmSync(cartella, { recursive: true, force: true });

@@ -25,6 +25,9 @@ if (!uscita) {
   process.exit(2);
 }
 richiedi(pagina, documento);
+// Playwright's page in Chromium: the page printed to PDF, its keyboard and
+// its print media (the other engines' adapters give none of these).
+if ((process.env.AMBIVOLTA_MOTORE || 'chromium') !== 'chromium') salta('the test maker\'s page is tested in Chromium');
 for (const strumento of ['pdftotext', 'pdftoppm']) {
   try {
     execFileSync(strumento, ['-v'], { stdio: 'ignore' });
@@ -273,7 +276,7 @@ test('the page printed, against the core and the desktop', async (t) => {
         }
       });
     }
-    for (const b of browser.values()) assert.deepEqual(b.errori, []);
+    for (const b of browser.values()) assert.deepEqual(await b.errori(), []);
   } finally {
     for (const b of browser.values()) await b.chiudi();
     fs.rmSync(temporanea, { recursive: true, force: true });

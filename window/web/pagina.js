@@ -136,20 +136,28 @@
     });
   }
 
-  // Tab after the last stop comes back to the first, Shift+Tab before the
-  // first goes to the last; a hidden Tx is no stop.
+  // Tab and Shift+Tab move the focus through the stops in the window's own
+  // order, after the last the first again, a hidden Tx skipped; a box so
+  // reached has its text selected. The page moves it itself: browsers differ
+  // (Safari skips buttons unless told otherwise; WebKitGTK, after a click on
+  // a button, keeps the focus there on Shift+Tab, whose key it names
+  // "Unidentified" with the code Tab).
   function collegaTab(forma, elementi) {
     document.addEventListener('keydown', (e) => {
-      if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
-      const fermate = forma.ordineFuoco.map((n) => elementi.get(n)).filter((el) => !el.hidden);
-      const prima = fermate[0];
-      const ultima = fermate[fermate.length - 1];
-      const qui = document.activeElement;
-      if (!e.shiftKey && qui === ultima) prima.focus();
-      else if (e.shiftKey && qui === prima) ultima.focus();
-      else if (!fermate.includes(qui)) (e.shiftKey ? ultima : prima).focus();
-      else return;
+      if ((e.key !== 'Tab' && e.code !== 'Tab') || e.altKey || e.ctrlKey || e.metaKey || e.isComposing) return;
       e.preventDefault();
+      spostaFuoco(forma, elementi, !e.shiftKey);
+    });
+  }
+
+  // Ctrl+A selects a box's text, and outside the boxes nothing, as on the
+  // desktop: the browser would select the whole document (Firefox leaves a
+  // selection of the blanks between the page's elements).
+  function collegaSelezione() {
+    document.addEventListener('keydown', (e) => {
+      if (!e.ctrlKey || e.altKey || e.metaKey || e.shiftKey || e.key.toLowerCase() !== 'a') return;
+      const qui = document.activeElement;
+      if (!(qui instanceof HTMLInputElement || qui instanceof HTMLTextAreaElement)) e.preventDefault();
     });
   }
 
@@ -161,7 +169,8 @@
     const fermate = forma.ordineFuoco.map((n) => elementi.get(n)).filter((el) => !el.hidden);
     const n = fermate.length;
     const i = fermate.indexOf(document.activeElement);
-    const prossima = fermate[(i + (avanti ? 1 : n - 1)) % n];
+    // From outside the stops forward to the first, backward to the last.
+    const prossima = i < 0 ? fermate[avanti ? 0 : n - 1] : fermate[(i + (avanti ? 1 : n - 1)) % n];
     prossima.focus();
     if (prossima instanceof HTMLInputElement) prossima.select();
   }
@@ -223,6 +232,24 @@
     fili.setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
   }
 
+  // The panels' pictures, decoded: the window shows only then, so that its
+  // first paint is whole in every engine (WebKit paints a background
+  // picture only once decoded, frames after the window showed without it).
+  // A picture that fails to decode holds nothing up.
+  function figureDecodificate(forma, elementi) {
+    const indirizzi = new Set();
+    for (const c of forma.controlli) {
+      if (!c.figura) continue;
+      const m = /url\("?([^")]*)"?\)/.exec(getComputedStyle(elementi.get(c.nome)).backgroundImage);
+      if (m) indirizzi.add(m[1]);
+    }
+    return Promise.all([...indirizzi].map((indirizzo) => {
+      const figura = new Image();
+      figura.src = indirizzo;
+      return figura.decode().catch(() => {});
+    }));
+  }
+
   function avvia(modulo) {
     const separatore = separatoreDecimale();
     const forma = modulo.forma(separatore);
@@ -238,16 +265,19 @@
       if (c.genere === 'ingresso') collegaCasella(pagina, c.nome, el);
     }
     collegaTab(forma, elementi);
+    collegaSelezione();
     collegaPannelli(forma, elementi);
 
     pagina.avvia();
     adattaCarattere(elementi.get('Tx'), elementi.get('Bt'));
     adattaScala(form, forma.larghezza, forma.altezza);
     window.addEventListener('resize', () => adattaScala(form, forma.larghezza, forma.altezza));
-    form.classList.add('pronta');
-    elementi.get(forma.ordineFuoco[0]).focus({ preventScroll: true });
-    // For tests and the curious: the window as the page holds it.
-    window.ambivolta = { modulo, forma, pagina, elementi, separatore };
+    figureDecodificate(forma, elementi).then(() => {
+      form.classList.add('pronta');
+      elementi.get(forma.ordineFuoco[0]).focus({ preventScroll: true });
+      // For tests and the curious: the window as the page holds it.
+      window.ambivolta = { modulo, forma, pagina, elementi, separatore };
+    });
   }
 
   AmbivoltaModulo().then(avvia, (errore) => {
