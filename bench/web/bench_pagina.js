@@ -1,18 +1,20 @@
 // The page's benchmark, side by side in one headless Chromium:
 //  - start-up: from navigation to the first contentful paint, which on the
-//    page is the window with the first refresh's nine texts (the window
-//    shows only once the load event has filled them), against a static page
-//    with the same controls, styles and texts and no script and no wasm (the
-//    page's own DOM after start-up, written out); the two in turn, each in a
-//    new browser context, the first round of each not counted; with the
+//    page is the window with its nine start texts (written into the page,
+//    with the browser's separator put in before that paint), against a
+//    static page with the same controls, styles and texts and no script and
+//    no wasm (the page's own DOM after start-up, written out); the two in
+//    turn, each in a new browser context, the first round of each not counted; with the
 //    times at which the page had its module and had run its load event;
 //  - one step click until the nine boxes hold their new texts: the click
 //    handler through the module, Calcola and the nine writes, timed in
 //    batches; and from a real mouse button's release to the end of the
 //    click's handlers;
-//  - the size of the single file, as it is and compressed with gzip.
+//  - the size of the single file, as it is and compressed with gzip;
+//  - Lighthouse's performance score of the folder form served on the
+//    loopback, in its phone and its desktop presets (with --lighthouse SITE).
 //
-//   node bench_pagina.js PAGE_HTML [--quick]
+//   node bench_pagina.js PAGE_HTML [--quick] [--lighthouse SITE_FOLDER]
 // Figures are only printed, never checked; the exit status is 1 only when
 // something did not run (a click that left the texts as they were).
 'use strict';
@@ -23,16 +25,18 @@ const zlib = require('node:zlib');
 const { pathToFileURL } = require('node:url');
 const banco = require('../../tests/web/banco');
 
-const [pagina, opzione] = process.argv.slice(2);
-if (!pagina || (opzione && opzione !== '--quick')) {
-  console.error('usage: node bench_pagina.js PAGE_HTML [--quick]');
+const [pagina, ...opzioni] = process.argv.slice(2);
+const rapido = opzioni.includes('--quick');
+const iSito = opzioni.indexOf('--lighthouse');
+const sito = iSito >= 0 ? opzioni[iSito + 1] : null;
+if (!pagina || opzioni.length !== (rapido ? 1 : 0) + (iSito >= 0 ? 2 : 0) || (iSito >= 0 && !sito)) {
+  console.error('usage: node bench_pagina.js PAGE_HTML [--quick] [--lighthouse SITE_FOLDER]');
   process.exit(2);
 }
-const rapido = opzione === '--quick';
 const { chromium } = banco.richiedi(pagina);
 
 const MISURA = rapido ? { avvii: 3, lotti: 5, perLotto: 20, veri: 10 } : { avvii: 30, lotti: 200, perLotto: 50, veri: 200 };
-const OBIETTIVI = { avvio: 1.5, clicMs: 0.5, byte: 250 * 1024, gzip: 100 * 1024 };
+const OBIETTIVI = { avvio: 1.2, clicMs: 0.5, byte: 250 * 1024, gzip: 100 * 1024 };
 
 const mediana = (v) => {
   const s = [...v].sort((a, b) => a - b);
@@ -56,6 +60,8 @@ async function paginaNuda(browser, url, file) {
     for (const el of document.querySelectorAll('input')) el.setAttribute('value', el.value);
     for (const el of document.querySelectorAll('textarea')) el.textContent = el.value;
     for (const el of document.querySelectorAll('script')) el.remove();
+    // Its policy would refuse the styles the scripts left in attributes.
+    for (const el of document.querySelectorAll('meta[http-equiv]')) el.remove();
     return '<!doctype html>\n' + document.documentElement.outerHTML;
   });
   await c.close();
@@ -95,17 +101,29 @@ async function avvio(browser, url) {
   await c.addInitScript(tappe);
   const page = await c.newPage();
   await page.goto(url);
-  const ms = await page.evaluate(() => new Promise((fatto) => {
+  const dipinta = await page.evaluate(() => new Promise((fatto) => {
     new PerformanceObserver((l, o) => {
       const e = l.getEntries().find((x) => x.name === 'first-contentful-paint');
       if (e) {
         o.disconnect();
-        const tappa = (n) => (performance.getEntriesByName(n)[0] || { startTime: NaN }).startTime;
-        fatto({ dipinta: e.startTime, modulo: tappa('modulo'), avviata: tappa('avviata') });
+        fatto(e.startTime);
       }
     }).observe({ type: 'paint', buffered: true });
   }));
+  // The page loads its module after the first paint; the static page has
+  // none.
   const testi = await page.evaluate(() => document.getElementById('TxE3').value);
+  const ms = await page.evaluate((d) => new Promise((fatto) => {
+    const tappa = (n) => (performance.getEntriesByName(n)[0] || { startTime: NaN }).startTime;
+    const guarda = () => {
+      if (window.ambivolta !== undefined || !document.querySelector('script')) {
+        fatto({ dipinta: d, modulo: tappa('modulo'), avviata: tappa('avviata') });
+      } else {
+        setTimeout(guarda, 10);
+      }
+    };
+    guarda();
+  }), dipinta);
   await c.close();
   if (testi !== '95,24') throw new Error(url + ': TxE3 holds ' + testi + ' at first paint');
   return ms;
@@ -156,6 +174,19 @@ async function clic(browser, url) {
   return { ...lotti, veri };
 }
 
+// Lighthouse's performance score, 0 to 1, in each preset.
+async function prestazioni() {
+  const { audit } = require('../../tests/web/revisione');
+  const server = await banco.servi(sito);
+  try {
+    const esito = {};
+    for (const preset of ['mobile', 'desktop']) esito[preset] = (await audit(server.url, preset, ['performance'])).categories.performance.score;
+    return esito;
+  } finally {
+    await server.chiudi();
+  }
+}
+
 function dimensioni(file) {
   const dati = fs.readFileSync(file);
   return { byte: dati.length, gzip: zlib.gzipSync(dati, { level: 9 }).length };
@@ -182,6 +213,7 @@ function dimensioni(file) {
     }
     const c = await clic(browser, url);
     const d = dimensioni(pagina);
+    const lh = sito ? await prestazioni() : null;
     const dn = dimensioni(nuda);
 
     const avvioP = mediana(tempi.pagina);
@@ -191,6 +223,7 @@ function dimensioni(file) {
       ['start-up to the first paint, page (ms, median)', cifre(avvioP, 1), ''],
       ['start-up to the first paint, static page (ms, median)', cifre(avvioN, 1), ''],
       ['  ratio page / static', cifre(avvioP / avvioN, 2), '<= ' + OBIETTIVI.avvio],
+      ...(lh ? [['  Lighthouse performance, phone / desktop preset', cifre(lh.mobile, 2) + ' / ' + cifre(lh.desktop, 2), '']] : []),
       ['  page: module ready, load event done (ms, median)', cifre(mediana(tempi.modulo), 1) + ', ' +
         cifre(mediana(tempi.avviata), 1), ''],
       ['one step click, handler to nine texts (ms, median)', cifre(clicMs, 4), '< ' + OBIETTIVI.clicMs],

@@ -10,6 +10,8 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const { apri, richiedi, fileUrl, salta, nonPuo } = require('./banco');
 
 const [pagina] = process.argv.slice(2);
@@ -25,6 +27,14 @@ try {
   salta('axe-core is missing; scripts/setup-web.sh installs it');
 }
 
+// The page without its security policy, which would refuse the audit's
+// script, beside it.
+const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-'));
+process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
+const senzaPolitica = path.join(cartella, 'ambivolta.html');
+fs.writeFileSync(senzaPolitica, fs.readFileSync(pagina, 'utf8')
+  .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
+
 const stati = [
   ['at start', {}, async () => {}],
   ['with Tx shown', {}, (b) => b.clic('Bt')],
@@ -38,11 +48,12 @@ const stati = [
 
 for (const [nome, opzioni, prepara] of stati) {
   test('axe ' + nome, { skip: opzioni.touch && nonPuo('touch') }, async (t) => {
-    const b = await apri(fileUrl(pagina), opzioni);
+    const b = await apri(fileUrl(senzaPolitica), opzioni);
     try {
       await prepara(b);
       // axe into the page as a script of its own, as a browser extension
-      // puts it there.
+      // puts it there (an extension is not bound by the page's security
+      // policy, which the copy opened here leaves out for that).
       await b.valuta((codice) => {
         const s = document.createElement('script');
         s.textContent = codice;

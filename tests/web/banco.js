@@ -3,7 +3,8 @@
 // that drive them in tests/web/package.json, installed by
 // scripts/setup-web.sh) and worked through the same few operations in
 // each, with every page error and every request that is not the page's
-// own file collected; the folder form served on the loopback;
+// own file collected, and every refusal of its security policy; the folder
+// form served on the loopback;
 // screenshots read pixel by pixel; the window tests' pixel table; and the
 // contrast of a text as WCAG 2 measures it.
 'use strict';
@@ -178,12 +179,13 @@ async function apri(url, {
   };
 }
 
-// Serves a folder of static files on 127.0.0.1 at a free port, as
-// scripts/web.sh does; gives its address and a way to stop it.
-async function servi(cartella) {
+// Serves a folder of static files on 127.0.0.1 at a free port (or the
+// port given), as scripts/web.sh does; gives its address and a way to stop
+// it.
+async function servi(cartella, porta = 0) {
   const radice = path.resolve(cartella);
   const tipi = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-    '.png': 'image/png', '.svg': 'image/svg+xml' };
+    '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
   const server = http.createServer((req, res) => {
     const nome = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/\/$/, '/index.html');
     const f = path.join(radice, path.normalize(nome));
@@ -194,7 +196,7 @@ async function servi(cartella) {
     res.writeHead(200, { 'Content-Type': tipi[path.extname(f)] || 'application/octet-stream' });
     fs.createReadStream(f).pipe(res);
   });
-  await new Promise((fatto) => server.listen(0, '127.0.0.1', fatto));
+  await new Promise((fatto) => server.listen(porta, '127.0.0.1', fatto));
   return {
     url: 'http://127.0.0.1:' + server.address().port + '/',
     chiudi: () => new Promise((fatto) => {

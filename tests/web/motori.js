@@ -60,6 +60,14 @@ function combinazione(tasto) {
 const propriaDi = (url) => (u) => u === url || u.startsWith('data:') ||
   (!url.startsWith('file:') && u.startsWith(new URL('.', url).href));
 
+// In the page, from its start: every refusal of its security policy, as a
+// console error, which the engines collect with the page's errors.
+function guardiaPolitica() {
+  document.addEventListener('securitypolicyviolation', (e) => {
+    console.error('security policy violation: ' + e.effectiveDirective + ' ' + e.blockedURI);
+  }, true);
+}
+
 // ---------------------------------------------------------------- chromium
 const chromium = {
   nome: 'chromium',
@@ -83,6 +91,7 @@ const chromium = {
     const propria = propriaDi(url);
     if (o.isolata) await context.route('**/*', (r) => (propria(r.request().url()) ? r.continue() : r.abort()));
     if (o.appunti) await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await context.addInitScript(guardiaPolitica);
     const page = await context.newPage();
     // A control that cannot be clicked fails the test at once, not after
     // Playwright's half a minute of retries.
@@ -200,6 +209,7 @@ const firefox = {
     const contesto = await browser.createBrowserContext();
     try {
       const page = await contesto.newPage();
+      await page.evaluateOnNewDocument(guardiaPolitica);
       page.setDefaultTimeout(5000);
       await page.setViewport({ width: o.larghezza, height: o.altezza, deviceScaleFactor: o.scala, hasTouch: o.touch });
       const propria = propriaDi(url);
@@ -289,6 +299,7 @@ const SENTINELLA = `
     addEventListener('unhandledrejection', (v) => e.push('unhandled rejection: ' + v.reason));
     const originale = console.error;
     console.error = (...a) => { e.push(a.map(String).join(' ')); originale.apply(console, a); };
+    (${guardiaPolitica})();
   }`;
 const RACCOLTO = 'const e = window.__ambivoltaErrori || []; window.__ambivoltaErrori = []; ' + SENTINELLA +
   '; return e.splice(0);';

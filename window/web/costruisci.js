@@ -1,158 +1,276 @@
-// Builds the window Form1 in the page from its description (window/forma.h,
-// handed over by the module's forma()): every control absolutely placed in
-// pixels, the wires in SVG behind the panels. The focus stops stand in the
-// document in their Tab order, so Tab and a screen reader's reading order
-// follow it; where controls overlap, the one later in the document is in
-// front, as in the description.
-/* exported AmbivoltaCostruisci */
-function AmbivoltaCostruisci(forma, contenitore, descrizioni) {
-  'use strict';
+// Writes the window Form1 as HTML and CSS from its description
+// (window/forma.h, handed over by the module's forma()) and from what its
+// load event left in each control (texts, tooltips, descriptions, what
+// shows, heights): the page is packed with the window already in it, so
+// the browser draws it with its first paint. Every control absolutely
+// placed in pixels by a rule of the style sheet (no style attributes, which
+// the page's security policy refuses), the wires in SVG behind the panels.
+// The focus stops stand in the document in their Tab order, so Tab and a
+// screen reader's reading order follow it; where controls overlap, the one
+// later in the document is in front, as in the description.
+'use strict';
 
-  const colore = (n) => '#' + n.toString(16).padStart(6, '0');
-  const SVG = 'http://www.w3.org/2000/svg';
+const colore = (n) => '#' + n.toString(16).padStart(6, '0');
 
-  function carattere(c) {
-    if (!c.famiglia) return '9pt system-ui, sans-serif';
-    return (c.grassetto ? 'bold ' : '') + c.punti + 'pt ' + c.famiglia +
-        ', "Liberation Sans", Arimo, Helvetica, sans-serif';
+const testo = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const attributo = (s) => testo(s).replace(/"/g, '&quot;');
+
+function carattere(c) {
+  if (!c.famiglia) return '9pt system-ui, sans-serif';
+  return (c.grassetto ? 'bold ' : '') + c.punti + 'pt ' + c.famiglia +
+      ', "Liberation Sans", Arimo, Helvetica, sans-serif';
+}
+
+// The state of each control as the load event leaves it, from a surface
+// that holds it (the page's surface, written down instead of drawn).
+//   stato(forma) -> { superficie, controlli }
+// controlli: name -> { testo, titolo, descrizione, visibile, altezza }
+function stato(forma) {
+  const controlli = new Map();
+  for (const c of forma.controlli) {
+    controlli.set(c.nome, { genere: c.genere, testo: c.testo, titolo: '', descrizione: c.descrizione,
+      visibile: c.visibile, altezza: c.px.altezza });
   }
+  const el = (nome) => {
+    const s = controlli.get(nome);
+    if (!s) throw new Error('no control ' + nome);
+    return s;
+  };
+  const superficie = {
+    impostaTesto(nome, t) { el(nome).testo = t; },
+    leggiTesto(nome) { return el(nome).testo; },
+    impostaSpiegazione(nome, t) {
+      const s = el(nome);
+      if (s.genere === 'ingresso' || s.genere === 'risultato') s.titolo = t;
+      else s.descrizione = t;
+    },
+    visibile(nome) { return el(nome).visibile; },
+    impostaVisibile(nome, v) { el(nome).visibile = v; },
+    impostaAltezza(nome, px) { el(nome).altezza = px; },
+  };
+  return { superficie, controlli };
+}
 
-  // The description that a screen reader reads after a control's name.
-  function descrivi(el, nome, testo) {
-    const d = document.createElement('div');
-    d.id = 'descrizione-' + nome;
-    d.textContent = testo;
-    descrizioni.appendChild(d);
-    el.setAttribute('aria-describedby', d.id);
+// On a touch screen each step button, input box and Bt takes taps in an
+// area wider than it is drawn: it grows into the free space around it, one
+// pixel at a time on every side in turn, up to PIU pixels a side, and stops
+// where it would meet another one's area (touching it is allowed), leave
+// its parent panel (which clips it) or the window. Gives name -> { su, destra, giu, sinistra }, the
+// growth of each side in pixels of the window.
+const PIU = 12;
+const toccabile = (c) => c.genere === 'passo' || c.genere === 'ingresso' || c.genere === 'tasto';
+
+function aree(forma) {
+  const per = new Map(forma.controlli.map((c) => [c.nome, c]));
+  const bordo = (c) => (c && c.genere === 'pannello' && c.bordo === 'piatto' ? 1 : 0);
+  // Where a control's rectangle is in the window, and its parent's inside.
+  const assoluto = (c) => {
+    let x = c.px.x;
+    let y = c.px.y;
+    for (let g = per.get(c.genitore); g; g = per.get(g.genitore)) {
+      x += g.px.x + bordo(g);
+      y += g.px.y + bordo(g);
+    }
+    return { x, y };
+  };
+  const bersagli = forma.controlli.filter(toccabile).map((c) => {
+    const a = assoluto(c);
+    const g = per.get(c.genitore);
+    const dentro = g ? { ...assoluto(g), larghezza: g.px.larghezza, altezza: g.px.altezza } :
+      { x: 0, y: 0, larghezza: forma.larghezza, altezza: forma.altezza };
+    dentro.x += bordo(g);
+    dentro.y += bordo(g);
+    dentro.larghezza -= 2 * bordo(g);
+    dentro.altezza -= 2 * bordo(g);
+    return { nome: c.nome, genere: c.genere, x0: a.x, y0: a.y, x1: a.x + c.px.larghezza, y1: a.y + c.px.altezza, dentro,
+      piu: { su: 0, destra: 0, giu: 0, sinistra: 0 } };
+  });
+  const rettangolo = (b, piu) => ({ x0: b.x0 - piu.sinistra, y0: b.y0 - piu.su, x1: b.x1 + piu.destra, y1: b.y1 + piu.giu });
+  const incontra = (r, q) => r.x0 < q.x1 && q.x0 < r.x1 && r.y0 < q.y1 && q.y0 < r.y1;
+  // The boxes' areas first: each box's own rectangle is all that an
+  // auditor of target sizes sees of it, so the free space next to it goes
+  // to its area rather than to a button's.
+  for (const fase of [['ingresso'], ['passo', 'tasto']]) {
+    const questi = bersagli.filter((b) => fase.includes(b.genere));
+    for (let passo = 0; passo < PIU; ++passo) {
+      for (const lato of ['su', 'destra', 'giu', 'sinistra']) {
+        for (const b of questi) {
+          const piu = { ...b.piu, [lato]: b.piu[lato] + 1 };
+          const r = rettangolo(b, piu);
+          const d = b.dentro;
+          if (r.x0 < d.x || r.y0 < d.y || r.x1 > d.x + d.larghezza || r.y1 > d.y + d.altezza) continue;
+          if (bersagli.some((q) => q !== b && incontra(r, rettangolo(q, q.piu)))) continue;
+          b.piu = piu;
+        }
+      }
+    }
   }
+  return new Map(bersagli.map((b) => [b.nome, b.piu]));
+}
 
-  // A button whose name opens with its caption ("+ E1, aumenta di 0,1")
-  // takes the name from its content: the caption, which shows, and the
-  // rest of the name, in the document but out of view. Its name then holds
-  // what it shows by construction, as voice control and the label-in-name
-  // rule need, with no aria-label over it.
-  function nomeDalContenuto(el, didascalia, nome) {
-    el.textContent = didascalia;
-    if (nome.length <= didascalia.length) return;
-    const resto = document.createElement('span');
-    resto.className = 'fuori-vista';
-    resto.textContent = nome.slice(didascalia.length);
-    el.appendChild(resto);
-  }
+// Whether a push button's name comes from its content (its caption and
+// the rest of the name out of view) rather than from an aria-label.
+const nominatoDalContenuto = (c) => (c.genere === 'passo' || c.genere === 'tasto') &&
+  c.nomeAccessibile.startsWith(c.testo);
 
-  function elemento(c) {
-    let el;
+// The window as { html, css }: html for the page's body (the window and the
+// descriptions a screen reader reads after a control's name), css the rules
+// that place and colour every control.
+function costruisci(forma, controlli) {
+  const regole = [];
+  const regola = (selettore, proprieta) => {
+    regole.push(selettore + ' {' + Object.entries(proprieta).map(([k, v]) => ' ' + k + ': ' + v + ';').join('') + ' }');
+  };
+  const descrizioni = [];
+  const descrivi = (nome, t) => {
+    descrizioni.push('<div id="descrizione-' + attributo(nome) + '">' + testo(t) + '</div>');
+    return ' aria-describedby="descrizione-' + attributo(nome) + '"';
+  };
+
+  // The opening tag, the content and the closing tag of one control.
+  const tocco = [];
+  const toccoRegola = (selettore, proprieta) => {
+    tocco.push('  ' + selettore + ' {' + Object.entries(proprieta).map(([k, v]) => ' ' + k + ': ' + v + ';').join('') + ' }');
+  };
+  const area = aree(forma);
+  const piuDi = (nome) => area.get(nome);
+
+  function elemento(c, primaFermata) {
+    const s = controlli.get(c.nome);
+    const r = c.px;
+    const p = { left: r.x + 'px', top: r.y + 'px', width: r.larghezza + 'px', height: s.altezza + 'px' };
+    if (c.carattere) p.font = carattere(c.carattere);
+    if (c.fondo !== null) p['background-color'] = colore(c.fondo);
+    regola('#' + c.nome, p);
+    const piu = piuDi(c.nome);
+    if (piu) {
+      // The area: the push button itself grows by a transparent border,
+      // its face drawn as before inside it (ambivolta.css); an input box
+      // keeps its box (and its focus ring) and has the area behind it as
+      // a separate element.
+      const grande = { left: (r.x - piu.sinistra) + 'px', top: (r.y - piu.su) + 'px',
+        width: (r.larghezza + piu.sinistra + piu.destra) + 'px', height: (r.altezza + piu.su + piu.giu) + 'px' };
+      if (c.genere === 'ingresso') {
+        toccoRegola('#area-' + c.nome, grande);
+      } else {
+        toccoRegola('#' + c.nome, { ...grande,
+          'border-width': piu.su + 'px ' + piu.destra + 'px ' + piu.giu + 'px ' + piu.sinistra + 'px' });
+      }
+    }
+
+    let tag;
+    let classi = [];
+    let attr = '';
+    let dentro = '';
     switch (c.genere) {
       case 'pannello':
-        el = document.createElement('div');
-        el.className = 'pannello';
-        el.setAttribute('role', 'group');
-        if (c.bordo === 'piatto') el.classList.add('bordo-piatto');
-        if (c.figura) el.classList.add('figura-' + c.figura);
+        tag = 'div';
+        classi = ['pannello'];
+        attr += ' role="group" tabindex="0"';
+        if (c.bordo === 'piatto') classi.push('bordo-piatto');
+        if (c.figura) classi.push('figura-' + c.figura);
         break;
       case 'disco':
-        el = document.createElement('div');
-        el.className = 'disco';
-        el.setAttribute('aria-hidden', 'true');
+        tag = 'div';
+        classi = ['disco'];
+        attr += ' aria-hidden="true"';
         break;
       case 'etichetta':
-        el = document.createElement('div');
-        el.className = 'etichetta';
-        el.textContent = c.testo;
+        tag = 'div';
+        classi = ['etichetta'];
+        dentro = testo(s.testo);
         break;
       case 'ingresso':
       case 'risultato':
-        el = document.createElement('input');
-        el.type = 'text';
-        el.className = 'casella';
-        el.value = c.testo;
-        el.disabled = c.genere === 'risultato';
-        el.autocomplete = 'off';
-        el.spellcheck = false;
-        el.setAttribute('autocapitalize', 'off');
-        el.setAttribute('autocorrect', 'off');
+        tag = 'input';
+        classi = ['casella'];
+        attr += ' type="text" value="' + attributo(s.testo) + '"' + (c.genere === 'risultato' ? ' disabled' : '') +
+          ' autocomplete="off" spellcheck="false" autocapitalize="off" autocorrect="off"';
+        if (s.titolo) attr += ' title="' + attributo(s.titolo) + '"';
         break;
       case 'passo':
       case 'tasto':
-        el = document.createElement('button');
-        el.type = 'button';
-        if (c.nomeAccessibile.startsWith(c.testo)) nomeDalContenuto(el, c.testo, c.nomeAccessibile);
-        else el.textContent = c.testo;
+        tag = 'button';
+        if (c.genere === 'passo') classi = ['passo'];
+        attr += ' type="button"';
+        dentro = testo(s.testo);
+        // A button whose name opens with its caption ("+ E1, aumenta di
+        // 0,1") takes the name from its content: the caption, which shows,
+        // and the rest of the name, in the document but out of view. Its
+        // name then holds what it shows by construction, as voice control
+        // and the label-in-name rule need, with no aria-label over it.
+        if (nominatoDalContenuto(c) && c.nomeAccessibile.length > s.testo.length) {
+          dentro += '<span id="nome-' + attributo(c.nome) + '" class="fuori-vista">' +
+            testo(c.nomeAccessibile.slice(s.testo.length)) + '</span>';
+        }
         break;
       case 'multiriga':
-        el = document.createElement('textarea');
-        el.value = c.testo;
-        el.spellcheck = false;
+        tag = 'textarea';
+        attr += ' spellcheck="false"';
+        // A newline right after the opening tag would be dropped.
+        dentro = (s.testo.startsWith('\n') ? '\n' : '') + testo(s.testo);
         break;
       default:
         throw new Error('unknown kind of control ' + c.genere);
     }
-    el.id = c.nome;
-    const r = c.px;
-    el.style.left = r.x + 'px';
-    el.style.top = r.y + 'px';
-    el.style.width = r.larghezza + 'px';
-    el.style.height = r.altezza + 'px';
-    if (c.carattere) el.style.font = carattere(c.carattere);
-    if (c.fondo !== null) el.style.backgroundColor = colore(c.fondo);
-    if (c.genere === 'pannello') el.tabIndex = 0;
-    if (!c.visibile) el.hidden = true;
-    const nominato = c.genere === 'etichetta' || (el instanceof HTMLButtonElement && c.nomeAccessibile.startsWith(c.testo));
-    if (c.nomeAccessibile && !nominato) el.setAttribute('aria-label', c.nomeAccessibile);
-    if (c.descrizione) descrivi(el, c.nome, c.descrizione);
-    return el;
+    let apri = '<' + tag + ' id="' + attributo(c.nome) + '"';
+    if (classi.length) apri += ' class="' + classi.join(' ') + '"';
+    apri += attr;
+    if (!s.visibile) apri += ' hidden';
+    const nominato = c.genere === 'etichetta' || nominatoDalContenuto(c);
+    if (c.nomeAccessibile && !nominato) apri += ' aria-label="' + attributo(c.nomeAccessibile) + '"';
+    if (s.descrizione) apri += descrivi(c.nome, s.descrizione);
+    // Where the opening puts the focus.
+    if (primaFermata) apri += ' data-primo';
+    apri += '>';
+    // An input box's touch area: a tap in it goes to the box (pagina.js).
+    if (piuDi(c.nome) && c.genere === 'ingresso') {
+      apri = '<div id="area-' + attributo(c.nome) + '" class="area" data-casella="' + attributo(c.nome) + '" aria-hidden="true"></div>' + apri;
+    }
+    return { apri, dentro, chiudi: tag === 'input' ? '' : '</' + tag + '>' };
   }
 
   function fili() {
-    const svg = document.createElementNS(SVG, 'svg');
-    svg.setAttribute('width', forma.larghezza);
-    svg.setAttribute('height', forma.altezza);
-    svg.setAttribute('aria-hidden', 'true');
-    for (const f of forma.fili) {
-      const l = document.createElementNS(SVG, 'line');
-      l.id = f.nome;
-      for (const k of ['x1', 'y1', 'x2', 'y2']) l.setAttribute(k, f[k]);
-      l.setAttribute('stroke', colore(forma.colori.testo));
-      l.setAttribute('stroke-width', forma.spessoreFilo);
-      l.setAttribute('stroke-linecap', 'round');
-      svg.appendChild(l);
-    }
-    return svg;
+    const linee = forma.fili.map((f) => '<line id="' + attributo(f.nome) + '" x1="' + f.x1 + '" y1="' + f.y1 +
+      '" x2="' + f.x2 + '" y2="' + f.y2 + '" stroke="' + colore(forma.colori.testo) + '" stroke-width="' +
+      forma.spessoreFilo + '" stroke-linecap="round"/>');
+    return '<svg width="' + forma.larghezza + '" height="' + forma.altezza + '" aria-hidden="true">' +
+      linee.join('') + '</svg>';
   }
 
-  const form = contenitore;
-  form.style.width = forma.larghezza + 'px';
-  form.style.height = forma.altezza + 'px';
-  form.style.backgroundColor = colore(forma.fondo);
-  form.style.setProperty('--testo', colore(forma.colori.testo));
-  form.style.setProperty('--bordo', colore(forma.colori.bordo));
-  form.style.setProperty('--fondo-casella', colore(forma.colori.fondoCasella));
-  form.style.setProperty('--testo-disabilitato', colore(forma.colori.testoDisabilitato));
-  form.setAttribute('aria-label', forma.titolo);
-  descrivi(form, forma.nome, forma.descrizione);
-  // The window's title as the page's heading, for a screen reader's
-  // navigation by headings; not drawn.
-  const titolo = document.createElement('h1');
-  titolo.className = 'titolo';
-  titolo.textContent = forma.titolo;
-  form.appendChild(titolo);
-  form.appendChild(fili());
+  regola('html, body', { 'background-color': colore(forma.fondo) });
+  regola('#' + forma.nome, {
+    width: forma.larghezza + 'px', height: forma.altezza + 'px', 'background-color': colore(forma.fondo),
+    '--testo': colore(forma.colori.testo), '--bordo': colore(forma.colori.bordo),
+    '--fondo-casella': colore(forma.colori.fondoCasella), '--testo-disabilitato': colore(forma.colori.testoDisabilitato),
+  });
 
   // Children in the order of the description (back to front), except that
   // the focus stops of one parent come after its other children and in Tab
   // order. No two stops of one parent overlap, so nothing changes in view.
   const fuoco = new Map(forma.ordineFuoco.map((n, i) => [n, i]));
-  const elementi = new Map([[forma.nome, form]]);
   const figli = new Map([[forma.nome, []]]);
   forma.controlli.forEach((c, indice) => {
-    elementi.set(c.nome, elemento(c));
     figli.set(c.nome, []);
-    figli.get(c.genitore).push({ nome: c.nome, indice, fermata: c.fermata });
+    figli.get(c.genitore).push({ c, indice, fermata: c.fermata });
   });
-  const chiave = (f) => (f.fermata ? forma.controlli.length + fuoco.get(f.nome) : f.indice);
-  for (const [genitore, lista] of figli) {
-    lista.sort((a, b) => chiave(a) - chiave(b));
-    for (const f of lista) elementi.get(genitore).appendChild(elementi.get(f.nome));
-  }
-  return elementi;
+  const chiave = (f) => (f.fermata ? forma.controlli.length + fuoco.get(f.c.nome) : f.indice);
+  for (const lista of figli.values()) lista.sort((a, b) => chiave(a) - chiave(b));
+  const scrivi = (nome) => figli.get(nome).map(({ c }) => {
+    const e = elemento(c, c.nome === forma.ordineFuoco[0]);
+    return e.apri + e.dentro + scrivi(c.nome) + e.chiudi;
+  }).join('\n');
+
+  const apertura = '<main id="' + attributo(forma.nome) + '" class="form" aria-label="' + attributo(forma.titolo) +
+    '"' + descrivi(forma.nome, forma.descrizione) + '>';
+  // The window's title as the page's heading, for a screen reader's
+  // navigation by headings; not drawn.
+  const corpo = scrivi(forma.nome);
+  const html = apertura + '\n<h1 class="titolo">' + testo(forma.titolo) + '</h1>\n' + fili() + '\n' + corpo +
+    '\n</main>\n<div id="descrizioni" hidden>\n' + descrizioni.join('\n') + '\n</div>';
+  const css = regole.join('\n') + '\n/* The touch areas, on a touch screen only. */\n@media (pointer: coarse) {\n' +
+    tocco.join('\n') + '\n}\n';
+  return { html, css };
 }
+
+module.exports = { stato, costruisci, aree, nominatoDalContenuto };

@@ -1,7 +1,7 @@
 // The page's glue. The C++ window (Pagina, in the module) gets every click
 // and every typed character by control name; it reaches the page only
 // through the surface below. Nothing here computes or reads a number.
-/* global AmbivoltaModulo, AmbivoltaCostruisci */
+/* global AmbivoltaModulo */
 (function () {
   'use strict';
 
@@ -123,6 +123,16 @@
       if (e.data) digita(pagina, nome, box, e.data);
     });
 
+    // A tap in the box's touch area (drawn only on a touch screen) puts the
+    // focus in the box, the caret after its text, as a tap on its right.
+    const area = document.getElementById('area-' + nome);
+    if (area) {
+      area.addEventListener('click', () => {
+        box.focus();
+        box.setSelectionRange(box.value.length, box.value.length);
+      });
+    }
+
     // Every change of the box's text that the page did not write, whichever
     // way it came (a typed character, Backspace, Delete, paste, drop, cut,
     // undo and redo, an assistive technology's or an extension's edit), ends
@@ -202,61 +212,22 @@
     }
   }
 
-  // Tx and Bt take the largest size of the default font, in steps of half a
-  // pixel, at which the whole explanation shows inside Tx.
-  function adattaCarattere(tx, bt) {
-    const nascosto = tx.hidden;
-    tx.style.visibility = 'hidden';
-    tx.hidden = false;
-    let px = parseFloat(getComputedStyle(tx).fontSize);
-    while (px > 6 && tx.scrollHeight > tx.clientHeight) {
-      px -= 0.5;
-      tx.style.fontSize = bt.style.fontSize = px + 'px';
-    }
-    tx.hidden = nascosto;
-    tx.style.visibility = '';
+  // The folder's service worker, which keeps the page's files for offline
+  // use; the single file has none (its manifest link says which form this is).
+  function registraLavoratore() {
+    if (!('serviceWorker' in navigator) || !document.querySelector('link[rel="manifest"]')) return;
+    navigator.serviceWorker.register('servizio.js').catch((errore) => {
+      console.warn('Ambivolta: no offline copy: ' + errore);
+    });
   }
 
-  // The window scales as one to fit the viewport, centred, without reflow.
-  // At a whole scale the wires keep crisp edges; between, smoothing keeps
-  // them all equally thick.
-  function adattaScala(form, larghezza, altezza) {
-    // The layout viewport: on a phone the visual one (innerWidth) is as wide
-    // as the unscaled window while the browser zooms out to show it whole.
-    const vista = document.documentElement;
-    const scala = Math.min(vista.clientWidth / larghezza, vista.clientHeight / altezza);
-    const x = Math.max(0, (vista.clientWidth - larghezza * scala) / 2);
-    const y = Math.max(0, (vista.clientHeight - altezza * scala) / 2);
-    form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
-    const fili = form.querySelector('svg');
-    fili.setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
-  }
-
-  // The panels' pictures, decoded: the window shows only then, so that its
-  // first paint is whole in every engine (WebKit paints a background
-  // picture only once decoded, frames after the window showed without it).
-  // A picture that fails to decode holds nothing up.
-  function figureDecodificate(forma, elementi) {
-    const indirizzi = new Set();
-    for (const c of forma.controlli) {
-      if (!c.figura) continue;
-      const m = /url\("?([^")]*)"?\)/.exec(getComputedStyle(elementi.get(c.nome)).backgroundImage);
-      if (m) indirizzi.add(m[1]);
-    }
-    return Promise.all([...indirizzi].map((indirizzo) => {
-      const figura = new Image();
-      figura.src = indirizzo;
-      return figura.decode().catch(() => {});
-    }));
-  }
-
+  // The window is in the page already, drawn by the opening (apertura.js);
+  // the module takes over its controls by name.
   function avvia(modulo) {
-    const separatore = separatoreDecimale();
+    const { separatore, clic } = window.AmbivoltaApertura;
     const forma = modulo.forma(separatore);
-    document.title = forma.titolo;
-    document.body.style.backgroundColor = '#' + forma.fondo.toString(16).padStart(6, '0');
-    const form = document.getElementById(forma.nome);
-    const elementi = AmbivoltaCostruisci(forma, form, document.getElementById('descrizioni'));
+    const elementi = new Map([[forma.nome, document.getElementById(forma.nome)]]);
+    for (const c of forma.controlli) elementi.set(c.nome, document.getElementById(c.nome));
 
     const pagina = new modulo.Pagina(superficie(elementi), separatore);
     for (const c of forma.controlli) {
@@ -268,19 +239,64 @@
     collegaSelezione();
     collegaPannelli(forma, elementi);
 
+    // The same texts as the page was written with: the circuit's start.
     pagina.avvia();
-    adattaCarattere(elementi.get('Tx'), elementi.get('Bt'));
-    adattaScala(form, forma.larghezza, forma.altezza);
-    window.addEventListener('resize', () => adattaScala(form, forma.larghezza, forma.altezza));
-    figureDecodificate(forma, elementi).then(() => {
-      form.classList.add('pronta');
-      elementi.get(forma.ordineFuoco[0]).focus({ preventScroll: true });
-      // For tests and the curious: the window as the page holds it.
-      window.ambivolta = { modulo, forma, pagina, elementi, separatore };
-    });
+    // For tests and the curious: the window as the page holds it.
+    window.ambivolta = { modulo, forma, pagina, elementi, separatore };
+    // Clicks that came while the module was loading, in their order.
+    for (const nome of clic.splice(0)) pagina.clic(nome);
+    registraLavoratore();
   }
 
-  AmbivoltaModulo().then(avvia, (errore) => {
-    document.body.textContent = 'Ambivolta non si avvia: ' + errore;
-  });
+  // The module is loaded once the window is on screen: reading its script
+  // and decoding and compiling its WebAssembly would otherwise hold up the
+  // first paint. A
+  // page opened out of sight draws nothing, and loads it at once.
+  function carica() {
+    const apertura = window.AmbivoltaApertura;
+    const separatore = separatoreDecimale();
+    if (separatore !== apertura.separatore) {
+      apertura.mettiSeparatore(separatore);
+      apertura.separatore = separatore;
+    }
+    const errore = (e) => {
+      document.body.textContent = 'Ambivolta non si avvia: ' + e;
+    };
+    // The module's script: in the single file a block of text that runs
+    // only now (its hash is in the page's policy), in the folder a file.
+    const script = document.createElement('script');
+    const testo = document.getElementById('modulo');
+    if (testo) {
+      script.textContent = testo.textContent;
+      document.body.appendChild(script);
+      AmbivoltaModulo().then(avvia, errore);
+    } else {
+      script.src = 'ambivolta.js';
+      script.onload = () => AmbivoltaModulo().then(avvia, errore);
+      script.onerror = () => errore('ambivolta.js');
+      document.body.appendChild(script);
+    }
+  }
+  // Once, when the browser reports the window painted (work right after
+  // the frame, before that, holds up the report and the paint); where the
+  // browser reports no paints, two frames on; at the latest after a second.
+  let caricato = false;
+  const unaVolta = () => {
+    if (caricato) return;
+    caricato = true;
+    carica();
+  };
+  const tipi = (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
+  if (document.visibilityState === 'hidden') {
+    unaVolta();
+  } else if (tipi.includes('paint')) {
+    new PerformanceObserver((lista, osservatore) => {
+      if (lista.getEntriesByName('first-contentful-paint').length === 0) return;
+      osservatore.disconnect();
+      setTimeout(unaVolta, 0);
+    }).observe({ type: 'paint', buffered: true });
+    setTimeout(unaVolta, 1000);
+  } else {
+    requestAnimationFrame(() => requestAnimationFrame(unaVolta));
+  }
 })();

@@ -1,0 +1,118 @@
+// The folder form kept as an app: served over http, visited once, it opens
+// and works again with the server gone (its service worker answers from its
+// cache), with a query such as ?lingua= too; its manifest names the icon at
+// 192 and 512 pixels; and a new build, once visited, replaces the old cache.
+// node fuori_linea.test.js SITE_FOLDER
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { servi, richiedi, chromium, INIZIO } = require('./banco');
+
+const [sito] = process.argv.slice(2);
+if (!sito) {
+  console.error('usage: node fuori_linea.test.js SITE_FOLDER');
+  process.exit(2);
+}
+const { chromium: driver } = richiedi(sito);
+
+// A copy of the folder, for the server to serve and the test to change.
+function copia() {
+  const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-sito-'));
+  fs.cpSync(sito, cartella, { recursive: true });
+  return cartella;
+}
+
+async function visita(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+}
+
+// The page's service worker running and in control of the page.
+const controllata = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+
+const cache = (page) => page.evaluate(async () => {
+  const nomi = await caches.keys();
+  return Promise.all(nomi.map(async (n) => ({ nome: n, file: (await (await caches.open(n)).keys()).length })));
+});
+
+test('the folder as an app', async (t) => {
+  const cartella = copia();
+  const browser = await driver.launch({ executablePath: chromium() });
+  let server = await servi(cartella);
+  const porta = new URL(server.url).port;
+  try {
+    const context = await browser.newContext({ locale: 'it-IT' });
+    const errori = [];
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errori.push(e.message));
+
+    await t.test('the manifest names the icon at 192 and 512 pixels', async () => {
+      await visita(page, server.url);
+      const manifesto = await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
+      assert.equal(manifesto, server.url + 'ambivolta.webmanifest');
+      const m = JSON.parse(fs.readFileSync(path.join(cartella, 'ambivolta.webmanifest'), 'utf8'));
+      assert.equal(m.start_url, './');
+      assert.equal(m.display, 'standalone');
+      for (const lato of [192, 512]) {
+        const icona = m.icons.find((i) => i.sizes === lato + 'x' + lato);
+        assert.ok(icona, 'no icon of ' + lato);
+        const png = fs.readFileSync(path.join(cartella, icona.src));
+        // The PNG's own width and height, from its header.
+        assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [lato, lato], icona.src);
+      }
+    });
+
+    await t.test('after one visit it opens without the server', async () => {
+      await controllata(page);
+      const [{ file }] = await cache(page);
+      assert.ok(file >= 10, 'the cache holds ' + file + ' files');
+      await server.chiudi();
+      await context.setOffline(true);
+      for (const indirizzo of [server.url, server.url + '?lingua=it']) {
+        await visita(page, indirizzo);
+        assert.deepEqual(await page.evaluate(() => ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3']
+          .map((n) => document.getElementById(n).value)), INIZIO[',']);
+        await page.click('#BtR3p');
+        assert.equal(await page.inputValue('#TxR3'), '20,1');
+        await page.click('#Bt');
+        assert.equal(await page.locator('#Tx').isVisible(), true);
+        // The pictures from the cache too.
+        assert.ok(await page.evaluate(() => {
+          const i = new Image();
+          i.src = 'resistenza.png';
+          return i.decode().then(() => i.naturalWidth > 0, () => false);
+        }), 'resistenza.png');
+      }
+      await context.setOffline(false);
+    });
+
+    await t.test('a new build replaces the old cache', async () => {
+      const [{ nome: vecchio }] = await cache(page);
+      // A new build: another page script, another cache name in the worker.
+      const js = path.join(cartella, 'pagina.js');
+      fs.appendFileSync(js, '\nwindow.nuovaVersione = true;\n');
+      const lavoratore = path.join(cartella, 'servizio.js');
+      fs.writeFileSync(lavoratore, fs.readFileSync(lavoratore, 'utf8').replace(vecchio, vecchio + '-nuova'));
+      server = await servi(cartella, Number(porta));
+      await visita(page, server.url);
+      // The browser looks for a new worker on each visit; until it has
+      // installed it, the old one answers.
+      let nomi = [];
+      for (let i = 0; i < 100 && !(nomi.length === 1 && nomi[0] === vecchio + '-nuova'); ++i) {
+        await page.waitForTimeout(100);
+        nomi = (await cache(page)).map((c) => c.nome);
+      }
+      assert.deepEqual(nomi, [vecchio + '-nuova']);
+      await visita(page, server.url);
+      assert.equal(await page.evaluate(() => window.nuovaVersione), true);
+    });
+    assert.deepEqual(errori, []);
+  } finally {
+    await browser.close();
+    await server.chiudi().catch(() => {});
+    fs.rmSync(cartella, { recursive: true, force: true });
+  }
+});
