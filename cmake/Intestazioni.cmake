@@ -29,9 +29,21 @@ function(ambivolta_intestazioni nome intestazione nativo)
   endif()
 endfunction()
 
+# ambivolta_trova(PACKAGE MINIMUM): the package's CMake config, of version
+# MINIMUM or later. The version is checked here, not by the package's own
+# version file: fast_float's accepts only the major version it is (3.9 on
+# Debian 12, 8.0 on Debian 13), and would turn every later one away.
+macro(ambivolta_trova pacchetto minimo)
+  find_package(${pacchetto} CONFIG REQUIRED)
+  if(NOT DEFINED ${pacchetto}_VERSION OR ${pacchetto}_VERSION VERSION_LESS ${minimo})
+    message(FATAL_ERROR "${pacchetto} ${minimo} or later is needed; found "
+      "'${${pacchetto}_VERSION}' in ${${pacchetto}_DIR}")
+  endif()
+endmacro()
+
 if(NOT EMSCRIPTEN)
-  find_package(FastFloat 3 CONFIG REQUIRED)
-  find_package(fmt 9 CONFIG REQUIRED)
+  ambivolta_trova(FastFloat 3)
+  ambivolta_trova(fmt 9)
 endif()
 ambivolta_intestazioni(ambivolta_fast_float fast_float/fast_float.h FastFloat::fast_float)
 ambivolta_intestazioni(ambivolta_fmt fmt/format.h fmt::fmt-header-only FMT_HEADER_ONLY=1)

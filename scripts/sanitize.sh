@@ -17,13 +17,14 @@ cd "$(dirname "$0")/.."
 
 JOBS=${AMBIVOLTA_JOBS:-$(nproc)}
 SECONDS_FUZZ=${AMBIVOLTA_FUZZ_SECONDS:-20}
+RELEASE=$(. /etc/os-release && echo "${PRETTY_NAME-}")
 
-echo "== build-asan: every test under ASan and UBSan (g++)"
+echo "== build-asan on $RELEASE: every test under ASan and UBSan (g++)"
 cmake --preset sanitizers "$@"
 cmake --build --preset sanitizers --parallel "$JOBS"
 ctest --preset sanitizers --parallel "$JOBS"
 
-echo "== build-fuzz: libFuzzer targets, ${SECONDS_FUZZ} s each (clang++)"
+echo "== build-fuzz on $RELEASE: libFuzzer targets, ${SECONDS_FUZZ} s each (clang++)"
 cmake --preset fuzz -DAMBIVOLTA_FUZZ_SECONDS="$SECONDS_FUZZ" "$@"
 cmake --build --preset fuzz --parallel "$JOBS"
 ctest --preset fuzz --parallel "$JOBS"

@@ -20,6 +20,9 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # fonts: "Arial" resolves to Liberation Sans, sans-serif to DejaVu Sans
   fonts-liberation2 fonts-dejavu-core fontconfig
+  # the Debian package (cd build && cpack): CPack's DEB generator runs file
+  # and dpkg-shlibdeps, which a minimal Debian lacks
+  file dpkg-dev
 )
 
 # The tests and benchmarks, on top. libFuzzer's runtime comes with clang's
@@ -31,9 +34,10 @@ TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang
-  desktop-file-utils appstream dpkg-dev
-  # the package installed in a clean Debian root (tests/install/clean_root.sh)
-  mmdebstrap util-linux
+  desktop-file-utils appstream
+  # the package installed in a clean Debian root (tests/install/clean_root.sh);
+  # mount is a package of its own, which a minimal Debian 13 lacks
+  mmdebstrap util-linux mount
   # the window under GNOME's dark theme, as Qt's GTK platform theme reads it
   qt6-gtk-platformtheme
   # the icon renderings (assets/desktop/render_icons.sh)

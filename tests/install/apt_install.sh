@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # apt_install.sh [BUILD_DIR] [--keep]
 # Installs the Debian package of BUILD_DIR (default build) with apt, as a user
-# of a Debian 12 machine would, checks that the program starts and finds its
+# of a Debian machine would, checks that the program starts and finds its
 # libraries and font, and removes the package again unless --keep is given.
 #
 # It changes the system, so CTest does not run it: run it by hand, as root or

@@ -10,24 +10,58 @@ fail() {
   exit 1
 }
 
-# check_desktop FILE: desktop-file-validate finds no error and no warning
-# (its hints are advice and pass).
+# check_desktop FILE: desktop-file-validate finds no error, no warning and no
+# hint: a hint such as two main categories puts the program twice in a menu.
 check_desktop() {
   local out
   command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (desktop-file-utils)"
   out=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate rejects $1:"$'\n'"$out"
-  if grep -E ': (error|warning): ' <<<"$out"; then
-    fail "desktop-file-validate reports errors or warnings in $1"
+  if grep -E ': (error|warning|hint): ' <<<"$out"; then
+    fail "desktop-file-validate reports errors, warnings or hints in $1"
   fi
   [ -n "$out" ] && echo "$out"
   return 0
 }
 
-# check_metainfo FILE VERSION: appstreamcli accepts it without network and
-# without any issue above pedantic, and it lists the release VERSION.
-check_metainfo() {
+# The issues above pedantic that appstreamcli may report, as it prints them
+# ("TAG HINT"), and no other:
+#   url-homepage-missing   the project has no homepage yet;
+#   unknown-tag developer  only before AppStream 1.0 (Debian 12's 0.16), which
+#                          predates the <developer> element that 1.0 asks for
+#                          in place of <developer_name>.
+appstream_ammessi() {
+  echo url-homepage-missing
+  local versione
+  versione=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+  case $versione in 0.*) echo 'unknown-tag developer' ;; esac
+}
+
+# appstream_valida WHAT PATH: `appstreamcli WHAT --no-net --strict PATH` passes,
+# or fails on the issues that appstream_ammessi allows and on nothing else.
+appstream_valida() {
   command -v appstreamcli >/dev/null || fail "appstreamcli is missing (appstream)"
-  appstreamcli validate --no-net --strict "$1" || fail "appstreamcli rejects $1"
+  local out rc=0 riga problema ammessi altri=() visti=0
+  out=$(appstreamcli "$1" --no-net --strict "$2" 2>&1) || rc=$?
+  [ -z "$out" ] || echo "$out"
+  [ "$rc" -ne 0 ] || return 0
+  ammessi=$(appstream_ammessi)
+  while IFS= read -r riga; do
+    # "W: ID:LINE: TAG HINT"; pedantic ones (P:) never fail a strict run.
+    [[ $riga =~ ^\ *[EWI]:\ [^:]+:[^:]*:\ (.+)$ ]] || continue
+    problema=${BASH_REMATCH[1]}
+    visti=1
+    grep -qxF -- "$problema" <<<"$ammessi" || altri+=("$problema")
+  done <<<"$out"
+  [ "$visti" -eq 1 ] || fail "appstreamcli $1 fails on $2 (status $rc) without naming an issue"
+  [ ${#altri[@]} -eq 0 ] || fail "appstreamcli $1 rejects $2: ${altri[*]}"
+  echo "appstreamcli $1: only the issues allowed here ($(tr '\n' ';' <<<"$ammessi"))"
+}
+
+# check_metainfo FILE VERSION: appstreamcli accepts it without network and
+# without any issue above pedantic but those allowed, and it lists the
+# release VERSION.
+check_metainfo() {
+  appstream_valida validate "$1"
   grep -q "<release version=\"$2\"" "$1" || fail "$1 lists no release $2"
 }
 
@@ -80,7 +114,7 @@ check_tree() {
   local desktop=$usr/share/applications/$APP_ID.desktop
   check_desktop "$desktop"
   check_metainfo "$usr/share/metainfo/$APP_ID.metainfo.xml" "$version"
-  appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the tree $root"
+  appstream_valida validate-tree "$root"
 
   local exec icon
   exec=$(desktop_key "$desktop" Exec)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # clean_root.sh default|dark CPACK BUILD_DIR VERSION CACHE_DIR OUT_DIR PROBE [--sanitized]
 #
-# The Debian package as a new user of a minimal Debian 12 gets it. CPack builds
-# the .deb; mmdebstrap makes a minimal bookworm root (--variant=apt) from the
-# host's own Debian mirror, kept as a tarball in CACHE_DIR with the downloaded
-# packages, so that later runs only unpack it; apt installs the .deb in a fresh
-# copy of that root. Then the installed program runs in the root, on an X
+# The Debian package as a new user of a minimal Debian of the host's own
+# release (12 or 13) gets it. CPack builds the .deb; mmdebstrap makes a minimal
+# root of that release (--variant=apt) from the host's own Debian mirror, kept
+# as a tarball in CACHE_DIR with the downloaded packages, so that later runs
+# only unpack it; apt installs the .deb in a fresh copy of that root. Then the installed program runs in the root, on an X
 # server of the host whose socket is bound into the root:
 #
 #   default  the desktop's default theme. The screenshot shows every pixel of
@@ -22,7 +22,7 @@
 # Screenshots go to OUT_DIR: clean-root[-dark][-explanation].png.
 #
 # Skips (77) where the machine cannot do it: not root, no namespaces, a host
-# that is not Debian 12, no Debian mirror reachable, a sanitizer build.
+# that is not Debian, no Debian mirror reachable, a sanitizer build.
 #
 # Nothing of the host changes: every apt and dpkg command runs in the root
 # (the package's state on the host is compared before and after); the root is entered
@@ -37,9 +37,10 @@ qui=$(cd "$(dirname "$0")" && pwd)
 . "$qui/checks.sh"
 # shellcheck source-path=SCRIPTDIR source=../e2e/sonde.sh
 . "$qui/../e2e/sonde.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/radice.sh
+. "$qui/../../scripts/radice.sh"
 
 SCADENZA=20
-SUITE=bookworm
 
 salta() {
   echo "SKIP: $*"
@@ -76,12 +77,7 @@ nel_radice() {
 fase_installa() {
   mount -t proc proc "$RADICE/proc"
   mount -t devpts -o newinstance,ptmxmode=0666 devpts "$RADICE/dev/pts"
-  # The host's name resolution, as the host's apt uses it.
-  for f in /etc/resolv.conf /etc/hosts; do
-    [ -e "$f" ] || continue
-    [ -e "$RADICE$f" ] || touch "$RADICE$f"
-    mount --bind "$f" "$RADICE$f"
-  done
+  radice_nomi "$RADICE"
   mount --bind "$ARCHIVI" "$RADICE/var/cache/apt/archives"
   mount --bind "$LAVORO/pacchetto" "$RADICE/mnt"
   mount -o remount,bind,ro "$RADICE/mnt"
@@ -334,23 +330,10 @@ fase_esegui() {
 # ---------------------------------------------------------------------------
 # On the host.
 
-# fonti: the host's Debian 12 sources of the main component, as one-line
-# apt entries, from apt's own view of its configuration.
-fonti() {
-  apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
-    awk -v s="$SUITE" '$1 == "deb" && $4 == "main" && ($3 == s || $3 == s "-updates" || $3 == s "-security") {
-      print "deb", $2, $3, $4 }' | sort -u
-}
-
 pulisci() {
   local esito=$?
   trap '' TERM INT HUP
-  # Ending unshare ends the namespace's first process, and with it every
-  # process in the namespace and every mount made there.
-  if [ -n "$FIGLIO" ]; then
-    kill -KILL "$FIGLIO" 2>/dev/null || true
-    wait "$FIGLIO" 2>/dev/null || true
-  fi
+  radice_ferma
   if [ -n "$LAVORO" ]; then
     for f in "$LAVORO"/shots/*.png; do [ -e "$f" ] && cp "$f" "$USCITA/"; done
     if [ "$esito" -ne 0 ]; then
@@ -364,19 +347,6 @@ pulisci() {
   exit "$esito"
 }
 
-# dentro PHASE UNSHARE_OPTIONS...: this script's PHASE in new namespaces.
-dentro() {
-  local fase=$1
-  shift
-  unshare --mount --propagation private --pid --fork --kill-child --mount-proc "$@" \
-    bash "$0" "$fase" &
-  FIGLIO=$!
-  local esito=0
-  wait "$FIGLIO" || esito=$?
-  FIGLIO=""
-  return "$esito"
-}
-
 principale() {
   [ $# -ge 7 ] || { echo "usage: $0 default|dark CPACK BUILD_DIR VERSION CACHE_DIR OUT_DIR PROBE [--sanitized]" >&2; exit 2; }
   MODO=$1
@@ -388,10 +358,13 @@ principale() {
   [ "${8-}" != --sanitized ] ||
     salta "a build instrumented by sanitizers; the clean root installs the package of a plain build"
   [ "$(id -u)" -eq 0 ] || salta "not root: making a Debian root and entering it needs root"
-  local codename
-  codename=$(. /etc/os-release && echo "${VERSION_CODENAME-}")
-  [ "$codename" = "$SUITE" ] ||
-    salta "the host is not Debian 12 ($codename): its package is not one for a $SUITE root"
+  # The host's own release: the package built here is one for it.
+  local sistema
+  sistema=$(. /etc/os-release && echo "${ID-} ${VERSION_CODENAME-}")
+  SUITE=${sistema#debian }
+  if [ "$SUITE" = "$sistema" ] || [ -z "$SUITE" ]; then
+    salta "the host is not Debian ($sistema): its package is not one for a Debian root"
+  fi
   for t in mmdebstrap unshare chroot flock tar timeout Xvfb xprop xdotool import convert \
            dbus-daemon dbus-send dpkg-deb /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$t" >/dev/null || fail "$t is missing (scripts/setup.sh installs it)"
@@ -402,23 +375,14 @@ principale() {
     salta "this machine does not let root make mount, process and network namespaces"
 
   local sorgenti
-  sorgenti=$(fonti)
+  sorgenti=$(radice_fonti "$SUITE")
   [ -n "$sorgenti" ] || salta "the host's apt sources name no $SUITE main"
   # The mirror answers: the release file of each suite, or the suite is left out.
-  local prova raggiungibili="" uri suite
-  prova=$(mktemp)
-  while read -r _ uri suite _; do
-    if timeout "$SCADENZA" /usr/lib/apt/apt-helper -o Acquire::http::Timeout=10 -o Acquire::Retries=0 \
-         download-file "${uri%/}/dists/$suite/InRelease" "$prova" >/dev/null 2>&1; then
-      raggiungibili+=$(grep -F " $uri $suite " <<<"$sorgenti")$'\n'
-    else
-      echo "note: ${uri%/} $suite does not answer; left out"
-    fi
-  done <<<"$sorgenti"
-  rm -f "$prova"
+  local raggiungibili
+  raggiungibili=$(radice_raggiungibili "$sorgenti" "$SCADENZA")
   grep -q " $SUITE main\$" <<<"$raggiungibili" ||
     salta "no Debian mirror reachable for $SUITE (tried the host's: $(awk '{print $2}' <<<"$sorgenti" | sort -u | tr '\n' ' '))"
-  sorgenti=${raggiungibili%$'\n'}
+  sorgenti=$raggiungibili
 
   # The package's state on the host, before: it must be the same after.
   local sull_host
@@ -432,7 +396,7 @@ principale() {
     [ -d "$d" ] || continue
     ( flock -n 9 && rm -rf --one-file-system "$d" ) 9>>"$d/in-uso" || true
   done
-  LAVORO="" SESSIONE="" FIGLIO=""
+  LAVORO="" SESSIONE=""
   trap pulisci EXIT
   trap 'exit 143' TERM INT HUP
   LAVORO=$(mktemp -d "$cache/work.XXXXXX")
@@ -461,30 +425,10 @@ principale() {
   exec 8>"$cache/lock"
   flock -w 1200 8 || fail "the cache $cache stays locked"
   # The host's apt proxy, if it has one, serves the root too.
-  local -a opzioni=()
-  local proxy
-  while IFS= read -r proxy; do
-    opzioni+=(--aptopt="$proxy;")
-  done < <(apt-config dump | grep -E '^Acquire::https?::Proxy ' || true)
-  local chiave base inizio
-  chiave=$(printf '%s\n' "$sorgenti" "--variant=apt $SUITE" "${opzioni[@]}" \
-             "$(dpkg-query -W -f '${Version}' mmdebstrap)" | sha256sum | cut -c1-12)
-  base=$cache/base-$chiave.tar
-  if [ -f "$base" ]; then
-    passo "base root from the cache (warm)"
-  else
-    inizio=$SECONDS
-    printf '%s\n' "$sorgenti" >"$LAVORO/sources.list"
-    find "$cache" -maxdepth 1 -name 'base-*.tar' -delete
-    timeout 900 mmdebstrap --variant=apt --quiet "${opzioni[@]}" "$SUITE" "$cache/.base-$chiave.$$.tar" \
-      "$LAVORO/sources.list" >"$LAVORO/mmdebstrap.log" 2>&1 6>&- 7>&- 8>&- 9>&- ||
-      { rm -f "$cache/.base-$chiave.$$.tar"; cat "$LAVORO/mmdebstrap.log"; fail "mmdebstrap failed"; }
-    mv "$cache/.base-$chiave.$$.tar" "$base"
-    passo "base root made by mmdebstrap --variant=apt $SUITE in $((SECONDS - inizio)) s (cold)"
-  fi
+  radice_base "$cache" "$SUITE" "$sorgenti" "$LAVORO/mmdebstrap.log" || fail "mmdebstrap failed"
+  passo "base root $RADICE_BASE_COME"
   RADICE=$LAVORO/root
-  mkdir "$RADICE"
-  tar -xf "$base" -C "$RADICE" --numeric-owner
+  radice_apri "$RADICE"
   flock -u 8
   passo "base root unpacked: $(du -sh "$RADICE" | cut -f1)"
 
@@ -493,9 +437,9 @@ principale() {
   exec 6>"$cache/archives-$MODO/lock-della-cache"
   flock -w 1200 6 || fail "the download cache $cache/archives-$MODO stays locked"
   export MODO RADICE LAVORO PACCHETTO SESSIONE ARCHIVI=$cache/archives-$MODO
-  dentro --installa
+  radice_dentro "$0" --installa
   flock -u 6
-  dentro --esegui --net
+  radice_dentro "$0" --esegui --net
 
   [ "$(dpkg-query -W -f '${db:Status-Abbrev} ${Version}' ambivolta 2>/dev/null || echo none)" = "$sull_host" ] ||
     fail "the package's state on the host changed during the run"

@@ -72,7 +72,14 @@ async function gioca(b, e) {
   }
 }
 
-const mostra = (s) => JSON.stringify(s);
+// A state as text, its keys in one order at every level: Debian 13's
+// WebKitWebDriver hands the page's object back with its keys reordered.
+const ordina = (v) =>
+  Array.isArray(v) ? v.map(ordina)
+    : v !== null && typeof v === 'object'
+      ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, ordina(v[k])]))
+      : v;
+const mostra = (s) => JSON.stringify(ordina(s));
 
 fs.mkdirSync(uscita, { recursive: true });
 for (const { lingua, locale } of LINGUE) {

@@ -47,7 +47,13 @@ constexpr Ruolo kRuoli[] = {
     {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
     {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Qt 6.6's accent: in Fusion's light palette, the highlight's colours.
+    {QPalette::Accent, 0xFF308CC6, 0xFF919191},
+#endif
 };
+// A role that a later Qt adds stops the build here: left out, it would take
+// the desktop's theme.
 static_assert(std::size(kRuoli) == QPalette::NColorRoles, "every role has its colour");
 
 void Ovunque(QPalette& p, QPalette::ColorRole ruolo, QRgb colore) {
