@@ -2,7 +2,8 @@
 # Sets up, builds the page into build-web/ and runs its benchmark in
 # headless Chromium: start-up to the first paint against a static page with
 # the same controls, one step click, the size of the single file, and
-# Lighthouse's performance score of the folder in its two presets.
+# Lighthouse's performance score of the folder in its two presets; then the
+# test maker's page: 26 variants and the key made in the page, printed.
 #
 #   scripts/bench-web.sh           the full run, about a minute
 #   scripts/bench-web.sh --quick   a few rounds of each, to see that it all runs
@@ -14,4 +15,6 @@ case "${1:-}" in
 esac
 scripts/setup-web.sh
 scripts/build-web.sh build-web >&2
-exec node bench/web/bench_pagina.js build-web/ambivolta.html "$@" --lighthouse build-web/sito
+node bench/web/bench_pagina.js build-web/ambivolta.html "$@" --lighthouse build-web/sito
+echo
+exec node bench/web/bench_verifica_pagina.js build-web/ambivolta-verifica.html "$@"

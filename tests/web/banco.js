@@ -110,6 +110,9 @@ async function apri(url, {
   };
   return {
     motore: m.nome,
+    // The engine's own page object where it gives one (Playwright's in
+    // Chromium), for what only that engine's tests do: printing to PDF.
+    page: p.page,
     valuta,
     // A mouse click at the middle of the control, or at a point.
     clic: async (nome) => p.clicIn(...await centro(nome)),

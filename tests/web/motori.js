@@ -108,6 +108,8 @@ const chromium = {
       return cdp;
     };
     return {
+      // Playwright's own page, for the tests that only Chromium runs.
+      page,
       vai: (u) => page.goto(u),
       ricarica: () => page.reload(),
       pronta: (fn) => page.waitForFunction(fn, null, { timeout: 10000 }),

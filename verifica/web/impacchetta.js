@@ -1,0 +1,92 @@
+// Packs the test maker's page in its two forms, beside the window's page:
+//   ambivolta-verifica.html  one self-contained file: styles, scripts,
+//                            pictures and the WebAssembly inside; opens
+//                            from a file, offline;
+//   sito/verifica.html       the same page as static files, beside the
+//                            window's index.html.
+// Each form carries a content security policy that lets only its own
+// scripts run (the inline ones by their hashes), so that no text in a
+// shared address could start a script even if it were read as markup.
+// The page names the schematic's pictures, with their sizes, in its
+// element #figure: the files beside it, or the pictures inside it.
+// node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA
+//   SORGENTI         folder of verifica.html, verifica.css and fogli.js
+//   ASSETS           folder of the pictures (resistenza.png ...)
+//   ICONA            the program's icon, SVG
+//   MODULO_CARTELLA  the module built with its .wasm beside it
+//   MODULO_UNICO     the module built with its .wasm embedded
+//   USCITA           where both forms go
+'use strict';
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+
+const [sorgenti, assets, icona, moduloCartella, moduloUnico, uscita] = process.argv.slice(2);
+if (!uscita) {
+  console.error('usage: node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA');
+  process.exit(2);
+}
+
+const leggi = (f) => fs.readFileSync(f, 'utf8');
+const figure = ['resistenza', 'freccia_su', 'freccia_giu'];
+// Where each file of the page comes from.
+const origine = {
+  'verifica.css': path.join(sorgenti, 'verifica.css'),
+  'verifica.js': path.join(moduloCartella, 'verifica.js'),
+  'fogli.js': path.join(sorgenti, 'fogli.js'),
+};
+const script = ['verifica.js', 'fogli.js'];
+const dataUrl = (tipo, f) => 'data:' + tipo + ';base64,' + fs.readFileSync(f).toString('base64');
+const impronta = (testo) => "'sha256-" + crypto.createHash('sha256').update(testo, 'utf8').digest('base64') + "'";
+
+function sostituisci(testo, cerca, con) {
+  if (!testo.includes(cerca)) throw new Error('the page template lacks ' + cerca);
+  return testo.split(cerca).join(con);
+}
+
+const POLITICA = '<meta http-equiv="Content-Security-Policy" content="POLITICA">';
+const politica = (regole) => POLITICA.replace('POLITICA', regole.join('; '));
+const html = leggi(path.join(sorgenti, 'verifica.html'));
+
+// The pictures named in #figure, each with its size from its PNG header.
+const FIGURE = '<div id="figure" hidden></div>';
+function conFigure(testo, url) {
+  const righe = figure.map((f) => {
+    const png = fs.readFileSync(path.join(assets, f + '.png'));
+    return '<span data-figura="' + f + '" data-url="' + url(f) + '" data-larghezza="' + png.readUInt32BE(16) +
+        '" data-altezza="' + png.readUInt32BE(20) + '"></span>';
+  });
+  return sostituisci(testo, FIGURE, '<div id="figure" hidden>\n' + righe.join('\n') + '\n</div>');
+}
+
+// The folder, beside the window's page.
+const sito = path.join(uscita, 'sito');
+fs.mkdirSync(sito, { recursive: true });
+let cartella = sostituisci(html, POLITICA, politica([
+  "default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "connect-src 'self'", "style-src 'self'",
+  "img-src 'self' data:", "base-uri 'none'", "form-action 'none'"]));
+cartella = conFigure(cartella, (f) => f + '.png');
+fs.writeFileSync(path.join(sito, 'verifica.html'), cartella);
+for (const f of ['verifica.css', ...script]) fs.copyFileSync(origine[f], path.join(sito, f));
+fs.copyFileSync(path.join(moduloCartella, 'verifica.wasm'), path.join(sito, 'verifica.wasm'));
+fs.copyFileSync(icona, path.join(sito, 'ambivolta.svg'));
+for (const f of figure) fs.copyFileSync(path.join(assets, f + '.png'), path.join(sito, f + '.png'));
+
+// The single file.
+const stile = '\n' + leggi(origine['verifica.css']);
+// Inside a script element "</script" would end it and "<!--" changes how
+// it is parsed; both are written differently, to the same effect.
+const inline = (js) => '\n' + js.replace(/<\/script/gi, '<\\/script').replace(/<!--/g, '<\\!--');
+const corpi = script.map((f) => inline(leggi(f === 'verifica.js' ? path.join(moduloUnico, f) : origine[f])));
+let unico = html;
+unico = sostituisci(unico, POLITICA, politica([
+  "default-src 'none'", "script-src " + corpi.map(impronta).join(' ') + " 'wasm-unsafe-eval'",
+  "connect-src data:", "style-src " + impronta(stile), "img-src data:", "base-uri 'none'", "form-action 'none'"]));
+unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
+  '<link rel="icon" href="' + dataUrl('image/svg+xml', icona) + '">');
+unico = sostituisci(unico, '<link rel="stylesheet" href="verifica.css">', '<style>' + stile + '</style>');
+unico = conFigure(unico, (f) => dataUrl('image/png', path.join(assets, f + '.png')));
+script.forEach((f, i) => {
+  unico = sostituisci(unico, '<script src="' + f + '"></script>', '<script>' + corpi[i] + '</script>');
+});
+fs.writeFileSync(path.join(uscita, 'ambivolta-verifica.html'), unico);

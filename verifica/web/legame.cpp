@@ -1,0 +1,173 @@
+// The test maker's module for the page: the teacher's choices go in as the
+// texts of the form and the address, and come out as the sheets and the key
+// (the core's Documento) as plain JavaScript objects, or as the messages
+// that say what is wrong, each tied to the field it is about. The page's
+// JavaScript only lays them out; it reads no number and writes no text of
+// its own. The window's description, from which each sheet's schematic
+// is built, comes from the window page's own bindings (forma()), linked
+// into this module beside these.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/caselle.h"
+#include "verifica/controllo.h"
+#include "verifica/documento.h"
+#include "verifica/generatore.h"
+#include "verifica/lettura.h"
+#include "verifica/verifica.h"
+
+namespace ambivolta::verifica {
+
+namespace {
+
+using emscripten::val;
+
+val Testi(const std::vector<std::string>& righe) {
+  val a = val::array();
+  for (const std::string& r : righe) a.call<void>("push", r);
+  return a;
+}
+
+val FoglioJs(const Foglio& f) {
+  val o = val::object();
+  o.set("titolo", f.titolo);
+  o.set("fila", f.fila);
+  o.set("intestazione", Testi(f.intestazione));
+  val caselle = val::object();
+  for (std::size_t i = 0; i < kOrdineAggiornamento.size(); ++i)
+    caselle.set(std::string(NomeCasella(kOrdineAggiornamento[i])), f.caselle[i]);
+  o.set("caselle", caselle);
+  o.set("consegna", f.consegna);
+  o.set("domande", Testi(f.domande));
+  o.set("titoloSuggerimento", f.titoloSuggerimento);
+  o.set("suggerimento", Testi(f.suggerimento));
+  o.set("piede", f.piede);
+  return o;
+}
+
+val ChiaveJs(const Chiave& k) {
+  val o = val::object();
+  o.set("titolo", k.titolo);
+  o.set("sottotitolo", k.sottotitolo);
+  o.set("nota", k.nota);
+  val file = val::array();
+  for (const SoluzioneFila& s : k.file) {
+    val f = val::object();
+    f.set("fila", s.fila);
+    f.set("valori", s.valori);
+    f.set("passi", Testi(s.passi));
+    f.set("versi", s.versi);
+    file.call<void>("push", f);
+  }
+  o.set("file", file);
+  o.set("piede", k.piede);
+  return o;
+}
+
+val DocumentoJs(const Documento& d) {
+  val fogli = val::array();
+  for (const Foglio& f : d.fogli) fogli.call<void>("push", FoglioJs(f));
+  val o = val::object();
+  o.set("fogli", fogli);
+  o.set("chiave", ChiaveJs(d.chiave));
+  return o;
+}
+
+// The five texts of a variant's input boxes, E1, E2, R1, R2, R3.
+val CinqueTesti(const Valori& v, const std::string& separatore) {
+  val a = val::array();
+  for (const Casella c : kIngressi) a.call<void>("push", TestoCasella(c, v, separatore));
+  return a;
+}
+
+void Errore(val& errori, const std::string& campo, const std::string& messaggio) {
+  val e = val::object();
+  e.set("campo", campo);
+  e.set("messaggio", messaggio);
+  errori.call<void>("push", e);
+}
+
+// scelte: { file, seme, titolo: strings; controcorrente, suggerimento:
+// booleans; valori: for each variant from Fila A on, the teacher's
+// "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
+// campo, messaggio }], estratte: the drawn values' texts of each variant,
+// or null without a count and a seed; documento: the sheets and the key,
+// or null when anything is wrong }. The fields are "file", "seme" and
+// "valori-A" ... "valori-Z".
+val Prepara(val scelte, const std::string& separatore) {
+  val esito = val::object();
+  val errori = val::array();
+  esito.set("estratte", val::null());
+  esito.set("documento", val::null());
+
+  Richiesta r;
+  const Esito<int> file = LeggiFile(scelte["file"].as<std::string>());
+  if (file) r.file = *file.valore;
+  else Errore(errori, "file", file.errore);
+  const Esito<std::uint64_t> seme = LeggiSeme(scelte["seme"].as<std::string>());
+  if (seme) r.seme = *seme.valore;
+  else Errore(errori, "seme", seme.errore);
+  r.controcorrente = scelte["controcorrente"].as<bool>();
+  r.suggerimento = scelte["suggerimento"].as<bool>();
+  r.titolo = scelte["titolo"].as<std::string>();
+  if (!file || !seme) {
+    esito.set("errori", errori);
+    return esito;
+  }
+
+  const Esito<std::vector<Fila>> estratte = Estrai(r.seme, r.file, r.controcorrente);
+  if (!estratte) {
+    Errore(errori, "seme", estratte.errore);
+    esito.set("errori", errori);
+    return esito;
+  }
+  val testi = val::array();
+  for (const Fila& f : *estratte.valore) testi.call<void>("push", CinqueTesti(f.valori, separatore));
+  esito.set("estratte", testi);
+
+  // The teacher's values of each variant, each read and checked on its own
+  // so that every message names its row.
+  const val valori = scelte["valori"];
+  const int righe = valori.isArray() ? valori["length"].as<int>() : 0;
+  for (int i = 0; i < righe && i < r.file; ++i) {
+    const val testo = valori[i];
+    r.valori.emplace_back();
+    if (!testo.isString()) continue;
+    const char lettera = static_cast<char>('A' + i);
+    const std::string campo = std::string("valori-") + lettera;
+    const Esito<Valori> letti = LeggiValori(testo.as<std::string>());
+    if (!letti) {
+      Errore(errori, campo, NomeFila(lettera) + ": " + letti.errore);
+      continue;
+    }
+    const Esito<Soluzione> controllo = Controlla(*letti.valore, lettera);
+    if (!controllo) {
+      Errore(errori, campo, controllo.errore);
+      continue;
+    }
+    r.valori.back() = *letti.valore;
+  }
+  if (errori["length"].as<int>() == 0) {
+    const Esito<std::vector<Fila>> variante = Genera(r);
+    if (variante) esito.set("documento", DocumentoJs(Scrivi(r, *variante.valore, separatore)));
+    else Errore(errori, "seme", variante.errore);
+  }
+  esito.set("errori", errori);
+  return esito;
+}
+
+}  // namespace
+
+}  // namespace ambivolta::verifica
+
+EMSCRIPTEN_BINDINGS(ambivolta_verifica) {
+  using namespace emscripten;
+  function("prepara", &ambivolta::verifica::Prepara);
+  constant("titoloPredefinito", std::string(ambivolta::verifica::kTitoloPredefinito));
+}
