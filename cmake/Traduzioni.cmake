@@ -71,10 +71,12 @@ set(AMBIVOLTA_LUPDATE_OPZIONI
 function(ambivolta_traduzioni target)
   find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
   # From Qt 6.7 on the call is deferred to the end of the folder unless
-  # told otherwise; here its output targets are needed at once.
+  # told otherwise, and its lrelease target is named after the project
+  # unless named; here its targets are needed at once, under the name that
+  # Qt 6.4 gives them (${target}_lrelease).
   set(_subito "")
   if(Qt6LinguistTools_VERSION VERSION_GREATER_EQUAL 6.7)
-    set(_subito IMMEDIATE_CALL)
+    set(_subito IMMEDIATE_CALL LRELEASE_TARGET ${target}_lrelease)
   endif()
   qt_add_translations(${target} ${_subito}
     TS_FILES ${AMBIVOLTA_CATALOGHI}
