@@ -26,13 +26,10 @@ try {
 }
 
 const VOCI = ['target-size', 'font-size', 'csp-xss', 'meta-description'];
-// What the presets still find, and why. On the phone: font-size, as Bt's
-// label, at the 10.5 px that the explanation's fitting gives it, is 41 % of
-// the page's text (Lighthouse reads font sizes before the window's
-// scaling); legible without it would take redrawing the window. In both:
-// robots-txt, as Lighthouse fetches /robots.txt from inside the page, and
-// the page's policy lets it connect nowhere.
-const ANCORA = { mobile: ['font-size', 'robots-txt'], desktop: ['robots-txt'] };
+// What the presets still find, and why: robots-txt, as Lighthouse fetches
+// /robots.txt from inside the page, and the page's policy lets it connect
+// nowhere.
+const ANCORA = { mobile: ['robots-txt'], desktop: ['robots-txt'] };
 
 for (const preset of ['mobile', 'desktop']) {
   test('Lighthouse, ' + preset + ' preset', async () => {

@@ -206,8 +206,10 @@ test('the folder of static files over http, in each language', async () => {
 test('the notice without scripts, in every language', () => {
   for (const file of [pagina, path.join(sito, 'index.html')]) {
     const html = fs.readFileSync(file, 'utf8');
-    const avviso = html.match(/<noscript>(.*?)<\/noscript>/s);
-    assert.ok(avviso, file + ' has no <noscript>');
+    const trovato = html.match(/<noscript>(.*?)<\/noscript>/s);
+    assert.ok(trovato, file + ' has no <noscript>');
+    // The page is written in ASCII: past it, characters are references.
+    const avviso = [null, trovato[1].replace(/&#x([0-9a-f]+);/gi, (r, n) => String.fromCodePoint(parseInt(n, 16)))];
     const italiano = 'Ambivolta ha bisogno di JavaScript.';
     assert.ok(avviso[1].includes('<p lang="it">' + italiano + '</p>'), file);
     for (const cat of cataloghi) {

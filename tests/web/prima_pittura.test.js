@@ -91,12 +91,21 @@ function adatto(carattere) {
   return esito;
 }
 
-async function prova(url, { lingua, larghezza, altezza, touch }) {
+// Tx this many pixels high (it is drawn 297), before the page's scripts
+// see it, whatever they write in its style.
+function alzaTx(altezza) {
+  const foglio = new CSSStyleSheet();
+  foglio.replaceSync('#Tx { height: ' + altezza + 'px !important; }');
+  document.adoptedStyleSheets = [foglio];
+}
+
+async function prova(url, { lingua, larghezza, altezza, touch, altezzaTx = 0 }) {
   const browser = await driver.launch({ executablePath: chromium() });
   try {
     const context = await browser.newContext({ locale: lingua, viewport: { width: larghezza, height: altezza },
       hasTouch: touch, isMobile: touch });
     await context.addInitScript(osserva, CASELLE);
+    if (altezzaTx) await context.addInitScript(alzaTx, altezzaTx);
     const page = await context.newPage();
     const errori = [];
     page.on('pageerror', (e) => errori.push(e.message));
@@ -159,6 +168,20 @@ for (const [forma, url] of [['single file', () => fileUrl(pagina)], ['folder', n
     }
   });
 }
+
+// Where the explanation has more room, as another font or language may
+// give it, the fitting goes up from the size it tries first: to the
+// largest that fits, and to the default size at most.
+test('the fitting, where the explanation has more room', async (t) => {
+  for (const [nome, altezzaTx] of [['a little more', 320], ['much more', 500]]) {
+    await t.test(nome, async () => {
+      const { prima, dopo, adatto } = await prova(fileUrl(pagina), { ...CASI[1][1], altezzaTx });
+      assert.equal(adatto, true, 'Bt at ' + prima.stato.carattereBt + ' at the first paint');
+      assert.ok(parseFloat(prima.stato.carattereBt) > 10.5, prima.stato.carattereBt);
+      assert.deepEqual(prima.stato, dopo);
+    });
+  }
+});
 
 test('a separator table that disagrees with the browser is corrected', async () => {
   // A copy of the single file whose table forgets Italian's comma.

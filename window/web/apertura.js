@@ -75,18 +75,68 @@
   }
 
   // Tx and Bt take the largest size of the default font, in steps of half a
-  // pixel, at which the whole explanation shows inside Tx.
-  function adattaCarattere(tx, bt) {
-    const nascosto = tx.hidden;
+  // pixel and at most its own size, at which the whole explanation shows
+  // inside Tx. Each size tried lays the explanation out anew, which costs
+  // a good part of a frame before the first paint, so the search starts
+  // where Debian's default sans-serif font fits it in each of the page's
+  // languages, 10.5 px: primaProva puts that size in place before the
+  // first layout (Tx shown out of sight meanwhile), with a probe of one
+  // line at the next size up, and adatta reads what that layout tells.
+  const kPrimaProva = 10.5;
+  function primaProva(tx, bt) {
     tx.style.visibility = 'hidden';
     tx.hidden = false;
-    let px = parseFloat(getComputedStyle(tx).fontSize);
-    while (px > 6 && tx.scrollHeight > tx.clientHeight) {
-      px -= 0.5;
-      tx.style.fontSize = bt.style.fontSize = px + 'px';
+    const stile = getComputedStyle(tx);
+    const massimo = parseFloat(stile.fontSize);
+    // The sizes tried are the default's, less whole half pixels.
+    const px = massimo - Math.max(0, Math.ceil((massimo - kPrimaProva) * 2)) / 2;
+    tx.style.fontSize = bt.style.fontSize = px + 'px';
+    let sonda = null;
+    if (px + 0.25 < massimo) {
+      sonda = document.createElement('div');
+      sonda.textContent = 'x';
+      for (const p of ['fontFamily', 'fontStyle', 'fontWeight', 'fontStretch', 'lineHeight']) sonda.style[p] = stile[p];
+      sonda.style.fontSize = px + 0.5 + 'px';
+      sonda.style.position = 'absolute';
+      sonda.style.visibility = 'hidden';
+      sonda.style.whiteSpace = 'pre';
+      document.body.appendChild(sonda);
     }
-    tx.hidden = nascosto;
-    tx.style.visibility = '';
+    return { px, massimo, sonda, imbottitura: parseFloat(stile.paddingTop) + parseFloat(stile.paddingBottom) };
+  }
+
+  function adatta(tx, { px, massimo, sonda, imbottitura }) {
+    const entra = (p) => {
+      tx.style.fontSize = p + 'px';
+      return tx.scrollHeight <= tx.clientHeight;
+    };
+    // Whether the next size up surely does not fit, from the probe alone:
+    // each line of the explanation is at least a line of the font high,
+    // and it has a line more than its newlines (the one after the last,
+    // where a text box ends, a line of its own).
+    const nonEntra = () => {
+      const righe = tx.value.split('\n').length;
+      return righe * sonda.getBoundingClientRect().height + imbottitura > tx.clientHeight + 1;
+    };
+    const prima = px;
+    if (entra(px)) {
+      while (px + 0.25 < massimo && !(px === prima && nonEntra()) && entra(px + 0.5)) px += 0.5;
+    } else {
+      while (px > 6) {
+        px -= 0.5;
+        if (entra(px)) break;
+      }
+    }
+    if (sonda) sonda.remove();
+    return px;
+  }
+
+  // What the scale depends on, read from the layout. The layout viewport:
+  // on a phone the visual one (innerWidth) is as wide as the unscaled
+  // window while the browser zooms out to show it whole.
+  function misure(form) {
+    const vista = document.documentElement;
+    return { vw: vista.clientWidth, vh: vista.clientHeight, larghezza: form.offsetWidth, altezza: form.offsetHeight };
   }
 
   // The window scales as one to fit the viewport, centred, without reflow.
@@ -96,29 +146,36 @@
   // its orientation is locked; when the browser turns the page itself, the
   // window is upright again. At a whole scale the wires keep crisp edges;
   // between, smoothing keeps them all equally thick.
-  function adattaScala(form) {
-    // The layout viewport: on a phone the visual one (innerWidth) is as wide
-    // as the unscaled window while the browser zooms out to show it whole.
-    const vista = document.documentElement;
-    const vw = vista.clientWidth;
-    const vh = vista.clientHeight;
-    const larghezza = form.offsetWidth;
-    const altezza = form.offsetHeight;
+  function adattaScala(form, { vw, vh, larghezza, altezza }) {
     const girata = vh > vw && vw < 600 && matchMedia('(pointer: coarse)').matches;
     let scala;
+    let trasformazione;
     if (girata) {
       scala = Math.min(vw / altezza, vh / larghezza);
       const x = Math.max(0, (vw - altezza * scala) / 2) + altezza * scala;
       const y = Math.max(0, (vh - larghezza * scala) / 2);
-      form.style.transform = 'translate(' + x + 'px, ' + y + 'px) rotate(90deg) scale(' + scala + ')';
+      trasformazione = 'translate(' + x + 'px, ' + y + 'px) rotate(90deg) scale(' + scala + ')';
     } else {
       scala = Math.min(vw / larghezza, vh / altezza);
       const x = Math.max(0, (vw - larghezza * scala) / 2);
       const y = Math.max(0, (vh - altezza * scala) / 2);
-      form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
+      trasformazione = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
     }
+    form.style.transform = trasformazione;
     form.classList.toggle('girata', girata);
-    form.querySelector('svg').setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
+    const svg = form.querySelector('svg');
+    const bordi = Number.isInteger(scala) ? 'crispEdges' : 'auto';
+    if (svg.getAttribute('shape-rendering') !== bordi) svg.setAttribute('shape-rendering', bordi);
+  }
+
+  // The addresses of the panels' pictures, read from their style.
+  function indirizziFigure(form) {
+    const indirizzi = new Set();
+    for (const el of form.querySelectorAll('.pannello')) {
+      const m = /url\("?([^")]*)"?\)/.exec(getComputedStyle(el).backgroundImage);
+      if (m) indirizzi.add(m[1]);
+    }
+    return [...indirizzi];
   }
 
   // The panels' pictures, decoded: the window shows only then, so that its
@@ -127,13 +184,8 @@
   // An engine that has them at once (Chromium loads a data: picture as soon
   // as it is asked for) shows it at once: null then, else a promise. A
   // picture that fails to decode holds nothing up.
-  function figureDecodificate(form) {
-    const indirizzi = new Set();
-    for (const el of form.querySelectorAll('.pannello')) {
-      const m = /url\("?([^")]*)"?\)/.exec(getComputedStyle(el).backgroundImage);
-      if (m) indirizzi.add(m[1]);
-    }
-    const figure = [...indirizzi].map((indirizzo) => {
+  function figureDecodificate(indirizzi) {
+    const figure = indirizzi.map((indirizzo) => {
       const figura = new Image();
       figura.src = indirizzo;
       return figura;
@@ -148,9 +200,23 @@
   // rows alone, put in place even when the separator is the comma.
   metti(lingua.testi, ',');
   if (codice || separatore !== ',') mettiSeparatore(separatore);
-  adattaCarattere(document.getElementById('Tx'), document.getElementById('Bt'));
-  adattaScala(form);
-  window.addEventListener('resize', () => adattaScala(form));
+  // The font size the window most likely ends with is written before the
+  // first layout, which then tells whether it is right; every other read
+  // that needs a layout comes while that one is valid, and every write
+  // after them: the paint then lays out only what the writes changed.
+  const tx = document.getElementById('Tx');
+  const bt = document.getElementById('Bt');
+  const nascosto = tx.hidden;
+  const prova = primaProva(tx, bt);
+  const px = adatta(tx, prova);
+  const scala = misure(form);
+  const indirizzi = indirizziFigure(form);
+  tx.style.fontSize = px + 'px';
+  if (px !== prova.px) bt.style.fontSize = px + 'px';
+  tx.hidden = nascosto;
+  tx.style.visibility = '';
+  adattaScala(form, scala);
+  window.addEventListener('resize', () => adattaScala(form, misure(form)));
 
   const clic = [];
   const prima = (e) => {
@@ -169,7 +235,7 @@
     const qui = document.activeElement;
     if (primo && (qui === null || qui === document.body)) primo.focus({ preventScroll: true });
   };
-  const attesa = figureDecodificate(form);
+  const attesa = figureDecodificate(indirizzi);
   if (attesa) attesa.then(mostra);
   else mostra();
 })();

@@ -17,15 +17,16 @@
 //             ambivolta-512.png
 //   MODULO    the module built with its WebAssembly embedded
 //   USCITA    where both forms go
-//   TRADUZIONI  the catalogues, ambivolta_<code>.ts: each becomes a script
-//             of the page in its head, before lingua.js (lingue/<code>.js
-//             in the folder), and the window is written once in each
-//             language, for the texts that the opening puts in its place
+//   TRADUZIONI  the catalogues, ambivolta_<code>.ts: each becomes a data
+//             block of the page in its head, before lingua.js, and the
+//             window is written once in each language, for the texts that
+//             the opening puts in its place
 // node finds sax (Debian's node-sax) through NODE_PATH.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 const { stato, costruisci, nominatoDalContenuto } = require('./costruisci');
 const { leggiCatalogo } = require('./catalogo');
 
@@ -44,8 +45,23 @@ function sostituisci(testo, cerca, con) {
 
 // Inside a script element "</script" would end it and "<!--" changes how
 // it is parsed; both are written differently, to the same effect (in
-// JavaScript and in JSON alike).
-const inline = (js) => js.replace(/<\/script/gi, '<\\/script').replace(/<!--/g, '<\\u0021--');
+// JavaScript and in JSON alike). So is every character past ASCII, as a
+// \u escape: the page is all ASCII (soloAscii), which the browser reads
+// into text faster before its first paint.
+const inline = (js) => js.replace(/<\/script/gi, '<\\/script').replace(/<!--/g, '<\\u0021--')
+  .replace(/[^\x00-\x7f]/g, (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+
+// The page with every character past ASCII outside its scripts and styles
+// written as a character reference, the same text to the browser. Scripts
+// come here escaped already (inline), and their hashes stand for what is
+// written; a style past ASCII stops the packing.
+function soloAscii(html) {
+  return html.split(/(<script[^>]*>[\s\S]*?<\/script>|<style>[\s\S]*?<\/style>)/).map((parte, i) => {
+    if (i % 2 === 0) return parte.replace(/[^\x00-\x7f]/gu, (c) => '&#x' + c.codePointAt(0).toString(16) + ';');
+    if (/[^\x00-\x7f]/.test(parte)) throw new Error('a script or style of the page is past ASCII: ' + parte.slice(0, 60));
+    return parte;
+  }).join('');
+}
 
 // The decimal separator of every language and region that CLDR knows (as
 // node's Intl has it), where it is not the point: { tag: separator } with
@@ -86,8 +102,9 @@ const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
 const kSenzaScript = QT_TRANSLATE_NOOP('Pagina', 'Ambivolta ha bisogno di JavaScript.');
 
 // The catalogues of translations/, by language code, sorted: each with the
-// script that the page loads, which holds the texts of the page (not those
-// of the desktop entry and the metainfo).
+// data block that the page carries in its head, which holds the texts of
+// the page (not those of the desktop entry and the metainfo). A data block
+// is not run: the page reads only the chosen language's (lingua.js).
 function cataloghi(traduzioni) {
   const perLaPagina = (contesti) => Object.fromEntries(Object.entries(contesti).filter(([k]) => k !== 'Desktop'));
   return fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort().map((f) => {
@@ -95,9 +112,9 @@ function cataloghi(traduzioni) {
     const c = leggiCatalogo(leggi(path.join(traduzioni, f)), f);
     if (c.lingua !== codice.split('_')[0]) throw new Error(f + ' holds the language ' + c.lingua);
     const pagina = perLaPagina(c.contesti);
-    const js = '(self.AmbivoltaCataloghi = self.AmbivoltaCataloghi || {})[' + JSON.stringify(codice) + '] = ' +
-        JSON.stringify(pagina) + ';\n';
-    return { codice, contesti: c.contesti, pagina, js, file: 'lingue/' + codice + '.js' };
+    const blocco = '<script type="application/json" data-catalogo="' + attributo(codice) + '">' +
+        inline(JSON.stringify(pagina)) + '</script>';
+    return { codice, contesti: c.contesti, pagina, blocco };
   });
 }
 
@@ -259,7 +276,6 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   for (const lato of [192, 512]) metti('ambivolta-' + lato + '.png', fs.readFileSync(path.join(icone, 'ambivolta-' + lato + '.png')));
   for (const fig of figure) metti(fig, fs.readFileSync(path.join(assets, fig)));
   for (const [nome, da] of Object.entries(script)) metti(nome, fs.readFileSync(da));
-  for (const c of tutti) metti(c.file, c.js);
   metti('ambivolta.webmanifest', JSON.stringify({
     name: forma.titolo,
     short_name: forma.titolo,
@@ -276,8 +292,7 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
       { src: 'ambivolta.svg', sizes: 'any', type: 'image/svg+xml' },
     ],
   }, null, 2) + '\n');
-  const cartella = sostituisci(conApertura, '<script src="cataloghi.js"></script>',
-    tutti.map((c) => '<script src="' + attributo(c.file) + '"></script>').join('\n'));
+  const cartella = sostituisci(conApertura, '<script src="cataloghi.js"></script>', tutti.map((c) => c.blocco).join('\n'));
   const indice = scriviPagina(cartella, {
     forma, finestra: f, testi, lingue,
     testa: '\n<link rel="manifest" href="ambivolta.webmanifest">\n<meta name="theme-color" content="' + fondo + '">',
@@ -292,29 +307,29 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
       'form-action': ["'none'"],
     }),
   });
-  metti('index.html', indice);
+  metti('index.html', soloAscii(indice));
   // The worker's cache is named after everything it keeps.
   const impronta = crypto.createHash('sha256');
   for (const [nome, dati] of [...file].sort()) impronta.update(nome).update(dati);
   const nomi = ['./', ...[...file.keys()].filter((n) => n !== 'index.html').sort()];
   metti('servizio.js', sostituisci(leggi(path.join(sorgenti, 'servizio.js')), 'const CONTENUTO = null;',
     'const CONTENUTO = ' + JSON.stringify({ nome: 'ambivolta-' + impronta.digest('hex').slice(0, 16), file: nomi }) + ';'));
-  fs.mkdirSync(path.join(sito, 'lingue'));
   for (const [nome, dati] of file) fs.writeFileSync(path.join(sito, nome), dati);
 
   // The single file.
   let stile = css;
   for (const fig of figure) stile = sostituisci(stile, 'url(' + fig + ')', 'url(' + dataUrl('image/png', path.join(assets, fig)) + ')');
-  let unico = sostituisci(conApertura, '<script src="cataloghi.js"></script>',
-    tutti.map((c) => '<script>\n' + inline(c.js) + '</script>').join('\n'));
-  unico = sostituisci(unico, '<script src="lingua.js"></script>', '<script>\n' + inline(leggi(script['lingua.js'])) + '</script>');
+  let unico = sostituisci(cartella, '<script src="lingua.js"></script>', '<script>\n' + inline(leggi(script['lingua.js'])) + '</script>');
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', path.join(icone, 'ambivolta.svg')) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">', '<style>\n' + stile + '</style>');
   unico = sostituisci(unico, '<script src="pagina.js"></script>', '<script>\n' + inline(leggi(script['pagina.js'])) + '</script>');
-  // The module as text that pagina.js runs after the first paint.
-  const moduloJs = '\n' + inline(leggi(script['ambivolta.js']));
-  unico = sostituisci(unico, '</body>', '<script type="text/plain" id="modulo">' + moduloJs + '</script>\n</body>');
+  // The module as text that pagina.js runs after the first paint: gzip in
+  // base64, less than half its size, so that the browser has less of the
+  // file to read before it can paint.
+  const moduloJs = leggi(script['ambivolta.js']);
+  const compresso = zlib.gzipSync(Buffer.from(moduloJs, 'utf8'), { level: 9 }).toString('base64');
+  unico = sostituisci(unico, '</body>', '<script type="text/plain" id="modulo">' + compresso + '</script>\n</body>');
   unico = scriviPagina(unico, {
     forma, finestra: f, testi, lingue,
     politica: politica({
@@ -326,7 +341,7 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
       'form-action': ["'none'"],
     }),
   });
-  fs.writeFileSync(path.join(uscita, 'ambivolta.html'), unico);
+  fs.writeFileSync(path.join(uscita, 'ambivolta.html'), soloAscii(unico));
 }
 
 if (require.main === module) {

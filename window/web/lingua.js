@@ -2,16 +2,17 @@
 // address, else the first of the browser's languages (navigator.languages)
 // that is Italian or has a catalogue, exactly ("pt-BR") or by its language
 // alone ("en" for "en-GB"); Italian, the program's own, when none matches.
-// The catalogues (translations/, one script each, loaded before this one)
-// stand in AmbivoltaCataloghi by language code. Runs at once, in the head:
-// whatever draws the window finds the texts of its language here. The
+// The catalogues (translations/) are data blocks before this script, one
+// for each language code (data-catalogo); only the chosen one is read.
+// Runs at once, in the head: whatever draws the window finds the texts of
+// its language here. The
 // decimal separator does not come from here but from the browser's number
 // format (pagina.js).
 /* exported AmbivoltaLingua */
 var AmbivoltaLingua = (function () {
   'use strict';
 
-  const cataloghi = self.AmbivoltaCataloghi || {};
+  const blocchi = self.document ? Array.from(self.document.querySelectorAll('script[data-catalogo]')) : [];
 
   // The catalogue's code for the preferred tags, most preferred first; ''
   // for Italian.
@@ -35,8 +36,9 @@ var AmbivoltaLingua = (function () {
     richiesta = null;
   }
   const browser = (self.navigator && (self.navigator.languages || [self.navigator.language])) || [];
-  const codice = scegli([richiesta].concat(Array.from(browser)), Object.keys(cataloghi));
-  const catalogo = codice ? cataloghi[codice] : {};
+  const codice = scegli([richiesta].concat(Array.from(browser)), blocchi.map((b) => b.dataset.catalogo));
+  const blocco = blocchi.find((b) => b.dataset.catalogo === codice);
+  const catalogo = codice && blocco ? JSON.parse(blocco.textContent) : {};
   if (self.document) self.document.documentElement.lang = codice || 'it';
 
   return {
