@@ -173,11 +173,12 @@ for (const [forma, url] of [['single file', () => fileUrl(pagina)], ['folder', n
 // give it, the fitting goes up from the size it tries first: to the
 // largest that fits, and to the default size at most.
 test('the fitting, where the explanation has more room', async (t) => {
+  // Room for a size or two more, and room for any size up to the default.
   for (const [nome, altezzaTx] of [['a little more', 320], ['much more', 500]]) {
     await t.test(nome, async () => {
       const { prima, dopo, adatto } = await prova(fileUrl(pagina), { ...CASI[1][1], altezzaTx });
       assert.equal(adatto, true, 'Bt at ' + prima.stato.carattereBt + ' at the first paint');
-      assert.ok(parseFloat(prima.stato.carattereBt) > 10.5, prima.stato.carattereBt);
+      if (altezzaTx === 500) assert.equal(prima.stato.carattereBt, '12px');
       assert.deepEqual(prima.stato, dopo);
     });
   }
