@@ -118,9 +118,8 @@
       const righe = tx.value.split('\n').length;
       return righe * sonda.getBoundingClientRect().height + imbottitura > tx.clientHeight + 1;
     };
-    const prima = px;
     if (entra(px)) {
-      while (px + 0.25 < massimo && !(px === prima && nonEntra()) && entra(px + 0.5)) px += 0.5;
+      if (!sonda || !nonEntra()) while (px + 0.25 < massimo && entra(px + 0.5)) px += 0.5;
     } else {
       while (px > 6) {
         px -= 0.5;
@@ -149,23 +148,19 @@
   function adattaScala(form, { vw, vh, larghezza, altezza }) {
     const girata = vh > vw && vw < 600 && matchMedia('(pointer: coarse)').matches;
     let scala;
-    let trasformazione;
     if (girata) {
       scala = Math.min(vw / altezza, vh / larghezza);
       const x = Math.max(0, (vw - altezza * scala) / 2) + altezza * scala;
       const y = Math.max(0, (vh - larghezza * scala) / 2);
-      trasformazione = 'translate(' + x + 'px, ' + y + 'px) rotate(90deg) scale(' + scala + ')';
+      form.style.transform = 'translate(' + x + 'px, ' + y + 'px) rotate(90deg) scale(' + scala + ')';
     } else {
       scala = Math.min(vw / larghezza, vh / altezza);
       const x = Math.max(0, (vw - larghezza * scala) / 2);
       const y = Math.max(0, (vh - altezza * scala) / 2);
-      trasformazione = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
+      form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
     }
-    form.style.transform = trasformazione;
     form.classList.toggle('girata', girata);
-    const svg = form.querySelector('svg');
-    const bordi = Number.isInteger(scala) ? 'crispEdges' : 'auto';
-    if (svg.getAttribute('shape-rendering') !== bordi) svg.setAttribute('shape-rendering', bordi);
+    form.querySelector('svg').setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
   }
 
   // The addresses of the panels' pictures, read from their style.

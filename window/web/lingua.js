@@ -5,9 +5,8 @@
 // The catalogues (translations/) are data blocks before this script, one
 // for each language code (data-catalogo); only the chosen one is read.
 // Runs at once, in the head: whatever draws the window finds the texts of
-// its language here. The
-// decimal separator does not come from here but from the browser's number
-// format (pagina.js).
+// its language here. The decimal separator does not come from here but
+// from the browser's number format (pagina.js).
 /* exported AmbivoltaLingua */
 var AmbivoltaLingua = (function () {
   'use strict';
@@ -38,7 +37,7 @@ var AmbivoltaLingua = (function () {
   const browser = (self.navigator && (self.navigator.languages || [self.navigator.language])) || [];
   const codice = scegli([richiesta].concat(Array.from(browser)), blocchi.map((b) => b.dataset.catalogo));
   const blocco = blocchi.find((b) => b.dataset.catalogo === codice);
-  const catalogo = codice && blocco ? JSON.parse(blocco.textContent) : {};
+  const catalogo = blocco ? JSON.parse(blocco.textContent) : {};
   if (self.document) self.document.documentElement.lang = codice || 'it';
 
   return {
