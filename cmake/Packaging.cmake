@@ -64,6 +64,49 @@ if(UNIX AND NOT APPLE)
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
       RENAME ambivolta.png)
   endforeach()
+
+  # The manual pages (English, and Italian under it/) and the changelog, as
+  # Debian keeps them: gzip at its highest level, without name or time, so
+  # that the same sources give the same bytes. The package's version has no
+  # Debian revision, so the changelog is changelog.gz.
+  find_program(AMBIVOLTA_GZIP gzip REQUIRED)
+  set(_man_dir ${PROJECT_SOURCE_DIR}/assets/man)
+  set(_compressi "")
+  macro(_ambivolta_gzip sorgente uscita)
+    get_filename_component(_cartella ${uscita} DIRECTORY)
+    add_custom_command(OUTPUT ${uscita}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_cartella}
+      COMMAND ${AMBIVOLTA_GZIP} -9nc ${sorgente} > ${uscita}
+      DEPENDS ${sorgente}
+      COMMENT "Compressing ${uscita}")
+    list(APPEND _compressi ${uscita})
+  endmacro()
+  foreach(_pagina ambivolta ambivolta-verifica)
+    foreach(_lingua en it)
+      if(_lingua STREQUAL en)
+        set(_sorgente ${_man_dir}/${_pagina}.1)
+        set(_dove ${CMAKE_INSTALL_MANDIR}/man1)
+      else()
+        set(_sorgente ${_man_dir}/${_lingua}/${_pagina}.1)
+        set(_dove ${CMAKE_INSTALL_MANDIR}/${_lingua}/man1)
+      endif()
+      set(_uscita ${PROJECT_BINARY_DIR}/man/${_lingua}/${_pagina}.1.gz)
+      _ambivolta_gzip(${_sorgente} ${_uscita})
+      # A program's page comes with the program.
+      if(TARGET ${_pagina})
+        install(FILES ${_uscita} DESTINATION ${_dove})
+      endif()
+    endforeach()
+  endforeach()
+  _ambivolta_gzip(${PROJECT_SOURCE_DIR}/assets/debian/changelog ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/doc/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ambivolta)
+  add_custom_target(ambivolta_man ALL DEPENDS ${_compressi})
+  # What lintian is to let pass, and why (see the file and Lintian.cmake).
+  include(${CMAKE_CURRENT_LIST_DIR}/Lintian.cmake)
+  if(AMBIVOLTA_LINTIAN_OVERRIDES)
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/debian/lintian-overrides
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ambivolta)
+  endif()
 endif()
 
 set(AMBIVOLTA_MAINTAINER "Ambivolta maintainers <ambivolta@example.org>"

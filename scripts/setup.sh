@@ -40,6 +40,9 @@ TEST_PACKAGES=(
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang
   desktop-file-utils appstream
+  # the Debian package audited (tests/install/lintian.sh) and its manual
+  # pages rendered
+  lintian man-db
   # the package installed in a clean Debian root (tests/install/clean_root.sh);
   # mount is a package of its own, which a minimal Debian 13 lacks
   mmdebstrap util-linux mount

@@ -4,6 +4,9 @@
 
 APP_ID=it.ambivolta.ambivolta
 ICON_SIZES=(16 32 48 64 128 256)
+# Each program's manual page, in English and in Italian.
+MAN_PAGES=(man1/ambivolta.1.gz man1/ambivolta-verifica.1.gz
+           it/man1/ambivolta.1.gz it/man1/ambivolta-verifica.1.gz)
 
 fail() {
   echo "FAIL: $*" >&2
@@ -96,12 +99,19 @@ check_tree() {
     "share/metainfo/$APP_ID.metainfo.xml"
     "share/icons/hicolor/scalable/apps/ambivolta.svg"
     "share/doc/ambivolta/copyright"
+    "share/doc/ambivolta/changelog.gz"
   )
   local size
   for size in "${ICON_SIZES[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/ambivolta.png")
   done
-  [ "$program" = --program ] && expected+=("bin/ambivolta" "bin/ambivolta-verifica")
+  # lintian's overrides, where the build's lintian knows their tag.
+  [ "${AMBIVOLTA_LINTIAN_OVERRIDES:-OFF}" = ON ] && expected+=("share/lintian/overrides/ambivolta")
+  local page
+  if [ "$program" = --program ]; then
+    expected+=("bin/ambivolta" "bin/ambivolta-verifica")
+    for page in "${MAN_PAGES[@]}"; do expected+=("share/man/$page"); done
+  fi
 
   local top
   top=$(cd "$root" && find . -mindepth 1 -maxdepth 1 | sort | tr '\n' ' ')
@@ -116,8 +126,13 @@ check_tree() {
   check_metainfo "$usr/share/metainfo/$APP_ID.metainfo.xml" "$version"
   appstream_valida validate-tree "$root"
 
-  # With the program come the translations of every catalogue.
-  [ "$program" = --program ] && check_translations "$desktop" "$usr/share/metainfo/$APP_ID.metainfo.xml"
+  # With the program come the translations of every catalogue, and its
+  # manual pages.
+  if [ "$program" = --program ]; then
+    check_translations "$desktop" "$usr/share/metainfo/$APP_ID.metainfo.xml"
+    for page in "${MAN_PAGES[@]}"; do check_man "$usr/share/man/$page"; done
+  fi
+  check_changelog "$usr/share/doc/ambivolta/changelog.gz" "$version"
 
   local exec icon
   exec=$(desktop_key "$desktop" Exec)
@@ -132,6 +147,35 @@ check_tree() {
   done
   grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ||
     fail "the scalable icon $icon.svg is no SVG"
+}
+
+# check_man FILE: a manual page compressed at gzip's highest level, which
+# man renders without a warning, and whose name line (NAME, or NOME in
+# Italian) names the program the file is named after.
+check_man() {
+  local name out
+  name=$(basename "$1" .1.gz)
+  gzip -t "$1" || fail "$1 is no gzip file"
+  # Byte 8 of a gzip header: 2 for the highest level.
+  [ "$(od -An -tu1 -j8 -N1 "$1" | tr -d ' ')" = 2 ] || fail "$1 is not compressed at level 9"
+  command -v man >/dev/null || fail "man is missing (man-db)"
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$1" 2>&1 >/dev/null) ||
+    fail "man cannot render $1: $out"
+  [ -z "$out" ] || fail "man warns on $1:"$'\n'"$out"
+  # "ambivolta\-verifica \- ...": the name with roff's hyphens.
+  zcat "$1" | awk -v name="$name" '
+    /^\.SH N(AME|OME)$/ { getline; gsub(/\\-/, "-"); ok = index($0, name " - ") == 1; exit }
+    END { exit !ok }' || fail "the name line of $1 does not name $name"
+}
+
+# check_changelog FILE VERSION: a Debian changelog, compressed at gzip's
+# highest level, whose latest entry is VERSION.
+check_changelog() {
+  local latest
+  [ "$(od -An -tu1 -j8 -N1 "$1" | tr -d ' ')" = 2 ] || fail "$1 is not compressed at level 9"
+  command -v dpkg-parsechangelog >/dev/null || fail "dpkg-parsechangelog is missing (dpkg-dev)"
+  latest=$(zcat "$1" | dpkg-parsechangelog -l - -S Version) || fail "$1 is no Debian changelog"
+  [ "$latest" = "$2" ] || fail "the latest entry of $1 is $latest, not $2"
 }
 
 # desktop_group_key FILE GROUP KEY: the value of KEY in the group [GROUP].

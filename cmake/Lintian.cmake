@@ -1,0 +1,16 @@
+# Whether the Debian package carries lintian's overrides
+# (assets/debian/lintian-overrides): only for a lintian that knows the tag
+# they name (Debian 13's), since an older one (Debian 12's) rejects an
+# override of a tag it does not know. Sets AMBIVOLTA_LINTIAN_OVERRIDES;
+# included by the packaging and by the installation tests.
+include_guard(GLOBAL)
+
+find_program(AMBIVOLTA_LINTIAN_EXPLAIN lintian-explain-tags)
+set(AMBIVOLTA_LINTIAN_OVERRIDES OFF)
+if(AMBIVOLTA_LINTIAN_EXPLAIN)
+  execute_process(COMMAND ${AMBIVOLTA_LINTIAN_EXPLAIN} appstream-metadata-validation-failed
+    RESULT_VARIABLE _lintian_sconosciuto OUTPUT_QUIET ERROR_QUIET)
+  if(_lintian_sconosciuto EQUAL 0)
+    set(AMBIVOLTA_LINTIAN_OVERRIDES ON)
+  endif()
+endif()
