@@ -333,4 +333,23 @@
         <translation>Der Wert liegt außerhalb dessen, was das Feld zeigen kann (von %1 bis %2): das Feld zeigt „%3“.</translation>
     </message>
 </context>
+<context>
+    <name>Stampa</name>
+    <message>
+        <source>Stampa…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Mostra i fogli e le soluzioni come saranno stampati, poi li stampa</source>
+        <translation>Zeigt die Blätter und die Lösungen so, wie sie gedruckt werden, und druckt sie dann</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Stampato su %1.</source>
+        <translation>Gedruckt auf %1.</translation>
+    </message>
+</context>
 </TS>

@@ -333,4 +333,23 @@
         <translation>The value lies beyond what the box can show (from %1 to %2): the box shows &quot;%3&quot;.</translation>
     </message>
 </context>
+<context>
+    <name>Stampa</name>
+    <message>
+        <source>Stampa…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Mostra i fogli e le soluzioni come saranno stampati, poi li stampa</source>
+        <translation>Shows the sheets and the key as they will be printed, then prints them</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Stampato su %1.</source>
+        <translation>Printed on %1.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "verifica/qt/dialogo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -80,6 +81,10 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
                     QStringLiteral("Salva PDF\u2026"),
                     QStringLiteral("Scrive i fogli e le soluzioni in un file PDF"));
   salva_->setDefault(true);
+  stampa_ = Nominato(new QPushButton(QCoreApplication::translate("Stampa", "Stampa\u2026"), this),
+                     "stampa", QCoreApplication::translate("Stampa", "Stampa\u2026"),
+                     QCoreApplication::translate(
+                         "Stampa", "Mostra i fogli e le soluzioni come saranno stampati, poi li stampa"));
 
   auto* moduli = new QFormLayout;
   auto* riga = new QHBoxLayout;
@@ -98,7 +103,11 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   tutto->addWidget(valori_, 1);
   tutto->addWidget(ripristina_, 0, Qt::AlignLeft);
   tutto->addWidget(messaggio_);
-  tutto->addWidget(salva_, 0, Qt::AlignRight);
+  auto* pulsanti = new QHBoxLayout;
+  pulsanti->addStretch(1);
+  pulsanti->addWidget(stampa_);
+  pulsanti->addWidget(salva_);
+  tutto->addLayout(pulsanti);
   resize(560, 560);
 
   connect(file_, &QSpinBox::valueChanged, this, &Dialogo::AggiornaTabella);
@@ -114,6 +123,7 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   connect(valori_, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* cella) { Cambiata(cella->row()); });
   connect(salva_, &QPushButton::clicked, this, &Dialogo::SalvaPdf);
+  connect(stampa_, &QPushButton::clicked, this, &Dialogo::StampaFogli);
   AggiornaTabella();
 }
 

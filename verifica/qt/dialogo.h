@@ -5,7 +5,8 @@
 // variants (Genera) into the table, whose cells the teacher may overwrite;
 // "Salva PDF…" reads every control into a Richiesta, writes the sheets and
 // the key (Scrivi) with the locale's decimal separator and lays them out in
-// the PDF (ScriviPdf). Any refusal is shown in the message line and nothing
+// the PDF (ScriviPdf); "Stampa…" shows the same pages in Qt's print
+// preview and prints them (stampa.h). Any refusal is shown in the message line and nothing
 // is written.
 
 #include <array>
@@ -45,6 +46,8 @@ class Dialogo : public QDialog {
  private:
   void AggiornaTabella();
   void SalvaPdf();
+  // "Stampa…": the print preview, then the printer (stampa.cpp).
+  void StampaFogli();
   void Cambiata(int riga);
   void Avvisa(const QString& testo);
 
@@ -58,6 +61,7 @@ class Dialogo : public QDialog {
   QPushButton* ripristina_;
   QLabel* messaggio_;
   QPushButton* salva_;
+  QPushButton* stampa_;
   std::string separatore_;
   // The teacher's own texts of a variant's five cells, by its row; kept
   // when the count, the seed or the option changes.

@@ -118,7 +118,7 @@ void Foglio1(QPainter& p, double larghezza, const Foglio& f, int pagina) {
 
 // The key, a variant after the other, a new page where the next does not
 // fit whole.
-int Chiave1(QPdfWriter& w, QPainter& p, double larghezza, const Chiave& k, int pagina) {
+int Chiave1(QPagedPaintDevice& w, QPainter& p, double larghezza, const Chiave& k, int pagina) {
   Penna penna(p, larghezza);
   penna.Scrivi(Q(k.titolo), Carattere(15, true), 2);
   penna.Scrivi(Q(k.sottotitolo), Carattere(11), 6);
@@ -144,6 +144,21 @@ int Chiave1(QPdfWriter& w, QPainter& p, double larghezza, const Chiave& k, int p
 
 }  // namespace
 
+void ImpostaA4(QPagedPaintDevice& dispositivo) {
+  dispositivo.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+}
+
+void Disegna(QPainter& p, QPagedPaintDevice& dispositivo, const Documento& documento) {
+  const double larghezza = dispositivo.width() - 2 * kMargine;
+  int pagina = 1;
+  for (const Foglio& f : documento.fogli) {
+    Foglio1(p, larghezza, f, pagina++);
+    dispositivo.newPage();
+  }
+  Chiave1(dispositivo, p, larghezza, documento.chiave, pagina);
+}
+
 QString ScriviPdf(const Documento& documento, const QString& percorso) {
   QSaveFile file(percorso);
   if (!file.open(QIODevice::WriteOnly))
@@ -151,7 +166,7 @@ QString ScriviPdf(const Documento& documento, const QString& percorso) {
   {
     QPdfWriter w(&file);
     w.setResolution(static_cast<int>(kPunti));
-    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    ImpostaA4(w);
     w.setCreator(QStringLiteral("ambivolta-verifica"));
     w.setTitle(documento.fogli.empty() ? QString() : Q(documento.fogli.front().titolo));
     QPainter p;
@@ -159,13 +174,7 @@ QString ScriviPdf(const Documento& documento, const QString& percorso) {
       file.cancelWriting();
       return QStringLiteral("Non si pu\u00F2 scrivere il PDF %1.").arg(percorso);
     }
-    const double larghezza = w.width() - 2 * kMargine;
-    int pagina = 1;
-    for (const Foglio& f : documento.fogli) {
-      Foglio1(p, larghezza, f, pagina++);
-      w.newPage();
-    }
-    Chiave1(w, p, larghezza, documento.chiave, pagina);
+    Disegna(p, w, documento);
     p.end();
   }
   if (!file.commit())

@@ -1,7 +1,8 @@
 #pragma once
 
-// The sheets and the key laid out on A4 pages by Qt's own PDF writer: one
-// sheet a page, then the key ("Soluzioni") on as many pages as it needs.
+// The sheets and the key laid out on A4 pages by Qt's own PDF writer, or
+// by the printer (stampa.h): one sheet a page, then the key ("Soluzioni")
+// on as many pages as it needs.
 // Text stays text (selectable, its font embedded), the schematic is drawn
 // as vectors (schema.h). The file is written through QSaveFile: a failure
 // leaves no half file, and a file already there stays whole until the new
@@ -9,6 +10,9 @@
 
 #include <QPointF>
 #include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
 
 #include "verifica/documento.h"
 
@@ -21,6 +25,15 @@ inline constexpr double kPunti = 72;
 // dots per inch a window pixel is one page pixel.
 inline constexpr QPointF kOrigineSchema{46, 118};
 inline constexpr double kScalaSchema = 0.5;
+
+// A4 upright, no margins: the page's origin is the paper's corner.
+void ImpostaA4(QPagedPaintDevice& dispositivo);
+
+// Lays the document out with p, begun on dispositivo: one sheet a page,
+// then the key. dispositivo counts in points (a resolution of kPunti) on
+// the page ImpostaA4 sets, as the PDF writer and the printer both do, so
+// that the printed pages are the PDF's.
+void Disegna(QPainter& p, QPagedPaintDevice& dispositivo, const Documento& documento);
 
 // Writes the document to percorso; an empty text when done, else the
 // Italian message of what went wrong (nothing is then left at percorso
