@@ -6,9 +6,9 @@
 #               all tests; the page's tests in Chromium only (those in
 #               Firefox and WebKit, labelled so, run no sanitized code
 #               that the Chromium ones do not)
-#   fuzz        build-fuzz/, the model and the input handlers with clang++
-#               and libFuzzer, each fuzz target for AMBIVOLTA_FUZZ_SECONDS
-#               (default 20)
+#   fuzz        build-fuzz/, the model, the input handlers and the test
+#               maker's core with clang++ and libFuzzer, each fuzz target
+#               for AMBIVOLTA_FUZZ_SECONDS (default 20)
 # Any report stops the test that made it, and the test fails. Arguments go
 # to both configure steps, for example -DAMBIVOLTA_WERROR=ON.
 # AMBIVOLTA_JOBS sets the parallel jobs (default: all processors).
