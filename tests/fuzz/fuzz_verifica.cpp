@@ -128,11 +128,15 @@ Esito1 Pagina(const Digitato& in) {
   Esito1 e;
   Richiesta r = Opzioni(in);
   const Esito<int> file = LeggiFile(in.file);
-  if (file) r.file = *file.valore;
-  else e.messaggi.push_back(file.errore);
+  if (file)
+    r.file = *file.valore;
+  else
+    e.messaggi.push_back(file.errore);
   const Esito<std::uint64_t> seme = LeggiSeme(in.seme);
-  if (seme) r.seme = *seme.valore;
-  else e.messaggi.push_back(seme.errore);
+  if (seme)
+    r.seme = *seme.valore;
+  else
+    e.messaggi.push_back(seme.errore);
   if (!file || !seme) return e;
   if (!Estrai(r.seme, r.file, r.controcorrente))
     Fallisci("no drawn variants for seed " + Citato(in.seme) + " and count " + Citato(in.file));
@@ -145,7 +149,8 @@ Esito1 Pagina(const Digitato& in) {
     const Esito<Soluzione> controllo =
         letti ? Controlla(*letti.valore, lettera) : Esito<Soluzione>::Male(letti.errore);
     if (!controllo) {
-      const std::string messaggio = letti ? controllo.errore : NomeFila(lettera) + ": " + letti.errore;
+      const std::string messaggio =
+          letti ? controllo.errore : NomeFila(lettera) + ": " + letti.errore;
       if (messaggio.find(NomeFila(lettera)) == std::string::npos)
         Fallisci("the message " + Citato(messaggio) + " does not name " + NomeFila(lettera));
       e.messaggi.push_back(messaggio);
@@ -169,7 +174,8 @@ std::optional<Esito1> RigaDiComando(const Digitato& in) {
   const Esito<std::uint64_t> seme = LeggiSeme(in.seme);
   // The page says the same, field by field; and it leaves the lines past
   // the count unread, which the command line refuses.
-  if (!file || !seme || in.righe.size() > static_cast<std::size_t>(*file.valore)) return std::nullopt;
+  if (!file || !seme || in.righe.size() > static_cast<std::size_t>(*file.valore))
+    return std::nullopt;
   r.file = *file.valore;
   r.seme = *seme.valore;
   for (const std::string& riga : in.righe) {
@@ -228,7 +234,8 @@ std::optional<Esito1> Dialogo(const Digitato& in) {
 
 void BenFinito(const Esito1& e, const char* chi) {
   if (e.documento.has_value() == !e.messaggi.empty())
-    Fallisci(std::string(chi) + (e.documento ? ": a document and messages" : ": neither a document nor a message"));
+    Fallisci(std::string(chi) +
+             (e.documento ? ": a document and messages" : ": neither a document nor a message"));
   for (const std::string& m : e.messaggi)
     if (m.empty()) Fallisci(std::string(chi) + ": an empty message");
 }
@@ -236,8 +243,8 @@ void BenFinito(const Esito1& e, const char* chi) {
 void Stessi(const Esito1& a, const std::optional<Esito1>& b, const char* chi) {
   if (!b) return;
   if (a.documento.has_value() != b->documento.has_value())
-    Fallisci(std::string("the page ") + (a.documento ? "makes a document" : "refuses") + ", the " + chi +
-             (b->documento ? " makes one" : " refuses"));
+    Fallisci(std::string("the page ") + (a.documento ? "makes a document" : "refuses") + ", the " +
+             chi + (b->documento ? " makes one" : " refuses"));
   if (a.documento && Piatto(*a.documento) != Piatto(*b->documento))
     Fallisci(std::string("the page and the ") + chi + " make different documents");
 }
@@ -260,7 +267,8 @@ void Chiave1(const Digitato& in, const Esito1& e) {
     const Fila& fila = e.file[i];
     const Valori& v = fila.valori;
     const std::string chi = NomeFila(fila.lettera);
-    if (fila.lettera != static_cast<char>('A' + i)) Fallisci(chi + " in place " + Intero(static_cast<long long>(i)));
+    if (fila.lettera != static_cast<char>('A' + i))
+      Fallisci(chi + " in place " + Intero(static_cast<long long>(i)));
     // The teacher's values as read, or the drawn ones.
     if (i < in.righe.size() && !in.righe[i].empty()) {
       if (!fila.dellInsegnante || !(v == *LeggiValori(in.righe[i]).valore))
@@ -268,16 +276,17 @@ void Chiave1(const Digitato& in, const Esito1& e) {
     }
     if (d.fogli[i].titolo != in.titolo) Fallisci(chi + ": the sheet's title is not the teacher's");
     const std::string valori = "E1 = " + Testo(v.E1, sep) + " V   E2 = " + Testo(v.E2, sep) +
-                               " V   R1 = " + Testo(v.R1, sep) + " \u03A9   R2 = " + Testo(v.R2, sep) +
+                               " V   R1 = " + Testo(v.R1, sep) +
+                               " \u03A9   R2 = " + Testo(v.R2, sep) +
                                " \u03A9   R3 = " + Testo(v.R3, sep) + " \u03A9";
     const SoluzioneFila& k = d.chiave.file[i];
-    if (k.valori != valori) Fallisci(chi + ": the key's values " + Citato(k.valori) + ", not " + Citato(valori));
+    if (k.valori != valori)
+      Fallisci(chi + ": the key's values " + Citato(k.valori) + ", not " + Citato(valori));
     // The window with these values typed in.
     Circuito c{.E1 = v.E1, .E2 = v.E2, .R1 = v.R1, .R2 = v.R2, .R3 = v.R3};
     std::string box[9];
-    const Soluzione s = Calcola(c, sep, [&box](const Scrittura& w) {
-      box[static_cast<std::size_t>(w.casella)] = w.testo;
-    });
+    const Soluzione s = Calcola(
+        c, sep, [&box](const Scrittura& w) { box[static_cast<std::size_t>(w.casella)] = w.testo; });
     const std::pair<std::string_view, std::string> risultati[7] = {
         {"Ie", Testo(s.Ie, sep)},
         {"Ve", Testo(s.Ve, sep)},
@@ -292,11 +301,13 @@ void Chiave1(const Digitato& in, const Esito1& e) {
       const std::string coda = " = " + atteso + " " + std::string(UnitaDi(simbolo));
       if (k.passi[p].compare(0, simbolo.size() + 3, std::string(simbolo) + " = ") != 0 ||
           !FinisceCon(k.passi[p], coda))
-        Fallisci(chi + ": step " + Citato(k.passi[p]) + " does not end in the model's " + Citato(coda));
+        Fallisci(chi + ": step " + Citato(k.passi[p]) + " does not end in the model's " +
+                 Citato(coda));
     }
     const std::string contro = Controcorrenti(s);
-    const std::string versi = contro.empty() ? "Tutte le correnti scorrono nel verso della loro freccia."
-                                             : "Contro la freccia: " + contro + ".";
+    const std::string versi = contro.empty()
+                                  ? "Tutte le correnti scorrono nel verso della loro freccia."
+                                  : "Contro la freccia: " + contro + ".";
     if (k.versi != versi) Fallisci(chi + ": " + Citato(k.versi) + ", the model's " + Citato(versi));
   }
 }

@@ -12,9 +12,9 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -53,7 +53,8 @@ constexpr char16_t kSenzaTesto = u'\uFFFD';
 // The pages of a PDF with their words' boxes (pdftotext -bbox), a control
 // code read as kSenzaTesto.
 QList<Pagina> Leggi(const QString& pdf) {
-  QByteArray testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  QByteArray testo =
+      Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   for (char& c : testo)
     if (c > 0 && c < 0x20 && c != '\n' && c != '\t' && c != '\r') c = 0x1A;
   testo.replace('\x1a', QStringView(&kSenzaTesto, 1).toUtf8());
@@ -70,7 +71,8 @@ QList<Pagina> Leggi(const QString& pdf) {
       pagine.last().parole.append({r, xml.readElementText()});
     }
   }
-  if (xml.hasError()) qFatal("pdftotext -bbox of %s: %s", qPrintable(pdf), qPrintable(xml.errorString()));
+  if (xml.hasError())
+    qFatal("pdftotext -bbox of %s: %s", qPrintable(pdf), qPrintable(xml.errorString()));
   return pagine;
 }
 
@@ -101,10 +103,10 @@ QList<Pezzo> Pezzi(const QList<Parola>& parole) {
 // A page rendered in grey at 36 dpi (pdftoppm), into prefisso-N.pgm.
 QImage Immagine(const QString& pdf, int pagina, const QString& prefisso) {
   const QString radice = QStringLiteral("%1-%2").arg(prefisso).arg(pagina);
-  Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-gray"),
-                                      QStringLiteral("-singlefile"), QStringLiteral("-f"),
-                                      QString::number(pagina), QStringLiteral("-l"),
-                                      QString::number(pagina), pdf, radice});
+  Esegui(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-gray"),
+          QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(pagina),
+          QStringLiteral("-l"), QString::number(pagina), pdf, radice});
   QImage i(radice + QStringLiteral(".pgm"));
   if (i.isNull()) qFatal("pdftoppm made no page %d of %s", pagina, qPrintable(pdf));
   return i.convertToFormat(QImage::Format_Grayscale8);
@@ -145,10 +147,9 @@ void TstStampa::initTestCase() {
       QSKIP(qPrintable(QStringLiteral("%1 is missing (poppler-utils)").arg(QLatin1String(t))));
   QVERIFY(cartella_.isValid());
   // CUPS runs its filters as the user lp, who must reach the spool inside.
-  QVERIFY(QFile::setPermissions(cartella_.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner | QFile::ReadGroup |
-                                                      QFile::ExeGroup | QFile::ReadOther |
-                                                      QFile::ExeOther));
+  QVERIFY(QFile::setPermissions(
+      cartella_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
   const QString cups = cartella_.filePath(QStringLiteral("cups"));
   cups_.setProcessChannelMode(QProcess::MergedChannels);
   cups_.start(QStringLiteral("bash"), {QStringLiteral(AMBIVOLTA_CUPS), cups});
@@ -193,7 +194,8 @@ void TstStampa::stampa() {
   const QString salvato = cartella_.filePath(QStringLiteral("salvato.pdf"));
   QVERIFY(d.Salva(salvato));
   const QList<Pagina> attese = Leggi(salvato);
-  for (const QString& f : QDir(stampati_).entryList(QDir::Files)) QFile::remove(stampati_ + '/' + f);
+  for (const QString& f : QDir(stampati_).entryList(QDir::Files))
+    QFile::remove(stampati_ + '/' + f);
 
   // The teacher's part: the preview, its print button, the print dialog's
   // Print. Each dialog is modal; the timer finds each as it opens.
@@ -240,7 +242,8 @@ void TstStampa::stampa() {
   for (;;) {
     const QStringList pdf = QDir(stampati_).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     const QByteArray fatti =
-        Esegui(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
+        Esegui(QStringLiteral("lpstat"),
+               {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
     if (pdf.size() == 1 && fatti.count('\n') == lavori_) {
       stampato = stampati_ + '/' + pdf.front();
       break;
@@ -260,7 +263,8 @@ void TstStampa::stampa() {
     // A4, as the PDF.
     QVERIFY2(std::abs(stampate[i].misura.width() - 595) < 1 &&
                  std::abs(stampate[i].misura.height() - 842) < 1,
-             qPrintable(pagina + QStringLiteral("%1 x %2 points").arg(stampate[i].misura.width())
+             qPrintable(pagina + QStringLiteral("%1 x %2 points")
+                                     .arg(stampate[i].misura.width())
                                      .arg(stampate[i].misura.height())));
     // The same words in the same places. The PostScript that CUPS hands
     // to cups-pdf keeps the text of every glyph but those beyond Latin-1
@@ -283,14 +287,19 @@ void TstStampa::stampa() {
                    std::abs(a.bottom() - b.bottom()) < 0.5,
                qPrintable(pagina + QStringLiteral("\"%1\" at %2, %3 to %4, printed at %5, %6 to %7")
                                        .arg(attesi[k].t)
-                                       .arg(a.left()).arg(a.bottom()).arg(a.right())
-                                       .arg(b.left()).arg(b.bottom()).arg(b.right())));
+                                       .arg(a.left())
+                                       .arg(a.bottom())
+                                       .arg(a.right())
+                                       .arg(b.left())
+                                       .arg(b.bottom())
+                                       .arg(b.right())));
     }
     // The same picture: the schematic, the lines and every glyph.
-    const double diversi = Diversi(Immagine(salvato, int(i) + 1, cartella_.path() + QStringLiteral("/a")),
-                                   Immagine(stampato, int(i) + 1, cartella_.path() + QStringLiteral("/b")));
-    QVERIFY2(diversi < 0.005, qPrintable(pagina + QStringLiteral("%1 % of the pixels differ")
-                                                       .arg(diversi * 100)));
+    const double diversi =
+        Diversi(Immagine(salvato, int(i) + 1, cartella_.path() + QStringLiteral("/a")),
+                Immagine(stampato, int(i) + 1, cartella_.path() + QStringLiteral("/b")));
+    QVERIFY2(diversi < 0.005,
+             qPrintable(pagina + QStringLiteral("%1 % of the pixels differ").arg(diversi * 100)));
   }
 }
 

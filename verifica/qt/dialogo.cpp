@@ -81,10 +81,11 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
                     QStringLiteral("Salva PDF\u2026"),
                     QStringLiteral("Scrive i fogli e le soluzioni in un file PDF"));
   salva_->setDefault(true);
-  stampa_ = Nominato(new QPushButton(QCoreApplication::translate("Stampa", "Stampa\u2026"), this),
-                     "stampa", QCoreApplication::translate("Stampa", "Stampa\u2026"),
-                     QCoreApplication::translate(
-                         "Stampa", "Mostra i fogli e le soluzioni come saranno stampati, poi li stampa"));
+  stampa_ =
+      Nominato(new QPushButton(QCoreApplication::translate("Stampa", "Stampa\u2026"), this),
+               "stampa", QCoreApplication::translate("Stampa", "Stampa\u2026"),
+               QCoreApplication::translate(
+                   "Stampa", "Mostra i fogli e le soluzioni come saranno stampati, poi li stampa"));
 
   auto* moduli = new QFormLayout;
   auto* riga = new QHBoxLayout;
