@@ -1,7 +1,9 @@
 // The folder form kept as an app: served over http, visited once, it opens
 // and works again with the server gone (its service worker answers from its
-// cache), with a query such as ?lingua= too; its manifest names the icon at
-// 192 and 512 pixels; and a new build, once visited, replaces the old cache.
+// cache), with a query such as ?lingua= too, and so does the test maker's
+// page beside it, never visited before; its manifest names the icon at 192
+// and 512 pixels; and a new build, once visited, replaces the old cache of
+// both pages.
 // node fuori_linea.test.js SITE_FOLDER
 'use strict';
 const test = require('node:test');
@@ -86,14 +88,34 @@ test('the folder as an app', async (t) => {
           return i.decode().then(() => i.naturalWidth > 0, () => false);
         }), 'resistenza.png');
       }
+    });
+
+    await t.test('after one visit the test maker opens without the server too', async () => {
+      await visita(page, server.url + 'verifica.html?file=2&seme=2027');
+      const v = await page.evaluate(() => ({
+        fogli: [...document.querySelectorAll('#fogli > .pagina')].map((p) => p.getAttribute('aria-label')),
+        E1: document.querySelector('#fogli .schema [data-casella="TxE1"]').textContent,
+        messaggio: document.getElementById('messaggio').textContent,
+      }));
+      assert.equal(v.messaggio, '');
+      assert.deepEqual(v.fogli.slice(0, 2), ['Fila A', 'Fila B']);
+      assert.ok(v.fogli.length > 2, 'no key: ' + v.fogli.join(', '));
+      assert.match(v.E1, /^\d+$/);
+      // The schematic's pictures from the cache too.
+      assert.ok(await page.evaluate(() => {
+        const img = document.querySelector('#fogli .schema image');
+        const i = new Image();
+        i.src = img.getAttribute('href');
+        return i.decode().then(() => i.naturalWidth > 0, () => false);
+      }), 'the schematic\'s pictures');
       await context.setOffline(false);
     });
 
     await t.test('a new build replaces the old cache', async () => {
       const [{ nome: vecchio }] = await cache(page);
       // A new build: another page script, another cache name in the worker.
-      const js = path.join(cartella, 'pagina.js');
-      fs.appendFileSync(js, '\nwindow.nuovaVersione = true;\n');
+      fs.appendFileSync(path.join(cartella, 'pagina.js'), '\nwindow.nuovaVersione = true;\n');
+      fs.appendFileSync(path.join(cartella, 'fogli.js'), '\nwindow.nuovaVersione = true;\n');
       const lavoratore = path.join(cartella, 'servizio.js');
       fs.writeFileSync(lavoratore, fs.readFileSync(lavoratore, 'utf8').replace(vecchio, vecchio + '-nuova'));
       server = await servi(cartella, Number(porta));
@@ -106,8 +128,10 @@ test('the folder as an app', async (t) => {
         nomi = (await cache(page)).map((c) => c.nome);
       }
       assert.deepEqual(nomi, [vecchio + '-nuova']);
-      await visita(page, server.url);
-      assert.equal(await page.evaluate(() => window.nuovaVersione), true);
+      for (const indirizzo of [server.url, server.url + 'verifica.html']) {
+        await visita(page, indirizzo);
+        assert.equal(await page.evaluate(() => window.nuovaVersione), true, indirizzo);
+      }
     });
     assert.deepEqual(errori, []);
   } finally {
