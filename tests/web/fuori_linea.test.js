@@ -4,18 +4,21 @@
 // page beside it, never visited before; its manifest names the icon at 192
 // and 512 pixels; and a new build, once visited, replaces the old cache of
 // both pages.
-// node fuori_linea.test.js SITE_FOLDER
+// node fuori_linea.test.js SITE_FOLDER PAGE_SOURCES
+//   PAGE_SOURCES  window/web, where the packing's step that writes the
+//                 worker is
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { servi, richiedi, chromium, INIZIO } = require('./banco');
 
-const [sito] = process.argv.slice(2);
-if (!sito) {
-  console.error('usage: node fuori_linea.test.js SITE_FOLDER');
+const [sito, sorgenti] = process.argv.slice(2);
+if (!sorgenti) {
+  console.error('usage: node fuori_linea.test.js SITE_FOLDER PAGE_SOURCES');
   process.exit(2);
 }
 const { chromium: driver } = richiedi(sito);
@@ -111,28 +114,31 @@ test('the folder as an app', async (t) => {
       await context.setOffline(false);
     });
 
-    await t.test('a new build replaces the old cache', async () => {
-      const [{ nome: vecchio }] = await cache(page);
-      // A new build: another page script, another cache name in the worker.
-      fs.appendFileSync(path.join(cartella, 'pagina.js'), '\nwindow.nuovaVersione = true;\n');
-      fs.appendFileSync(path.join(cartella, 'fogli.js'), '\nwindow.nuovaVersione = true;\n');
-      const lavoratore = path.join(cartella, 'servizio.js');
-      fs.writeFileSync(lavoratore, fs.readFileSync(lavoratore, 'utf8').replace(vecchio, vecchio + '-nuova'));
-      server = await servi(cartella, Number(porta));
-      await visita(page, server.url);
-      // The browser looks for a new worker on each visit; until it has
-      // installed it, the old one answers.
-      let nomi = [];
-      for (let i = 0; i < 100 && !(nomi.length === 1 && nomi[0] === vecchio + '-nuova'); ++i) {
-        await page.waitForTimeout(100);
-        nomi = (await cache(page)).map((c) => c.nome);
-      }
-      assert.deepEqual(nomi, [vecchio + '-nuova']);
-      for (const indirizzo of [server.url, server.url + 'verifica.html']) {
-        await visita(page, indirizzo);
-        assert.equal(await page.evaluate(() => window.nuovaVersione), true, indirizzo);
-      }
-    });
+    // A new build of either page: its script changed and the worker
+    // written anew by the packing's own step. Visiting the window's page,
+    // the browser finds the new worker, which fills a new cache in place of
+    // the old one, and the changed page comes from it.
+    server = await servi(cartella, Number(porta));
+    for (const [script, indirizzo] of [['fogli.js', 'verifica.html'], ['pagina.js', '']]) {
+      await t.test('a new build of ' + script + ' replaces the old cache', async () => {
+        const [{ nome: vecchio }] = await cache(page);
+        fs.appendFileSync(path.join(cartella, script), '\nwindow.nuovaVersione = true;\n');
+        execFileSync(process.execPath, [path.join(sorgenti, 'impacchetta_servizio.js'),
+          path.join(sorgenti, 'servizio.js'), cartella]);
+        await visita(page, server.url);
+        // The browser looks for a new worker on each visit; until it has
+        // installed it, the old one answers.
+        let nomi = [];
+        for (let i = 0; i < 100 && !(nomi.length === 1 && nomi[0] !== vecchio); ++i) {
+          await page.waitForTimeout(100);
+          nomi = (await cache(page)).map((c) => c.nome);
+        }
+        assert.equal(nomi.length, 1, nomi.join(', '));
+        assert.notEqual(nomi[0], vecchio);
+        await visita(page, server.url + indirizzo);
+        assert.equal(await page.evaluate(() => window.nuovaVersione), true, script);
+      });
+    }
     assert.deepEqual(errori, []);
   } finally {
     await browser.close();
