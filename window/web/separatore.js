@@ -1,5 +1,4 @@
-// The decimal separator of the browser's preferred language: "," for
-// Italian, "." for English; both pages' (pagina.js, fogli.js).
+// The decimal separator of the browser's language, for both pages.
 function separatoreDecimale() {
   const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
   let formato;
