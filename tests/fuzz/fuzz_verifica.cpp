@@ -33,12 +33,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/calcola.h"
 #include "model/circuito.h"
 #include "model/testo_valore.h"
 #include "segnala.h"
+#include "sostegno/prova_verifica.h"
 #include "verifica/controllo.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
@@ -113,14 +115,15 @@ Richiesta Opzioni(const Digitato& in) {
   return r;
 }
 
+// The variants and their document, as the program makes them.
 void Documenta(Esito1& e, const Richiesta& r, const Digitato& in) {
-  const Esito<std::vector<Fila>> file = Genera(r);
-  if (!file) {
-    e.messaggi.push_back(file.errore);
+  Esito<sostegno::ProvaVerifica> prova = sostegno::PreparaVerifica(r, in.separatore);
+  if (!prova) {
+    e.messaggi.push_back(prova.errore);
     return;
   }
-  e.file = *file.valore;
-  e.documento = Scrivi(r, e.file, in.separatore);
+  e.file = std::move(prova.valore->file);
+  e.documento = std::move(prova.valore->documento);
 }
 
 // The page: verifica/web/legame.cpp.
