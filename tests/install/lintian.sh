@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# lintian.sh CPACK BUILD_DIR VERSION [PROGRAM]
+# lintian.sh CPACK BUILD_DIR VERSION [--sanitized] [PROGRAM]
 # Builds the Debian package of BUILD_DIR with CPack into a throwaway folder
 # and has lintian, Debian's own checker of packages, audit it: it must
 # report no error and no warning. Its informational tags are shown, not
-# counted. Skips (77) when the configuration builds no program or lintian
-# is missing.
+# counted. Skips (77) when the configuration builds no program, or builds
+# it under the sanitizers (--sanitized), or lintian is missing.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=checks.sh
 . "$(dirname "$0")/checks.sh"
 
-cpack=$1 build=$2 version=$3 program=${4:-}
+cpack=$1 build=$2 version=$3
+shift 3
+if [ "${1:-}" = --sanitized ]; then
+  echo "SKIP: a sanitizer build packages a program that is no user's"
+  exit 77
+fi
+program=${1:-}
 if [ -z "$program" ]; then
   echo "SKIP: this configuration builds no program to package"
   exit 77

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -204,8 +205,16 @@ void TstStampa::stampa() {
   bool premuto = false;
   QTimer mano;
   mano.setInterval(50);
+  QElapsedTimer attesa;
+  attesa.start();
   connect(&mano, &QTimer::timeout, &d, [&] {
     QWidget* modale = QApplication::activeModalWidget();
+    // A dialog that never gets this far is closed, and the checks below
+    // say what was missing.
+    if (attesa.hasExpired(60000)) {
+      if (auto* aperto = qobject_cast<QDialog*>(modale)) aperto->reject();
+      return;
+    }
     if (auto* dialogo = qobject_cast<QPrintDialog*>(modale)) {
       stampante = dialogo->printer()->printerName();
       dialogo->accept();
