@@ -50,7 +50,8 @@ async function leggi(page) {
       // A key of more than one page named once.
       pagine: pagine.map((p) => p.getAttribute('aria-label')).filter((n, i, a) => n !== a[i - 1]),
       testo: $('fogli').innerText,
-      tabella: [...$('valori').tBodies[0].rows].map((r) => [...r.querySelectorAll('input')].map((b) => b.value)),
+      tabella: [...$('valori').tBodies[0].querySelectorAll('tr[data-fila]')]
+        .map((r) => [...r.querySelectorAll('input')].map((b) => b.value)),
       caselle: pagine.filter((p) => p.classList.contains('foglio')).map((p) => nove.map((n) => {
         const b = p.querySelector('.schema [data-casella="' + n + '"]');
         return [b.dataset.genere, b.textContent];
@@ -284,9 +285,10 @@ async function ostile(t, nome, base) {
   });
   const inerte = () => page.evaluate((titolo) => ({
     preso: window.preso,
-    // Beyond the page's own two scripts and the schematics' drawings.
+    // Beyond the page's own three scripts, its catalogues' data blocks and
+    // the schematics' drawings.
     elementi: document.querySelectorAll('img, b, svg:not(.schema, .schema svg)').length +
-        document.querySelectorAll('script').length - 2,
+        document.querySelectorAll('script:not([data-catalogo])').length - 3,
     titoli: [...document.querySelectorAll('#fogli h2.titolo-verifica, #fogli .sottotitolo')]
       .map((e) => e.textContent === titolo),
     documento: document.title === titolo,

@@ -12,6 +12,7 @@
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
 #include "window/forma.h"
+#include "window/web/lingua_js.h"
 #include "window/web/pagina.h"
 
 namespace ambivolta {
@@ -48,24 +49,6 @@ class SuperficieJs : public Superficie {
 
  private:
   val js_;
-};
-
-// The page's language over its catalogue, a JavaScript object
-// { context: { Italian text: translation } }; {} or null for Italian.
-class LinguaJs : public Lingua {
- public:
-  explicit LinguaJs(val catalogo) : catalogo_(std::move(catalogo)) {}
-
-  std::string Traduci(std::string_view contesto, std::string_view testo) const override {
-    if (catalogo_.isNull() || catalogo_.isUndefined()) return std::string(testo);
-    const val testi = catalogo_[std::string(contesto)];
-    if (testi.isNull() || testi.isUndefined()) return std::string(testo);
-    const val t = testi[std::string(testo)];
-    return t.isString() ? t.as<std::string>() : std::string(testo);
-  }
-
- private:
-  val catalogo_;
 };
 
 // What the page holds: the surface, the language and the window over them.
