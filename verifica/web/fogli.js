@@ -459,20 +459,16 @@
     }
 
     // On a screen narrower than an A4 page (a phone), the pages are shown
-    // scaled down to its width as a whole, so that nothing scrolls
-    // sideways; their layout, and so where the key is cut into pages, stays
-    // that of A4, as printed.
+    // zoomed out to its width as a whole, so that nothing scrolls
+    // sideways. They are laid out, and the key cut into pages, unzoomed
+    // (aggiorna takes the zoom away first), as A4 prints them.
     function scala() {
       const larghezza = document.documentElement.clientWidth;
+      fogli.style.zoom = '';
       const pagina = fogli.querySelector('.pagina');
-      fogli.style.transform = fogli.style.transformOrigin = fogli.style.width = fogli.style.marginBottom = '';
       if (!pagina) return;
-      const s = Math.min(1, (larghezza - 8) / (pagina.offsetWidth + 8));
-      if (s >= 1) return;
-      fogli.style.transformOrigin = '0 0';
-      fogli.style.transform = 'scale(' + s + ')';
-      fogli.style.width = larghezza / s + 'px';
-      fogli.style.marginBottom = fogli.offsetHeight * (s - 1) + 'px';
+      const s = Math.min(1, (larghezza - 8) / (pagina.getBoundingClientRect().width + 8));
+      if (s < 1) fogli.style.zoom = String(s);
     }
 
     // The refusals in the message line, their fields marked; each warning
@@ -500,6 +496,7 @@
             .replace('%2', AmbivoltaLingua.disponibili.map(codice).sort().join(', ')) }] };
       tabella(esito.estratte);
       segnala(esito.errori, esito.avvisi);
+      fogli.style.zoom = '';
       fogli.replaceChildren();
       if (esito.documento) {
         const d = esito.documento;
