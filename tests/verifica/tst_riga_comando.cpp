@@ -255,9 +255,12 @@ void TstRigaComando::fogliNellaLingua_data() {
   QTest::addColumn<QStringList>("argomenti");
   QTest::addColumn<QStringList>("parole");
   QTest::addColumn<QStringList>("altrui");  // words of the other languages
-  const QStringList it{"Fila A", "Soluzioni", "Seme 2027", "Nome e cognome:"};
-  const QStringList en{"Version A", "Solutions", "Seed 2027", "Class:"};
-  const QStringList de{"Gruppe A", "L\u00F6sungen", "Startwert 2027", "Klasse:"};
+  // The default title last.
+  const QStringList it{"Fila A", "Soluzioni", "Seme 2027", "Nome e cognome:",
+                       "Verifica: due generatori reali in parallelo"};
+  const QStringList en{"Version A", "Solutions", "Seed 2027", "Class:", "Test: two real generators in parallel"};
+  const QStringList de{"Gruppe A", "L\u00F6sungen", "Startwert 2027", "Klasse:",
+                       "Test: zwei reale Generatoren in Parallelschaltung"};
   QTest::newRow("it da it") << "it" << QStringList{"--lingua", "it"} << it << en + de;
   QTest::newRow("en da it") << "it" << QStringList{"--lingua", "en"} << en << it + de;
   QTest::newRow("de da en") << "en" << QStringList{"--lingua", "de"} << de << it + en;
@@ -279,6 +282,14 @@ void TstRigaComando::fogliNellaLingua() {
   QCOMPARE(c.stato, 0);
   const QString testo = Testo(pdf);
   for (const QString& p : parole) QVERIFY2(testo.contains(p), qPrintable(p));
+  // The PDF's title, as a viewer shows it, the test's in its language.
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  QVERIFY(info.waitForFinished(60000));
+  const QString righe = QString::fromUtf8(info.readAllStandardOutput());
+  QVERIFY2(righe.contains(QRegularExpression("^Title:\\s+" + QRegularExpression::escape(parole.last()) + "$",
+                                             QRegularExpression::MultilineOption)),
+           qPrintable(righe));
   for (const QString& p : altrui) QVERIFY2(!testo.contains(p), qPrintable(p));
   // The same circuits in every language: the key's step lines, which hold
   // no words, as the Italian test has them.
