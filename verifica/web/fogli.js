@@ -13,7 +13,7 @@
 // address as lingua-verifica when it is not the page's. Both are looked up
 // in the catalogues that the page carries (translations/, context
 // Verifica); the module gets them as they are.
-/* global AmbivoltaVerificaModulo, AmbivoltaLingua */
+/* global AmbivoltaVerificaModulo, AmbivoltaLingua, separatoreDecimale */
 (function () {
   'use strict';
 
@@ -83,20 +83,6 @@
       o.textContent = inLingua(AmbivoltaLingua.catalogoDi(c), NOME_LINGUA);
       scelta.appendChild(o);
     }
-  }
-
-  // The decimal separator of the browser's preferred language, as the
-  // window's page takes it.
-  function separatoreDecimale() {
-    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
-    let formato;
-    try {
-      formato = new Intl.NumberFormat(lingua);
-    } catch (e) {
-      formato = new Intl.NumberFormat();
-    }
-    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
-    return parte ? parte.value : '.';
   }
 
   // A seed drawn at random, as the desktop draws it: a whole number from 1

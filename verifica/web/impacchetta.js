@@ -10,33 +10,34 @@
 // The page names the schematic's pictures, with their sizes, in its
 // element #figure: the files beside it, or the pictures inside it. The
 // catalogues of translations/ go in as data blocks in its head, the test
-// maker's texts and the window's (for the schematic's name), read by the
-// window page's lingua.js; the notice for a browser without scripts is
-// written in every language.
-// node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA
-//                     TRADUZIONI PAGINA
+// maker's texts and the window's description (the schematic's name), read
+// by the window page's lingua.js; the notice for a browser without scripts
+// is written in every language.
+// node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA FINESTRA
+//                     TRADUZIONI
 //   SORGENTI         folder of verifica.html, verifica.css and fogli.js
 //   ASSETS           folder of the pictures (resistenza.png ...)
 //   ICONA            the program's icon, SVG
 //   MODULO_CARTELLA  the module built with its .wasm beside it
 //   MODULO_UNICO     the module built with its .wasm embedded
 //   USCITA           where both forms go
+//   FINESTRA         folder of the window page's sources, for the scripts
+//                    both pages share (separatore.js, lingua.js) and the
+//                    catalogues' reader (catalogo.js)
 //   TRADUZIONI       the catalogues, ambivolta_<code>.ts
-//   PAGINA           the window page's sources: lingua.js, catalogo.js
 // node finds sax (Debian's node-sax) through NODE_PATH.
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [sorgenti, assets, icona, moduloCartella, moduloUnico, uscita, traduzioni, paginaFinestra] =
-    process.argv.slice(2);
-if (!paginaFinestra) {
-  console.error('usage: node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA ' +
-      'TRADUZIONI PAGINA');
+const [sorgenti, assets, icona, moduloCartella, moduloUnico, uscita, finestra, traduzioni] = process.argv.slice(2);
+if (!traduzioni) {
+  console.error('usage: node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA FINESTRA ' +
+      'TRADUZIONI');
   process.exit(2);
 }
-const { leggiCatalogo } = require(path.join(paginaFinestra, 'catalogo.js'));
+const { leggiCatalogo } = require(path.join(finestra, 'catalogo.js'));
 
 const leggi = (f) => fs.readFileSync(f, 'utf8');
 const figure = ['resistenza', 'freccia_su', 'freccia_giu'];
@@ -44,11 +45,12 @@ const figure = ['resistenza', 'freccia_su', 'freccia_giu'];
 const origine = {
   'verifica.css': path.join(sorgenti, 'verifica.css'),
   'verifica.js': path.join(moduloCartella, 'verifica.js'),
+  'separatore.js': path.join(finestra, 'separatore.js'),
   'fogli.js': path.join(sorgenti, 'fogli.js'),
 };
 // lingua.js runs in the head, before the others.
-origine['lingua.js'] = path.join(paginaFinestra, 'lingua.js');
-const script = ['verifica.js', 'fogli.js'];
+origine['lingua.js'] = path.join(finestra, 'lingua.js');
+const script = ['verifica.js', 'separatore.js', 'fogli.js'];
 const dataUrl = (tipo, f) => 'data:' + tipo + ';base64,' + fs.readFileSync(f).toString('base64');
 const impronta = (testo) => "'sha256-" + crypto.createHash('sha256').update(testo, 'utf8').digest('base64') + "'";
 

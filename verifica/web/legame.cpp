@@ -4,9 +4,10 @@
 // that say what is wrong, each tied to the field it is about. The page's
 // JavaScript only lays them out; it reads no number and writes no text of
 // its own. Two catalogues come in, as the page's lingua.js reads them: the
-// page's language for the messages, the test's for the sheets and the key. The window's description, from which each sheet's schematic
-// is built, comes from the window page's own bindings (forma()), linked
-// into this module beside these.
+// page's language for the messages, the test's for the sheets and the key.
+// The window's description, from which each sheet's schematic is built,
+// comes from the bindings both page modules share (forma(),
+// window/web/legame_forma.h), linked into this module beside these.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -22,7 +23,7 @@
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
 #include "verifica/verifica.h"
-#include "window/web/lingua_js.h"
+#include "window/web/legame_forma.h"
 
 namespace ambivolta::verifica {
 
