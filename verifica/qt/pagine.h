@@ -36,7 +36,7 @@ void ImpostaA4(QPagedPaintDevice& dispositivo);
 void Disegna(QPainter& p, QPagedPaintDevice& dispositivo, const Documento& documento);
 
 // Writes the document to percorso; an empty text when done, else the
-// Italian message of what went wrong (nothing is then left at percorso
+// message, in the program's language, of what went wrong (nothing is then left at percorso
 // but what was there before).
 QString ScriviPdf(const Documento& documento, const QString& percorso);
 

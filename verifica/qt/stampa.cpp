@@ -1,14 +1,16 @@
 #include "verifica/qt/stampa.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "model/lingua.h"
+#include "verifica/controllo.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/qt/dialogo.h"
 #include "verifica/qt/pagine.h"
+#include "window/qt/lingua.h"
 
 namespace ambivolta::verifica {
 
@@ -32,30 +34,37 @@ bool Stampa(const Documento& documento, QPrinter& stampante) {
 bool Anteprima(const Documento& documento, QPrinter& stampante, QWidget* genitore) {
   QPrintPreviewDialog anteprima(&stampante, genitore);
   anteprima.setObjectName(QStringLiteral("anteprima"));
-  anteprima.setWindowTitle(QCoreApplication::translate("Stampa", "Anteprima di stampa"));
+  anteprima.setWindowTitle(
+      QString::fromStdString(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Anteprima di stampa"))));
   QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
                    [&documento](QPrinter* s) { Stampa(documento, *s); });
   return anteprima.exec() == QDialog::Accepted;
 }
 
-// The dialog's "Stampa…": refused as "Salva PDF…" refuses, before any
-// printer is asked for.
+// The dialog's "Stampa…": the document "Salva PDF…" writes, refused as it
+// refuses, before any printer is asked for; once printed, the message line
+// says where, with the warnings about the teacher's values under it.
 void Dialogo::StampaFogli() {
   const Esito<Richiesta> r = Leggi();
   if (!r) {
     Avvisa(QString::fromStdString(r.errore));
     return;
   }
-  const Esito<std::vector<Fila>> file = Genera(*r.valore);
+  const Esito<std::vector<Fila>> file = Genera(*r.valore, LinguaQt());
   if (!file) {
     Avvisa(QString::fromStdString(file.errore));
     return;
   }
-  const Documento documento = Scrivi(*r.valore, *file.valore, separatore_);
+  const LinguaDi lingua(LinguaVerifica());
+  const Documento documento = Scrivi(*r.valore, *file.valore, separatore_, lingua);
   QPrinter stampante(QPrinter::HighResolution);
   PreparaStampante(stampante);
-  if (Anteprima(documento, stampante, this))
-    Avvisa(QCoreApplication::translate("Stampa", "Stampato su %1.").arg(stampante.printerName()));
+  if (!Anteprima(documento, stampante, this)) return;
+  QString fatto = QString::fromStdString(Componi(
+      Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampato su %1.")), {stampante.printerName().toStdString()}));
+  for (const Avviso& a : Avvisi(*r.valore, *file.valore, LinguaQt()))
+    fatto += QLatin1Char('\n') + QString::fromStdString(a.messaggio);
+  Avvisa(fatto);
 }
 
 }  // namespace ambivolta::verifica
