@@ -138,7 +138,7 @@ function testiColSeparatore(conVirgola, conSegno) {
     const casella = a.genere === 'ingresso' || a.genere === 'risultato' || a.genere === 'multiriga';
     const campi = [
       [nome, casella ? 'value' : 'textContent', a.testo, b.testo],
-      [nome, 'title', a.titolo, b.titolo],
+      ['suggerimento-' + nome, 'textContent', a.suggerimento, b.suggerimento],
       ['descrizione-' + nome, 'textContent', a.descrizione, b.descrizione],
     ];
     for (const [id, campo, virgola, segno] of campi) {
@@ -162,7 +162,7 @@ function testiColSeparatore(conVirgola, conSegno) {
 }
 
 // Every text of the window a person sees or hears, as [id, field, text]
-// rows, field one of value, textContent, title, aria-label, content (the
+// rows, field one of value, textContent, aria-label, content (the
 // page's meta description): what the window's HTML holds, read the same
 // way the opening writes it.
 function testiFinestra(f) {
@@ -177,7 +177,7 @@ function testiFinestra(f) {
     // it, the rest of its name: the field "caption" is the caption alone.
     else if (pulsante && nominatoDalContenuto(c)) righe.push([c.nome, 'caption', s.testo]);
     else if (c.genere !== 'pannello' && c.genere !== 'disco') righe.push([c.nome, 'textContent', s.testo]);
-    if (c.genere === 'ingresso' || c.genere === 'risultato') righe.push([c.nome, 'title', s.titolo]);
+    if (c.genere === 'ingresso' || c.genere === 'risultato') righe.push(['suggerimento-' + c.nome, 'textContent', s.suggerimento]);
     if (s.descrizione) righe.push(['descrizione-' + c.nome, 'textContent', s.descrizione]);
     if (c.genere === 'etichetta' || !c.nomeAccessibile) continue;
     if (!nominatoDalContenuto(c)) righe.push([c.nome, 'aria-label', c.nomeAccessibile]);
@@ -261,7 +261,7 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   const apertura = leggi(path.join(sorgenti, 'apertura.js'));
   const figure = ['resistenza.png', 'freccia_su.png', 'freccia_giu.png'];
   const script = { 'ambivolta.js': path.join(modulo, 'ambivolta.js'), 'pagina.js': path.join(sorgenti, 'pagina.js'),
-    'lingua.js': path.join(sorgenti, 'lingua.js') };
+    'lingua.js': path.join(sorgenti, 'lingua.js'), 'suggerimento.js': path.join(sorgenti, 'suggerimento.js') };
   const conApertura = sostituisci(modello, '<script src="apertura.js"></script>', '<script>\n' + inline(apertura) + '</script>');
   const fondo = '#' + forma.fondo.toString(16).padStart(6, '0');
 
@@ -323,6 +323,8 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', path.join(icone, 'ambivolta.svg')) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">', '<style>\n' + stile + '</style>');
+  unico = sostituisci(unico, '<script src="suggerimento.js"></script>',
+    '<script>\n' + inline(leggi(script['suggerimento.js'])) + '</script>');
   unico = sostituisci(unico, '<script src="pagina.js"></script>', '<script>\n' + inline(leggi(script['pagina.js'])) + '</script>');
   // The module as text that pagina.js runs after the first paint: gzip in
   // base64, less than half its size, so that the browser has less of the
