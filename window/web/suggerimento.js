@@ -228,7 +228,9 @@
         nascondi();
       }
     }, true);
-    const rilascia = () => setTimeout(() => { premuto = null; }, 0);
+    // The press ends with its click (the focus a tap on a touch area gives
+    // comes in the click, pagina.js, and shows it all the same).
+    const rilascia = () => { premuto = null; };
     document.addEventListener('click', rilascia, true);
     document.addEventListener('pointercancel', rilascia, true);
     // The mouse's own emulation of a tap on the tooltip moves no focus
