@@ -10,7 +10,8 @@ Run by desktop.sh inside its X server, window manager and D-Bus session:
 
 Value texts are expected with the decimal separator of LC_ALL: the comma
 under an Italian locale, else the point. AMBIVOLTA_FOTO_SUGGERIMENTO, when
-set, names a screenshot taken while a tooltip is open.
+set, names a screenshot taken while the mouse's tooltip is open; beside it,
+with "-tab" before ".png", one while Tab's is.
 
 Every wait polls with a deadline; nothing here measures speed.
 """
@@ -299,6 +300,9 @@ def tab_mostra(pid, finestra, radice, c):
         if acc.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON) and acc.name != TX:
             if si_toccano(suggerimento, riquadro(acc)):
                 raise Fallito(f"R3's tooltip at {suggerimento} covers {altro!r}")
+    foto = os.environ.get("AMBIVOLTA_FOTO_SUGGERIMENTO")
+    if foto:
+        comando("import", "-window", "root", foto.replace(".png", "-tab.png"))
     passo(f"Tab to R3: its tooltip at {suggerimento}, reading {descrizione.splitlines()[0]!r}")
     scrivi("8")
     uguale("R3 typed under its tooltip", "8", lambda: testo(c["R3"]))
