@@ -26,6 +26,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const vm = require('vm');
 const zlib = require('zlib');
 const { stato, costruisci, nominatoDalContenuto } = require('./costruisci');
 const { leggiCatalogo } = require('./catalogo');
@@ -50,6 +51,19 @@ function sostituisci(testo, cerca, con) {
 // into text faster before its first paint.
 const inline = (js) => js.replace(/<\/script/gi, '<\\/script').replace(/<!--/g, '<\\u0021--')
   .replace(/[^\x00-\x7f]/g, (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+
+// A script written into the page without its comment lines (the lines that
+// hold a // comment alone): the browser would read them before its first
+// paint for nothing, and they are a third of the page's own scripts. The
+// folder's script files keep theirs. Such a line could be text only inside
+// a template literal, which no script of the page has: the packing stops
+// if one does, and if what is left is not a script.
+function senzaCommenti(js, nome) {
+  if (js.includes('`')) throw new Error(nome + ' holds a template literal: its comment lines are not dropped');
+  const corto = js.split('\n').filter((riga) => !/^\s*\/\//.test(riga)).join('\n');
+  new vm.Script(corto, { filename: nome });
+  return corto;
+}
 
 // The page with every character past ASCII outside its scripts and styles
 // written as a character reference, the same text to the browser. Scripts
@@ -262,7 +276,8 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   const figure = ['resistenza.png', 'freccia_su.png', 'freccia_giu.png'];
   const script = { 'ambivolta.js': path.join(modulo, 'ambivolta.js'), 'pagina.js': path.join(sorgenti, 'pagina.js'),
     'lingua.js': path.join(sorgenti, 'lingua.js'), 'suggerimento.js': path.join(sorgenti, 'suggerimento.js') };
-  const conApertura = sostituisci(modello, '<script src="apertura.js"></script>', '<script>\n' + inline(apertura) + '</script>');
+  const conApertura = sostituisci(modello, '<script src="apertura.js"></script>',
+    '<script>\n' + inline(senzaCommenti(apertura, 'apertura.js')) + '</script>');
   const fondo = '#' + forma.fondo.toString(16).padStart(6, '0');
 
   // The folder.
@@ -319,13 +334,13 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   // The single file.
   let stile = css;
   for (const fig of figure) stile = sostituisci(stile, 'url(' + fig + ')', 'url(' + dataUrl('image/png', path.join(assets, fig)) + ')');
-  let unico = sostituisci(cartella, '<script src="lingua.js"></script>', '<script>\n' + inline(leggi(script['lingua.js'])) + '</script>');
+  const inlineScript = (nome) => '<script>\n' + inline(senzaCommenti(leggi(script[nome]), nome)) + '</script>';
+  let unico = sostituisci(cartella, '<script src="lingua.js"></script>', inlineScript('lingua.js'));
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', path.join(icone, 'ambivolta.svg')) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">', '<style>\n' + stile + '</style>');
-  unico = sostituisci(unico, '<script src="suggerimento.js"></script>',
-    '<script>\n' + inline(leggi(script['suggerimento.js'])) + '</script>');
-  unico = sostituisci(unico, '<script src="pagina.js"></script>', '<script>\n' + inline(leggi(script['pagina.js'])) + '</script>');
+  unico = sostituisci(unico, '<script src="suggerimento.js"></script>', inlineScript('suggerimento.js'));
+  unico = sostituisci(unico, '<script src="pagina.js"></script>', inlineScript('pagina.js'));
   // The module as text that pagina.js runs after the first paint: gzip in
   // base64, less than half its size, so that the browser has less of the
   // file to read before it can paint.
