@@ -306,12 +306,13 @@ def tab_mostra(pid, finestra, radice, c):
     passo(f"Tab to R3: its tooltip at {suggerimento}, reading {descrizione.splitlines()[0]!r}")
     scrivi("8")
     uguale("R3 typed under its tooltip", "8", lambda: testo(c["R3"]))
+    # The value as typed is what the circuit uses, and what the tooltip says.
+    nuova = attendi("R3's description as typed",
+                    lambda: c["R3"].description if c["R3"].description.endswith(": 8") else None)
+    attendi("R3's tooltip following the typed value", lambda: suggerimento_atspi(app, nuova), 5)
     tasti("Return")
-    nuova = attendi("R3's description after Enter",
-                    lambda: c["R3"].description if c["R3"].description != descrizione else None)
-    if not nuova.endswith(": 8"):
-        raise Fallito(f"R3's description after Enter: {nuova!r}")
-    attendi("R3's tooltip renewed after Enter", lambda: suggerimento_atspi(app, nuova), 5)
+    uguale("E3 after Enter", valore("66.76"), lambda: testo(c["E3"]))
+    attendi("R3's tooltip after Enter", lambda: suggerimento_atspi(app, c["R3"].description), 5)
     passo("typed 8 and Enter under it: the tooltip follows")
     tasti("Escape")
     attendi("R3's tooltip closed after Escape", lambda: suggerimento_x(pid, finestra) is None, 5)

@@ -149,14 +149,17 @@ test('Tab and Shift+Tab show it at once, typing goes on under it, Escape hides i
     await b.premi('Tab');
     assert.equal(await b.fuoco(), 'TxE1');
     assert.deepEqual(await mostrati(b), ['TxE1'], 'after Tab');
-    // Typing into the box, with the tooltip shown; Enter solves, and the
-    // tooltip follows the new value.
+    // Typing into the box, with the tooltip shown: it follows the value
+    // as typed, which the circuit uses; the results' wait for Enter.
+    const i3 = await b.valuta(() => document.getElementById('suggerimento-TxI3').textContent);
     await b.digita('5');
     assert.equal(await b.valore('TxE1'), '5');
-    assert.deepEqual(await mostrati(b), ['TxE1'], 'after a digit');
-    await b.premi('Enter');
     const [v] = await b.valuta(visti);
-    assert.equal(v.testo, 'E1: forza elettromotrice del generatore 1\nValore non arrotondato: 5');
+    assert.deepEqual([v.casella, v.testo], ['TxE1', 'E1: forza elettromotrice del generatore 1\nValore non arrotondato: 5']);
+    assert.equal(await b.valuta(() => document.getElementById('suggerimento-TxI3').textContent), i3);
+    await b.premi('Enter');
+    assert.deepEqual(await mostrati(b), ['TxE1'], 'after Enter');
+    assert.notEqual(await b.valuta(() => document.getElementById('suggerimento-TxI3').textContent), i3);
     // Escape: hidden, the focus and the box as they were; typing goes on.
     await b.premi('Escape');
     assert.deepEqual(await mostrati(b), [], 'after Escape');
@@ -188,8 +191,8 @@ test('Tab and Shift+Tab show it at once, typing goes on under it, Escape hides i
     // After a step, a display box's tooltip has the new values.
     await b.clic('BtR3p');
     await b.metti('Picture8');
-    const [i3] = await b.valuta(visti);
-    assert.match(i3.testo, /\(Re \+ R3\) = .* \+ 20,1\) = /);
+    const [dopo] = await b.valuta(visti);
+    assert.match(dopo.testo, /\(Re \+ R3\) = .* \+ 20,1\) = /);
     assert.deepEqual(await b.errori(), []);
   } finally {
     await b.chiudi();

@@ -1,8 +1,8 @@
 // The window's tooltips for a person who moves with the keyboard: Tab and
 // Shift+Tab through every stop of Form1 show the tooltip of a box (of a
 // display box for its panel) at once, where the mouse's would be, clear of
-// every step button and of the box; typing goes on under it and Enter
-// renews it; Escape hides it and does nothing else; a click that gives the
+// every step button and of the box; typing goes on under it, which it
+// follows; Escape hides it and does nothing else; a click that gives the
 // focus shows none.
 
 #include <QApplication>
@@ -98,13 +98,19 @@ void TestSuggerimentoFuoco::scriveSotto() {
   QLineEdit* e1 = b.Casella(ambivolta::Casella::TxE1);
   QCOMPARE(QApplication::focusWidget(), e1);
   QVERIFY(Mostrato());
+  const QString i3 = b.Casella(ambivolta::Casella::TxI3)->toolTip();
   Collaudo::Batti(e1, "5");
   QCOMPARE(e1->text(), QStringLiteral("5"));
-  QVERIFY(Mostrato());
-  Premi(Qt::Key_Return);
+  // It follows the value as typed, which the circuit uses; the results'
+  // tooltips wait for Enter.
   QVERIFY(Mostrato());
   QVERIFY2(Suggerimento()->text().endsWith(QStringLiteral(": 5")), qPrintable(Suggerimento()->text()));
   QCOMPARE(Suggerimento()->text(), e1->toolTip());
+  QCOMPARE(b.Casella(ambivolta::Casella::TxI3)->toolTip(), i3);
+  Premi(Qt::Key_Return);
+  QVERIFY(Mostrato());
+  QCOMPARE(Suggerimento()->text(), e1->toolTip());
+  QVERIFY(b.Casella(ambivolta::Casella::TxI3)->toolTip() != i3);
   Premi(Qt::Key_Escape);
   QVERIFY(!Mostrato());
   QCOMPARE(QApplication::focusWidget(), e1);
