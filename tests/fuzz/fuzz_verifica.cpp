@@ -24,10 +24,12 @@
 // Checked: each ends in a document or in messages, never both, never
 // neither, no message empty; a variant's message names it; the three agree
 // wherever they are given the same input, to the last character of the
-// document; and in every document each number of the key is the model's
-// for the variant's values: its five values as read, and the seven results
-// as the window's Calcola writes them (E3, I1, I2, I3 as its boxes show
-// them, Ie, Ve, Re as value texts of its solution).
+// document; in every document each number of the key is the model's for
+// the variant's values: its five values as read, and the seven results as
+// the window's Calcola writes them (E3, I1, I2, I3 as its boxes show them,
+// Ie, Ve, Re as value texts of its solution); and the warnings are about
+// the teacher's variants alone, each naming its own. All in Italian: the
+// catalogues' languages need the toolkit, which no fuzz target links.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -77,6 +79,7 @@ struct Esito1 {
   std::vector<std::string> messaggi;
   std::optional<Documento> documento;
   std::vector<Fila> file;
+  Richiesta richiesta;  // as read, when there is a document
 };
 
 // A document as one text, field after field, to compare two of them.
@@ -124,6 +127,7 @@ void Documenta(Esito1& e, const Richiesta& r, const Digitato& in) {
   }
   e.file = std::move(prova.valore->file);
   e.documento = std::move(prova.valore->documento);
+  e.richiesta = r;
 }
 
 // The page: verifica/web/legame.cpp.
@@ -313,6 +317,35 @@ void Chiave1(const Digitato& in, const Esito1& e) {
                                   : "Contro la freccia: " + contro + ".";
     if (k.versi != versi) Fallisci(chi + ": " + Citato(k.versi) + ", the model's " + Citato(versi));
   }
+  // The warnings: of the teacher's variants alone, in their order, each
+  // naming its variant; one where its currents against their arrows are
+  // not those of a drawn variant of the same test, one where an answer
+  // lies outside the drawn ones' range.
+  const Esito<std::vector<Fila>> estratta = Estrai(e.richiesta.seme, 1, e.richiesta.controcorrente);
+  const std::string contro = Controcorrenti(estratta.valore->front().soluzione);
+  std::string attesi;
+  for (const Fila& f : e.file)
+    if (f.dellInsegnante) {
+      if (Controcorrenti(f.soluzione) != contro) attesi.push_back(f.lettera);
+      if (!RisposteNeiLimiti(f.soluzione)) attesi.push_back(f.lettera);
+    }
+  std::string dati;
+  std::string prima;
+  int stessa = 0;
+  for (const Avviso& a : Avvisi(e.richiesta, e.file)) {
+    dati.push_back(a.lettera);
+    const std::size_t i = static_cast<std::size_t>(a.lettera - 'A');
+    if (a.lettera < 'A' || i >= e.file.size() || !e.file[i].dellInsegnante)
+      Fallisci("a warning about a drawn variant: " + Citato(a.messaggio));
+    if (a.messaggio.rfind(NomeFila(a.lettera) + ": ", 0) != 0)
+      Fallisci("the warning " + Citato(a.messaggio) + " does not begin with its variant");
+    const std::string riga(1, a.lettera);
+    stessa = riga == prima ? stessa + 1 : 1;
+    if (riga < prima || stessa > 2) Fallisci("warnings out of order or more than two for " + riga);
+    prima = riga;
+  }
+  if (dati != attesi)
+    Fallisci("warnings for the variants " + Citato(dati) + ", the model's " + Citato(attesi));
 }
 
 }  // namespace
