@@ -60,8 +60,9 @@ void Dialogo::StampaFogli() {
   QPrinter stampante(QPrinter::HighResolution);
   PreparaStampante(stampante);
   if (!Anteprima(documento, stampante, this)) return;
-  QString fatto = QString::fromStdString(Componi(
-      Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampato su %1.")), {stampante.printerName().toStdString()}));
+  QString fatto =
+      QString::fromStdString(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampato su %1.")),
+                                     {stampante.printerName().toStdString()}));
   for (const Avviso& a : Avvisi(*r.valore, *file.valore, LinguaQt()))
     fatto += QLatin1Char('\n') + QString::fromStdString(a.messaggio);
   Avvisa(fatto);
