@@ -97,9 +97,9 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
                     T(DA_TRADURRE("Verifica", "Scrive i fogli e le soluzioni in un file PDF")));
   salva_->setDefault(true);
   const QString stampa = T(DA_TRADURRE("Verifica", "Stampa\u2026"));
-  stampa_ = Nominato(
-      new QPushButton(stampa, this), "stampa", stampa,
-      T(DA_TRADURRE("Verifica", "Mostra i fogli e le soluzioni come saranno stampati, poi li stampa")));
+  stampa_ = Nominato(new QPushButton(stampa, this), "stampa", stampa,
+                     T(DA_TRADURRE("Verifica", "Mostra i fogli e le soluzioni come saranno "
+                                               "stampati, poi li stampa")));
 
   auto* moduli = new QFormLayout;
   auto* riga = new QHBoxLayout;
