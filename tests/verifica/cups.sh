@@ -38,6 +38,7 @@ StateDir $dir/stato
 ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
+Printcap $dir/stato/printcap
 FINE
 cat >"$dir/etc/cupsd.conf" <<FINE
 Listen $dir/cups.sock
