@@ -36,6 +36,8 @@ TEST_PACKAGES=(
   libbenchmark-dev ngspice locales
   # the test maker's PDF read back: pdftotext, pdftoppm, pdffonts, pdfinfo
   poppler-utils
+  # the test maker's Moodle XML checked for well-formedness: xmllint
+  libxml2-utils
   xvfb xauth xdotool x11-utils imagemagick
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang

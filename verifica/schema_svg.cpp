@@ -131,13 +131,7 @@ std::string_view NomeGenere(forma::Genere g) {
 
 }  // namespace
 
-std::string SchemaSvg(const std::array<std::string, 9>& caselle, const Lingua& lingua) {
-  const int larghezza = forma::Pixel(forma::kLarghezzaForm);
-  const int altezza = forma::Pixel(forma::kAltezzaForm);
-  Svg d;
-  d.s.reserve(12000);
-
-  // The accessible name: the description, then the five given values.
+std::string NomeSchema(const std::array<std::string, 9>& caselle, const Lingua& lingua) {
   std::string nome = forma::Tradotto(forma::kDescrizioneForm, lingua);
   nome.append(":");
   for (std::size_t i = 0, n = 0; i < kOrdineAggiornamento.size(); ++i) {
@@ -145,6 +139,16 @@ std::string SchemaSvg(const std::array<std::string, 9>& caselle, const Lingua& l
     nome.append(n++ == 0 ? " " : ", ").append(Simbolo(kOrdineAggiornamento[i]));
     nome.append(" ").append(caselle[i]);
   }
+  return nome;
+}
+
+std::string SchemaSvg(const std::array<std::string, 9>& caselle, const Lingua& lingua) {
+  const int larghezza = forma::Pixel(forma::kLarghezzaForm);
+  const int altezza = forma::Pixel(forma::kAltezzaForm);
+  Svg d;
+  d.s.reserve(12000);
+
+  const std::string nome = NomeSchema(caselle, lingua);
 
   d.s.append("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"schema\" role=\"img\"");
   d.Testo("aria-label", nome);

@@ -34,6 +34,12 @@ namespace ambivolta::verifica {
 std::string SchemaSvg(const std::array<std::string, 9>& caselle,
                       const Lingua& lingua = Italiano());
 
+// The schematic's accessible name: the window's description, then the
+// five values the input boxes show: "Due generatori reali in parallelo su
+// un carico: E1 24, E2 12, R1 2, R2 4,5, R3 10".
+std::string NomeSchema(const std::array<std::string, 9>& caselle,
+                       const Lingua& lingua = Italiano());
+
 // A variant's schematic as its sheet shows it: the five values as value
 // texts with the separator in the input boxes, the four display boxes empty.
 std::string SchemaSvg(const Valori& valori, std::string_view separatore,

@@ -19,7 +19,10 @@
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
+#include "verifica/moodle.h"
+#include "verifica/qt/esporta.h"
 #include "verifica/qt/pagine.h"
+#include "verifica/uscita.h"
 
 namespace ambivolta::verifica {
 
@@ -80,6 +83,11 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
                     QStringLiteral("Salva PDF\u2026"),
                     QStringLiteral("Scrive i fogli e le soluzioni in un file PDF"));
   salva_->setDefault(true);
+  esporta_ = Nominato(
+      new QPushButton(QString::fromUtf8(DA_TRADURRE("Moodle", "Esporta per Moodle\u2026")), this),
+      "esporta", QString::fromUtf8(DA_TRADURRE("Moodle", "Esporta per Moodle\u2026")),
+      QString::fromUtf8(DA_TRADURRE(
+          "Moodle", "Scrive la verifica in un file Moodle XML: una domanda Cloze per fila")));
 
   auto* moduli = new QFormLayout;
   auto* riga = new QHBoxLayout;
@@ -98,7 +106,11 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   tutto->addWidget(valori_, 1);
   tutto->addWidget(ripristina_, 0, Qt::AlignLeft);
   tutto->addWidget(messaggio_);
-  tutto->addWidget(salva_, 0, Qt::AlignRight);
+  auto* azioni = new QHBoxLayout;
+  azioni->addStretch(1);
+  azioni->addWidget(esporta_);
+  azioni->addWidget(salva_);
+  tutto->addLayout(azioni);
   resize(560, 560);
 
   connect(file_, &QSpinBox::valueChanged, this, &Dialogo::AggiornaTabella);
@@ -114,6 +126,7 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   connect(valori_, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* cella) { Cambiata(cella->row()); });
   connect(salva_, &QPushButton::clicked, this, &Dialogo::SalvaPdf);
+  connect(esporta_, &QPushButton::clicked, this, &Dialogo::EsportaMoodle);
   AggiornaTabella();
 }
 
@@ -194,18 +207,26 @@ Esito<Richiesta> Dialogo::Leggi() const {
   return R::Bene(std::move(r));
 }
 
-bool Dialogo::Salva(const QString& percorso) {
-  const Esito<Richiesta> r = Leggi();
+// The request and its variants, or false with the refusal in the message
+// line.
+bool Dialogo::Prepara(Richiesta& richiesta, std::vector<Fila>& file) {
+  Esito<Richiesta> r = Leggi();
   if (!r) {
     Avvisa(Q(r.errore));
     return false;
   }
-  const Esito<std::vector<Fila>> file = Genera(*r.valore);
-  if (!file) {
-    Avvisa(Q(file.errore));
+  Esito<std::vector<Fila>> f = Genera(*r.valore);
+  if (!f) {
+    Avvisa(Q(f.errore));
     return false;
   }
-  const QString errore = ScriviPdf(Scrivi(*r.valore, *file.valore, separatore_), percorso);
+  richiesta = std::move(*r.valore);
+  file = std::move(*f.valore);
+  return true;
+}
+
+// The message line after a file was written, or was not.
+bool Dialogo::Salvato(const QString& errore, const QString& percorso) {
   if (!errore.isEmpty()) {
     Avvisa(errore);
     return false;
@@ -214,23 +235,40 @@ bool Dialogo::Salva(const QString& percorso) {
   return true;
 }
 
+bool Dialogo::Salva(const QString& percorso) {
+  Richiesta r;
+  std::vector<Fila> file;
+  return Prepara(r, file) && Salvato(ScriviPdf(Scrivi(r, file, separatore_), percorso), percorso);
+}
+
 void Dialogo::SalvaPdf() {
   // Refused before a file is asked for.
-  const Esito<Richiesta> r = Leggi();
-  if (!r) {
-    Avvisa(Q(r.errore));
-    return;
-  }
-  const Esito<std::vector<Fila>> file = Genera(*r.valore);
-  if (!file) {
-    Avvisa(Q(file.errore));
-    return;
-  }
+  Richiesta r;
+  std::vector<Fila> file;
+  if (!Prepara(r, file)) return;
   const QString proposto =
       QDir::home().filePath(QStringLiteral("verifica-%1.pdf").arg(seme_->text().trimmed()));
   const QString percorso = QFileDialog::getSaveFileName(this, QStringLiteral("Salva PDF"), proposto,
                                                         QStringLiteral("PDF (*.pdf)"));
   if (!percorso.isEmpty()) Salva(percorso);
+}
+
+bool Dialogo::Esporta(const QString& percorso) {
+  Richiesta r;
+  std::vector<Fila> file;
+  return Prepara(r, file) && Salvato(ScriviXml(ScriviMoodle(r, file), percorso), percorso);
+}
+
+void Dialogo::EsportaMoodle() {
+  // Refused before a file is asked for, as "Salva PDF…".
+  Richiesta r;
+  std::vector<Fila> file;
+  if (!Prepara(r, file)) return;
+  const QString proposto = QDir::home().filePath(Q(NomeProposto(r, Formato::Moodle)));
+  const QString percorso = QFileDialog::getSaveFileName(
+      this, QString::fromUtf8(DA_TRADURRE("Moodle", "Esporta per Moodle")), proposto,
+      QString::fromUtf8(DA_TRADURRE("Moodle", "Moodle XML (*.xml)")));
+  if (!percorso.isEmpty()) Esporta(percorso);
 }
 
 }  // namespace ambivolta::verifica

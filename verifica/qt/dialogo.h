@@ -5,12 +5,14 @@
 // variants (Genera) into the table, whose cells the teacher may overwrite;
 // "Salva PDF…" reads every control into a Richiesta, writes the sheets and
 // the key (Scrivi) with the locale's decimal separator and lays them out in
-// the PDF (ScriviPdf). Any refusal is shown in the message line and nothing
+// the PDF (ScriviPdf); "Esporta per Moodle…" writes the same test as
+// Moodle XML (ScriviMoodle, ScriviXml). Any refusal is shown in the message line and nothing
 // is written.
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include <QDialog>
 #include <QString>
@@ -39,12 +41,18 @@ class Dialogo : public QDialog {
   // true when written.
   bool Salva(const QString& percorso);
 
+  // Writes the test as Moodle XML to percorso, as Salva writes the PDF.
+  bool Esporta(const QString& percorso);
+
   // The message line's text.
   QString Messaggio() const;
 
  private:
   void AggiornaTabella();
+  bool Prepara(Richiesta& richiesta, std::vector<Fila>& file);
+  bool Salvato(const QString& errore, const QString& percorso);
   void SalvaPdf();
+  void EsportaMoodle();
   void Cambiata(int riga);
   void Avvisa(const QString& testo);
 
@@ -58,6 +66,7 @@ class Dialogo : public QDialog {
   QPushButton* ripristina_;
   QLabel* messaggio_;
   QPushButton* salva_;
+  QPushButton* esporta_;
   std::string separatore_;
   // The teacher's own texts of a variant's five cells, by its row; kept
   // when the count, the seed or the option changes.
