@@ -2,8 +2,9 @@
 // teacher's choices as texts (scelte); the module's prepara() reads them in
 // C++, draws the variants and writes the sheets and the key, or says what
 // is wrong; this script lays the result out as A4 pages, each sheet's
-// schematic drawn as vectors from the window's description (the module's
-// forma()), and writes the choices back into the address. Every text that
+// schematic the core's SVG, and writes the choices back into the address.
+// "Scarica per Moodle" saves the core's Moodle XML file (the module's
+// moodle()) as a download made in the page. Every text that
 // reaches the page, from the address, the form or the module, goes in as
 // text (textContent, value), never as markup. Nothing here reads a number.
 /* global AmbivoltaVerificaModulo */
@@ -103,123 +104,11 @@
     return el;
   }
 
-  const SVG = 'http://www.w3.org/2000/svg';
-  const colore = (n) => '#' + n.toString(16).padStart(6, '0');
-  // What a sheet of paper shows of the window: no step buttons, no Bt and
-  // no Tx, which it cannot press or open.
-  const SOLO_FINESTRA = ['passo', 'tasto', 'multiriga'];
-
-  function disegno(tag, attributi) {
-    const el = document.createElementNS(SVG, tag);
-    for (const [k, v] of Object.entries(attributi)) el.setAttribute(k, v);
-    return el;
-  }
-
-  // A described font as SVG attributes: its face and the faces that stand
-  // for it, its size in pixels of 96 dots per inch.
-  function carattere(c) {
-    return {
-      'font-family': c.famiglia + ', "Liberation Sans", Arimo, Helvetica, sans-serif',
-      'font-size': (c.punti * 96) / 72,
-      'font-weight': c.grassetto ? 'bold' : 'normal',
-    };
-  }
-
-  // A control's filled rectangle, in its parent's coordinates.
-  const campo = (r, fondo) => disegno('rect', { x: r.x, y: r.y, width: r.larghezza, height: r.altezza, fill: fondo });
-
-  function scritta(testo, attributi) {
-    const t = disegno('text', attributi);
-    t.setAttributeNS('http://www.w3.org/XML/1998/namespace', 'xml:space', 'preserve');
-    t.textContent = testo;
-    return t;
-  }
-
-  // The window's schematic drawn from its description as vectors, as the
-  // window lays it out, in its pixels at 96 dots per inch, scaled to the
-  // 180 mm between the margins: the form's background, the wires, then back
-  // to front each panel with its picture (unscaled at its client area's
-  // corner, cut at its edge), its flat border, and inside it the disc, the
-  // label and the value box showing its text from caselle.
-  //   figure: picture name -> { url, larghezza, altezza }
-  function schema(forma, figure, caselle) {
-    const s = disegno('svg', {
-      class: 'schema', role: 'img', viewBox: '0 0 ' + forma.larghezza + ' ' + forma.altezza,
-      width: '180mm', height: ((180 * forma.altezza) / forma.larghezza).toFixed(3) + 'mm',
-    });
-    s.setAttribute('aria-label', forma.descrizione + ': ' +
-        INGRESSI.map((n) => n.slice(2) + ' ' + caselle[n]).join(', '));
-    const c = forma.colori;
-    s.appendChild(disegno('rect', { width: forma.larghezza, height: forma.altezza, fill: colore(forma.fondo) }));
-    for (const f of forma.fili) {
-      s.appendChild(disegno('line', {
-        x1: f.x1, y1: f.y1, x2: f.x2, y2: f.y2, stroke: colore(c.testo), 'stroke-width': forma.spessoreFilo,
-        'stroke-linecap': 'round',
-      }));
-    }
-    // Each panel's client area, where its children stand, cut at its edge.
-    const dentro = new Map([[forma.nome, s]]);
-    for (const k of forma.controlli) {
-      if (SOLO_FINESTRA.includes(k.genere)) continue;
-      const r = k.px;
-      const qui = dentro.get(k.genitore);
-      if (k.genere === 'pannello') {
-        const bordo = k.bordo === 'piatto' ? 1 : 0;
-        qui.appendChild(campo(r, colore(k.fondo)));
-        const cliente = disegno('svg', {
-          x: r.x + bordo, y: r.y + bordo, width: r.larghezza - 2 * bordo, height: r.altezza - 2 * bordo,
-        });
-        const figura = figure[k.figura];
-        if (figura) {
-          cliente.appendChild(disegno('image', {
-            href: figura.url, width: figura.larghezza, height: figura.altezza, 'image-rendering': 'pixelated',
-          }));
-        }
-        qui.appendChild(cliente);
-        if (bordo) {
-          qui.appendChild(disegno('rect', {
-            x: r.x + 0.5, y: r.y + 0.5, width: r.larghezza - 1, height: r.altezza - 1, fill: 'none',
-            stroke: colore(c.bordo), 'stroke-width': 1,
-          }));
-        }
-        dentro.set(k.nome, cliente);
-      } else if (k.genere === 'disco') {
-        qui.appendChild(disegno('circle', {
-          cx: r.x + r.larghezza / 2, cy: r.y + r.altezza / 2, r: r.larghezza / 2 - 1, fill: colore(k.fondo),
-          stroke: colore(c.testo), 'stroke-width': 2,
-        }));
-      } else if (k.genere === 'etichetta') {
-        if (k.fondo !== null) qui.appendChild(campo(r, colore(k.fondo)));
-        qui.appendChild(scritta(k.testo, {
-          x: r.x, y: r.y, 'dominant-baseline': 'text-before-edge', fill: colore(c.testo), ...carattere(k.carattere),
-        }));
-      } else if (k.genere === 'ingresso' || k.genere === 'risultato') {
-        qui.appendChild(disegno('rect', {
-          x: r.x + 0.5, y: r.y + 0.5, width: r.larghezza - 1, height: r.altezza - 1,
-          fill: colore(k.fondo !== null ? k.fondo : c.fondoCasella), stroke: colore(c.bordo), 'stroke-width': 1,
-        }));
-        // Inside the border, the box's margin of two pixels.
-        const t = scritta(caselle[k.nome], {
-          x: r.x + 3, y: r.y + r.altezza / 2, 'dominant-baseline': 'central',
-          fill: colore(k.genere === 'risultato' ? c.testoDisabilitato : c.testo), ...carattere(k.carattere),
-        });
-        t.dataset.casella = k.nome;
-        t.dataset.genere = k.genere;
-        qui.appendChild(t);
-      }
-    }
-    return s;
-  }
-
-  // The pictures of the schematic, as the page names them: where each is
-  // (a file beside the page, or inside it), and its size in pixels.
-  function figureDellaPagina() {
-    const figure = {};
-    for (const el of document.querySelectorAll('#figure [data-figura]')) {
-      figure[el.dataset.figura] = { url: el.dataset.url, larghezza: Number(el.dataset.larghezza),
-        altezza: Number(el.dataset.altezza) };
-    }
-    return figure;
+  // A sheet's schematic: the core's SVG document, parsed as XML and put in
+  // as it stands, the same drawing as the Moodle file's picture.
+  function schema(svg) {
+    const documento = new DOMParser().parseFromString(svg, 'image/svg+xml');
+    return document.importNode(documento.documentElement, true);
   }
 
   function righe(contenitore, testi, classe) {
@@ -239,13 +128,13 @@
     return { s, corpo };
   }
 
-  function foglio(forma, figure, f, numero) {
+  function foglio(f, numero) {
     const { s, corpo } = pagina('foglio', f.fila, f.piede, numero);
     const testata = elemento('div', 'testata');
     testata.append(elemento('h2', 'titolo-verifica', f.titolo), elemento('p', 'fila', f.fila));
     const intestazione = elemento('div', 'intestazione');
     righe(intestazione, f.intestazione);
-    corpo.append(testata, intestazione, schema(forma, figure, f.caselle), elemento('p', 'consegna', f.consegna));
+    corpo.append(testata, intestazione, schema(f.schema), elemento('p', 'consegna', f.consegna));
     const domande = elemento('div', 'domande');
     righe(domande, f.domande);
     corpo.appendChild(domande);
@@ -285,7 +174,6 @@
   function avvia(modulo) {
     const separatore = separatoreDecimale();
     const forma = modulo.forma(separatore);
-    const figure = figureDellaPagina();
     const predefinito = modulo.titoloPredefinito;
     const $ = (id) => document.getElementById(id);
     const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo') };
@@ -372,10 +260,11 @@
       fogli.replaceChildren();
       if (esito.documento) {
         const d = esito.documento;
-        fogli.append(...d.fogli.map((f, i) => foglio(forma, figure, f, i + 1)));
+        fogli.append(...d.fogli.map((f, i) => foglio(f, i + 1)));
         chiave(d.chiave, d.fogli.length + 1, fogli);
       }
       $('stampa').disabled = !esito.documento;
+      $('moodle').disabled = !esito.documento;
       document.title = esito.documento ? scelte.titolo || predefinito : 'Prepara una verifica';
       nellIndirizzo(scelte, predefinito);
       return esito;
@@ -398,6 +287,25 @@
       aggiorna();
     });
     $('stampa').addEventListener('click', () => window.print());
+    // The test for Moodle, written by the core and saved by the browser:
+    // the bytes become a file in the page itself, no request made.
+    $('moodle').addEventListener('click', () => {
+      const esito = modulo.moodle(richiesta(scelte));
+      if (!esito.xml) {
+        segnala(esito.errori);
+        return;
+      }
+      const url = URL.createObjectURL(new Blob([esito.xml], { type: 'application/xml' }));
+      const a = elemento('a');
+      a.href = url;
+      a.download = esito.nome;
+      a.hidden = true;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      // Kept a while: a browser may start the download after the click.
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+    });
     $('scelte').addEventListener('submit', (e) => e.preventDefault());
 
     aggiorna();

@@ -7,11 +7,9 @@
 // Each form carries a content security policy that lets only its own
 // scripts run (the inline ones by their hashes), so that no text in a
 // shared address could start a script even if it were read as markup.
-// The page names the schematic's pictures, with their sizes, in its
-// element #figure: the files beside it, or the pictures inside it.
-// node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA
+// The schematic's pictures come inside each sheet's SVG, from the module.
+// node impacchetta.js SORGENTI ICONA MODULO_CARTELLA MODULO_UNICO USCITA
 //   SORGENTI         folder of verifica.html, verifica.css and fogli.js
-//   ASSETS           folder of the pictures (resistenza.png ...)
 //   ICONA            the program's icon, SVG
 //   MODULO_CARTELLA  the module built with its .wasm beside it
 //   MODULO_UNICO     the module built with its .wasm embedded
@@ -21,14 +19,13 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [sorgenti, assets, icona, moduloCartella, moduloUnico, uscita] = process.argv.slice(2);
+const [sorgenti, icona, moduloCartella, moduloUnico, uscita] = process.argv.slice(2);
 if (!uscita) {
-  console.error('usage: node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA');
+  console.error('usage: node impacchetta.js SORGENTI ICONA MODULO_CARTELLA MODULO_UNICO USCITA');
   process.exit(2);
 }
 
 const leggi = (f) => fs.readFileSync(f, 'utf8');
-const figure = ['resistenza', 'freccia_su', 'freccia_giu'];
 // Where each file of the page comes from.
 const origine = {
   'verifica.css': path.join(sorgenti, 'verifica.css'),
@@ -48,29 +45,16 @@ const POLITICA = '<meta http-equiv="Content-Security-Policy" content="POLITICA">
 const politica = (regole) => POLITICA.replace('POLITICA', regole.join('; '));
 const html = leggi(path.join(sorgenti, 'verifica.html'));
 
-// The pictures named in #figure, each with its size from its PNG header.
-const FIGURE = '<div id="figure" hidden></div>';
-function conFigure(testo, url) {
-  const righe = figure.map((f) => {
-    const png = fs.readFileSync(path.join(assets, f + '.png'));
-    return '<span data-figura="' + f + '" data-url="' + url(f) + '" data-larghezza="' + png.readUInt32BE(16) +
-        '" data-altezza="' + png.readUInt32BE(20) + '"></span>';
-  });
-  return sostituisci(testo, FIGURE, '<div id="figure" hidden>\n' + righe.join('\n') + '\n</div>');
-}
-
 // The folder, beside the window's page.
 const sito = path.join(uscita, 'sito');
 fs.mkdirSync(sito, { recursive: true });
 let cartella = sostituisci(html, POLITICA, politica([
   "default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "connect-src 'self'", "style-src 'self'",
   "img-src 'self' data:", "base-uri 'none'", "form-action 'none'"]));
-cartella = conFigure(cartella, (f) => f + '.png');
 fs.writeFileSync(path.join(sito, 'verifica.html'), cartella);
 for (const f of ['verifica.css', ...script]) fs.copyFileSync(origine[f], path.join(sito, f));
 fs.copyFileSync(path.join(moduloCartella, 'verifica.wasm'), path.join(sito, 'verifica.wasm'));
 fs.copyFileSync(icona, path.join(sito, 'ambivolta.svg'));
-for (const f of figure) fs.copyFileSync(path.join(assets, f + '.png'), path.join(sito, f + '.png'));
 
 // The single file.
 const stile = '\n' + leggi(origine['verifica.css']);
@@ -85,7 +69,6 @@ unico = sostituisci(unico, POLITICA, politica([
 unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
   '<link rel="icon" href="' + dataUrl('image/svg+xml', icona) + '">');
 unico = sostituisci(unico, '<link rel="stylesheet" href="verifica.css">', '<style>' + stile + '</style>');
-unico = conFigure(unico, (f) => dataUrl('image/png', path.join(assets, f + '.png')));
 script.forEach((f, i) => {
   unico = sostituisci(unico, '<script src="' + f + '"></script>', '<script>' + corpi[i] + '</script>');
 });

@@ -1,11 +1,13 @@
 // The test maker's module for the page: the teacher's choices go in as the
 // texts of the form and the address, and come out as the sheets and the key
 // (the core's Documento) as plain JavaScript objects, or as the messages
-// that say what is wrong, each tied to the field it is about. The page's
-// JavaScript only lays them out; it reads no number and writes no text of
-// its own. The window's description, from which each sheet's schematic
-// is built, comes from the window page's own bindings (forma()), linked
-// into this module beside these.
+// that say what is wrong, each tied to the field it is about; each sheet's
+// schematic comes as the core's SVG document (SchemaSvg), and moodle()
+// gives the same choices as the core's Moodle XML file, byte for byte the
+// desktop's. The page's JavaScript only lays them out; it reads no number
+// and writes no text of its own. The window's description, whose geometry
+// the page's tests measure against, comes from the window page's own
+// bindings (forma()), linked into this module beside these.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -20,6 +22,9 @@
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
+#include "verifica/moodle.h"
+#include "verifica/schema_svg.h"
+#include "verifica/uscita.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -43,6 +48,9 @@ val FoglioJs(const Foglio& f) {
   for (std::size_t i = 0; i < kOrdineAggiornamento.size(); ++i)
     caselle.set(std::string(NomeCasella(kOrdineAggiornamento[i])), f.caselle[i]);
   o.set("caselle", caselle);
+  // The schematic as the core draws it, the same document as the Moodle
+  // file's picture.
+  o.set("schema", SchemaSvg(f.caselle));
   o.set("consegna", f.consegna);
   o.set("domande", Testi(f.domande));
   o.set("titoloSuggerimento", f.titoloSuggerimento);
@@ -93,20 +101,21 @@ void Errore(val& errori, const std::string& campo, const std::string& messaggio)
   errori.call<void>("push", e);
 }
 
-// scelte: { file, seme, titolo: strings; controcorrente, suggerimento:
-// booleans; valori: for each variant from Fila A on, the teacher's
-// "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
-// campo, messaggio }], estratte: the drawn values' texts of each variant,
-// or null without a count and a seed; documento: the sheets and the key,
-// or null when anything is wrong }. The fields are "file", "seme" and
-// "valori-A" ... "valori-Z".
-val Prepara(val scelte, const std::string& separatore) {
-  val esito = val::object();
+// The request the choices make and its variants: what prepara() and
+// moodle() share. On any refusal the messages are in errori and the
+// variants are missing; estratte holds the drawn values' texts of each
+// variant once the count and the seed are read.
+struct Letta {
+  Richiesta richiesta;
+  std::optional<std::vector<Fila>> file;
   val errori = val::array();
-  esito.set("estratte", val::null());
-  esito.set("documento", val::null());
+  val estratte = val::null();
+};
 
-  Richiesta r;
+Letta Leggi(val scelte, const std::string& separatore) {
+  Letta l;
+  Richiesta& r = l.richiesta;
+  val& errori = l.errori;
   const Esito<int> file = LeggiFile(scelte["file"].as<std::string>());
   if (file) r.file = *file.valore;
   else Errore(errori, "file", file.errore);
@@ -116,20 +125,16 @@ val Prepara(val scelte, const std::string& separatore) {
   r.controcorrente = scelte["controcorrente"].as<bool>();
   r.suggerimento = scelte["suggerimento"].as<bool>();
   r.titolo = scelte["titolo"].as<std::string>();
-  if (!file || !seme) {
-    esito.set("errori", errori);
-    return esito;
-  }
+  if (!file || !seme) return l;
 
   const Esito<std::vector<Fila>> estratte = Estrai(r.seme, r.file, r.controcorrente);
   if (!estratte) {
     Errore(errori, "seme", estratte.errore);
-    esito.set("errori", errori);
-    return esito;
+    return l;
   }
   val testi = val::array();
   for (const Fila& f : *estratte.valore) testi.call<void>("push", CinqueTesti(f.valori, separatore));
-  esito.set("estratte", testi);
+  l.estratte = testi;
 
   // The teacher's values of each variant, each read and checked on its own
   // so that every message names its row.
@@ -154,11 +159,47 @@ val Prepara(val scelte, const std::string& separatore) {
     r.valori.back() = *letti.valore;
   }
   if (errori["length"].as<int>() == 0) {
-    const Esito<std::vector<Fila>> variante = Genera(r);
-    if (variante) esito.set("documento", DocumentoJs(Scrivi(r, *variante.valore, separatore)));
+    Esito<std::vector<Fila>> variante = Genera(r);
+    if (variante) l.file = std::move(*variante.valore);
     else Errore(errori, "seme", variante.errore);
   }
-  esito.set("errori", errori);
+  return l;
+}
+
+// scelte: { file, seme, titolo: strings; controcorrente, suggerimento:
+// booleans; valori: for each variant from Fila A on, the teacher's
+// "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
+// campo, messaggio }], estratte: the drawn values' texts of each variant,
+// or null without a count and a seed; documento: the sheets and the key,
+// or null when anything is wrong }. The fields are "file", "seme" and
+// "valori-A" ... "valori-Z".
+val Prepara(val scelte, const std::string& separatore) {
+  const Letta l = Leggi(scelte, separatore);
+  val esito = val::object();
+  esito.set("errori", l.errori);
+  esito.set("estratte", l.estratte);
+  esito.set("documento",
+            l.file ? DocumentoJs(Scrivi(l.richiesta, *l.file, separatore)) : val::null());
+  return esito;
+}
+
+// The same choices as the test for Moodle: { errori, nome: the proposed
+// file name, xml: the file's bytes as a Uint8Array, or null when anything
+// is wrong }. The bytes are the core's, byte for byte those the desktop
+// writes for the same choices.
+val Moodle(val scelte) {
+  const Letta l = Leggi(scelte, std::string(kSeparatoreMoodle));
+  val esito = val::object();
+  esito.set("errori", l.errori);
+  esito.set("nome", val::null());
+  esito.set("xml", val::null());
+  if (!l.file) return esito;
+  const std::string xml = ScriviMoodle(l.richiesta, *l.file);
+  esito.set("nome", NomeProposto(l.richiesta, Formato::Moodle));
+  // A copy out of the module's memory, which the next call may move.
+  esito.set("xml", val::global("Uint8Array")
+                       .new_(emscripten::typed_memory_view(xml.size(),
+                                                           reinterpret_cast<const unsigned char*>(xml.data()))));
   return esito;
 }
 
@@ -169,5 +210,6 @@ val Prepara(val scelte, const std::string& separatore) {
 EMSCRIPTEN_BINDINGS(ambivolta_verifica) {
   using namespace emscripten;
   function("prepara", &ambivolta::verifica::Prepara);
+  function("moodle", &ambivolta::verifica::Moodle);
   constant("titoloPredefinito", std::string(ambivolta::verifica::kTitoloPredefinito));
 }
