@@ -199,7 +199,8 @@ std::string SchemaSvg(const std::array<std::string, 9>& caselle, const Lingua& l
       d.s.append(">");
       if (const Figura* f = FiguraDi(c.figura)) {
         d.Apri("image");
-        d.Testo("href", f->indirizzo);
+        // A data address in base64: nothing in it to escape.
+        d.s.append(" href=\"").append(f->indirizzo).append("\"");
         d.Px("width", f->larghezza);
         d.Px("height", f->altezza);
         d.s.append(" image-rendering=\"pixelated\"/>");

@@ -50,7 +50,6 @@ bool AmmessoInXml(char32_t c) {
 }  // namespace
 
 void AggiungiTestoXml(std::string& uscita, std::string_view testo) {
-  uscita.reserve(uscita.size() + testo.size());
   while (!testo.empty()) {
     char32_t punto = 0;
     const std::size_t n = Sequenza(testo, punto);
