@@ -268,6 +268,33 @@
     </message>
 </context>
 <context>
+    <name>Moodle</name>
+    <message>
+        <source>Nessuna</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Il file %1 non finisce in .pdf (i fogli e le soluzioni) né in .xml (Moodle XML).</source>
+        <translation>Die Datei %1 endet weder auf .pdf (die Blätter und die Lösungen) noch auf .xml (Moodle-XML).</translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle…</source>
+        <translation>Für Moodle exportieren…</translation>
+    </message>
+    <message>
+        <source>Scrive la verifica in un file Moodle XML: una domanda Cloze per fila</source>
+        <translation>Schreibt den Test in eine Moodle-XML-Datei: eine Lückentextfrage (Cloze) je Variante</translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle</source>
+        <translation>Für Moodle exportieren</translation>
+    </message>
+    <message>
+        <source>File Moodle XML (*.xml)</source>
+        <translation>Moodle-XML-Dateien (*.xml)</translation>
+    </message>
+</context>
+<context>
     <name>Pagina</name>
     <message>
         <source>Ambivolta non si avvia: %1</source>

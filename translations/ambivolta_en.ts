@@ -268,6 +268,33 @@
     </message>
 </context>
 <context>
+    <name>Moodle</name>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Il file %1 non finisce in .pdf (i fogli e le soluzioni) né in .xml (Moodle XML).</source>
+        <translation>The file %1 ends neither in .pdf (the sheets and the key) nor in .xml (Moodle XML).</translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle…</source>
+        <translation>Export for Moodle…</translation>
+    </message>
+    <message>
+        <source>Scrive la verifica in un file Moodle XML: una domanda Cloze per fila</source>
+        <translation>Writes the test to a Moodle XML file: one Cloze question per variant</translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle</source>
+        <translation>Export for Moodle</translation>
+    </message>
+    <message>
+        <source>File Moodle XML (*.xml)</source>
+        <translation>Moodle XML files (*.xml)</translation>
+    </message>
+</context>
+<context>
     <name>Pagina</name>
     <message>
         <source>Ambivolta non si avvia: %1</source>

@@ -267,7 +267,7 @@ void Dialogo::EsportaMoodle() {
   const QString proposto = QDir::home().filePath(Q(NomeProposto(r, Formato::Moodle)));
   const QString percorso = QFileDialog::getSaveFileName(
       this, QString::fromUtf8(DA_TRADURRE("Moodle", "Esporta per Moodle")), proposto,
-      QString::fromUtf8(DA_TRADURRE("Moodle", "Moodle XML (*.xml)")));
+      QString::fromUtf8(DA_TRADURRE("Moodle", "File Moodle XML (*.xml)")));
   if (!percorso.isEmpty()) Esporta(percorso);
 }
 
