@@ -19,6 +19,7 @@
 #include <string>
 
 #include "model/testo_valore.h"
+#include "sostegno/prova_verifica.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
@@ -162,22 +163,19 @@ void TstMoodle::file() {
   QFETCH(bool, suggerimento);
   QFETCH(QByteArray, titolo);
   QFETCH(QStringList, valori);
-  Richiesta r;
-  r.seme = seme;
-  r.file = quante;
-  r.controcorrente = controcorrente;
+  Richiesta r = sostegno::RichiestaVerifica(seme, quante, controcorrente);
   r.suggerimento = suggerimento;
   r.titolo = titolo.toStdString();
   for (const QString& v : valori) {
     r.valori.emplace_back();
     if (!v.isEmpty()) r.valori.back() = *LeggiValori(v.toStdString()).valore;
   }
-  const Esito<std::vector<Fila>> variante = Genera(r);
-  QVERIFY2(variante, variante.errore.c_str());
-  const std::vector<Fila>& file = *variante.valore;
+  const Esito<sostegno::ProvaVerifica> prova = sostegno::PreparaVerifica(r, ",");
+  QVERIFY2(prova, prova.errore.c_str());
+  const std::vector<Fila>& file = prova.valore->file;
+  const Documento& d = prova.valore->documento;
   const std::string xml = ScriviMoodle(r, file);
   QVERIFY(xml.size() < 1024 * 1024);
-  const Documento d = Scrivi(r, file, ",");
 
   // Well-formed for xmllint too.
   QTemporaryDir cartella;

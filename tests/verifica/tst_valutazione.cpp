@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/testo_valore.h"
+#include "sostegno/prova_verifica.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
 #include "verifica/passi.h"
@@ -111,11 +112,7 @@ void TstValutazione::ogniVariante_data() {
 void TstValutazione::ogniVariante() {
   QFETCH(std::uint64_t, seme);
   QFETCH(bool, controcorrente);
-  Richiesta r;
-  r.seme = seme;
-  r.file = 26;
-  r.controcorrente = controcorrente;
-  const Esito<std::vector<Fila>> file = Genera(r);
+  const Esito<std::vector<Fila>> file = Genera(sostegno::RichiestaVerifica(seme, 26, controcorrente));
   QVERIFY(file);
   for (const Fila& f : *file.valore) {
     const Soluzione a = PassiArrotondati(f.valori);

@@ -6,8 +6,9 @@
 // gives the same choices as the core's Moodle XML file, byte for byte the
 // desktop's. The page's JavaScript only lays them out; it reads no number
 // and writes no text of its own. The window's description, whose geometry
-// the page's tests measure against, comes from the window page's own
-// bindings (forma()), linked into this module beside these.
+// the page's tests measure against, comes from the bindings both page
+// modules share (forma(), window/web/legame_forma.h), linked into this
+// module beside these.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
