@@ -138,6 +138,52 @@ test('the page\'s Moodle file is the desktop\'s', async (t) => {
       });
     }
 
+    // As Moodle shows it: the picture in an img element, an SVG image with
+    // the window's pictures inside it: in each panel that has a picture, it
+    // is drawn there (the image differs from the same SVG without its
+    // image elements).
+    await t.test('the picture shows as an image, with the window\'s pictures', async () => {
+      await scegli(p, { file: '1', seme: '2027' });
+      await p.clic('moodle');
+      const f = await ultimo(p);
+      const r = await p.valuta(async (b64) => {
+        const testo = new TextDecoder().decode(Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
+        const xml = new DOMParser().parseFromString(testo, 'application/xml');
+        const svg = atob(xml.getElementsByTagName('file')[0].textContent);
+        const senza = new DOMParser().parseFromString(new TextDecoder().decode(Uint8Array.from(svg, (c) => c.charCodeAt(0))),
+          'image/svg+xml');
+        for (const i of [...senza.getElementsByTagName('image')]) i.remove();
+        const disegna = async (base64) => {
+          const img = new Image();
+          img.src = 'data:image/svg+xml;base64,' + base64;
+          await img.decode();
+          const tela = document.createElement('canvas');
+          tela.width = img.naturalWidth;
+          tela.height = img.naturalHeight;
+          const g = tela.getContext('2d');
+          g.drawImage(img, 0, 0);
+          return { img, g };
+        };
+        const con = await disegna(btoa(svg));
+        const senzaByte = new TextEncoder().encode(new XMLSerializer().serializeToString(senza));
+        const nulla = await disegna(btoa(String.fromCharCode(...senzaByte)));
+        const diversi = [];
+        for (const k of window.ambivolta.forma.controlli.filter((c) => c.figura)) {
+          const zona = [k.px.x, k.px.y, k.px.larghezza, k.px.altezza];
+          const a = con.g.getImageData(...zona).data;
+          const b = nulla.g.getImageData(...zona).data;
+          let n = 0;
+          for (let i = 0; i < a.length; i += 4) if (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) > 96) ++n;
+          diversi.push(n);
+        }
+        return { larghezza: con.img.naturalWidth, altezza: con.img.naturalHeight, diversi };
+      }, f.base64);
+      assert.equal(r.larghezza, 1005);
+      assert.equal(r.altezza, 585);
+      assert.ok(r.diversi.length > 0);
+      for (const n of r.diversi) assert.ok(n > 20, 'a panel without its picture: ' + r.diversi.join(', '));
+    });
+
     await t.test('bad input: no file', async () => {
       const prima = (await ultimo(p)).quanti;
       for (const [id, testo] of [['file', '0'], ['seme', '-1']]) {
