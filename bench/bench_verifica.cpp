@@ -60,7 +60,8 @@ void BM_Moodle(benchmark::State& state) {
   for (auto _ : state) {
     const Richiesta r = Ventisei(seme++);
     const Esito<std::vector<Fila>> file = Genera(r);
-    if (!ScriviXml(ScriviMoodle(r, *file.valore), xml).isEmpty()) state.SkipWithError("not written");
+    if (!ScriviXml(ScriviMoodle(r, *file.valore), xml).isEmpty())
+      state.SkipWithError("not written");
   }
   state.counters["XML_KB"] = static_cast<double>(QFileInfo(xml).size()) / 1024.0;
 }

@@ -197,13 +197,17 @@ void TstDialogo::esportaComeLaRigaDiComando_data() {
   QTest::addColumn<QStringList>("valori");  // the teacher's, from Fila A on
   const QString predefinito = QStringLiteral("Verifica: due generatori reali in parallelo");
   QTest::newRow("the defaults") << 4 << "2027" << predefinito << true << false << QStringList{};
-  QTest::newRow("26 variants with the hint") << 26 << "99" << predefinito << true << true << QStringList{};
+  QTest::newRow("26 variants with the hint")
+      << 26 << "99" << predefinito << true << true << QStringList{};
   QTest::newRow("the teacher's values")
-      << 3 << "5" << "Verifica 3B" << true << false << QStringList{"24:12:2:4,5:10", "-5:12:0,5:3:26"};
+      << 3 << "5" << "Verifica 3B" << true << false
+      << QStringList{"24:12:2:4,5:10", "-5:12:0,5:3:26"};
   QTest::newRow("a hostile title")
-      << 2 << "7" << QStringLiteral("</text><script>alert(1)</script> {1:NUMERICAL:=1} ]]> a/b & \"q\" 'x'")
+      << 2 << "7"
+      << QStringLiteral("</text><script>alert(1)</script> {1:NUMERICAL:=1} ]]> a/b & \"q\" 'x'")
       << true << false << QStringList{};
-  QTest::newRow("no current against its arrow") << 5 << "2027" << "" << false << false << QStringList{};
+  QTest::newRow("no current against its arrow")
+      << 5 << "2027" << "" << false << false << QStringList{};
 }
 
 // The dialog's Moodle file is the command line's, byte for byte, for the

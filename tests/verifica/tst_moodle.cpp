@@ -91,7 +91,7 @@ QStringList Righe(QString html) {
   html.replace(QRegularExpression(QStringLiteral("</(p|h3)>\\n?")), QStringLiteral("\n"));
   html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
   const std::pair<const char*, const char*> entita[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"},
+      {"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""}, {"&#39;", "'"},
       {"&#123;", "{"}, {"&#125;", "}"}, {"&amp;", "&"}};
   for (const auto& [e, c] : entita) html.replace(QLatin1String(e), QLatin1String(c));
   QStringList righe = html.split(QChar(u'\n'));
@@ -140,17 +140,19 @@ void TstMoodle::file_data() {
   QTest::addColumn<bool>("suggerimento");
   QTest::addColumn<QByteArray>("titolo");
   QTest::addColumn<QStringList>("valori");  // the teacher's, by variant; "" keeps the drawn
-  const QByteArray predefinito(kTitoloPredefinito.data(), static_cast<int>(kTitoloPredefinito.size()));
+  const QByteArray predefinito(kTitoloPredefinito.data(),
+                               static_cast<int>(kTitoloPredefinito.size()));
   QTest::newRow("defaults") << std::uint64_t{2027} << 4 << true << false << predefinito
                             << QStringList{};
-  QTest::newRow("26 variants, the hint") << std::uint64_t{99} << 26 << true << true << predefinito
-                                         << QStringList{};
-  QTest::newRow("the teacher's values") << std::uint64_t{5} << 3 << true << false
-                                        << QByteArray("Verifica 3B")
-                                        << QStringList{"", "24:12:2:4,5:10", "-5:12:0,5:3:26"};
+  QTest::newRow("26 variants, the hint")
+      << std::uint64_t{99} << 26 << true << true << predefinito << QStringList{};
+  QTest::newRow("the teacher's values")
+      << std::uint64_t{5} << 3 << true << false << QByteArray("Verifica 3B")
+      << QStringList{"", "24:12:2:4,5:10", "-5:12:0,5:3:26"};
   QTest::newRow("a hostile title")
       << std::uint64_t{7} << 2 << true << false
-      << QByteArray("</text><script>alert(1)</script> {1:NUMERICAL:=1} ]]> a/b & \"q\" 'x' \xFF\x01")
+      << QByteArray(
+             "</text><script>alert(1)</script> {1:NUMERICAL:=1} ]]> a/b & \"q\" 'x' \xFF\x01")
       << QStringList{};
   QTest::newRow("no current against its arrow")
       << std::uint64_t{2027} << 5 << false << false << QByteArray("") << QStringList{};
@@ -211,7 +213,8 @@ void TstMoodle::file() {
   const QString pdf = cartella.filePath(QStringLiteral("verifica.pdf"));
   QCOMPARE(ScriviPdf(d, pdf), QString());
   const QStringList pagine =
-      QString::fromUtf8(Uscita(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})).split(QChar(u'\f'));
+      QString::fromUtf8(Uscita(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}))
+          .split(QChar(u'\f'));
   const QString chiavePdf = pagine.mid(quante).join(QChar(u'\n'));
 
   for (int i = 0; i < quante; ++i) {
@@ -225,7 +228,8 @@ void TstMoodle::file() {
     // by the text.
     QCOMPARE(q.figuraNome, QStringLiteral("schema.svg"));
     QCOMPARE(q.figuraCodifica, QStringLiteral("base64"));
-    QCOMPARE(q.figura, QByteArray::fromStdString(SchemaSvg(d.fogli[static_cast<std::size_t>(i)].caselle)));
+    QCOMPARE(q.figura,
+             QByteArray::fromStdString(SchemaSvg(d.fogli[static_cast<std::size_t>(i)].caselle)));
     QVERIFY(q.testo.contains(QStringLiteral("<img src=\"@@PLUGINFILE@@/schema.svg\" alt=\"")));
 
     // The title stays text: no element of its own, no Cloze part.
@@ -267,13 +271,15 @@ void TstMoodle::file() {
     for (const QString& scelta : m.captured(1).split('~'))
       if (!scelta.startsWith(QStringLiteral("%-"))) giuste << scelta.section('%', 2);
     const QString contro = Q(Controcorrenti(s));
-    QCOMPARE(giuste.join(QStringLiteral(", ")), contro.isEmpty() ? QStringLiteral("Nessuna") : contro);
+    QCOMPARE(giuste.join(QStringLiteral(", ")),
+             contro.isEmpty() ? QStringLiteral("Nessuna") : contro);
 
     // The sheet's questions, each blank the part; the hint when asked for.
     const Foglio& foglio = d.fogli[static_cast<std::size_t>(i)];
     QCOMPARE(righe.contains(Q(foglio.consegna)), true);
     for (const std::string& formula : foglio.suggerimento) QVERIFY(righe.contains(Q(formula)));
-    QCOMPARE(righe.contains(QStringLiteral("Suggerimento: le formule dei sette passaggi")), suggerimento);
+    QCOMPARE(righe.contains(QStringLiteral("Suggerimento: le formule dei sette passaggi")),
+             suggerimento);
     QStringList domande;
     // After the title and the variant, which are the teacher's text.
     for (const QString& riga : righe.mid(2))

@@ -94,8 +94,10 @@ void TstRigaComando::rifiuti() {
   QVERIFY(cartella.isValid());
   // Into a new file, and over one that is there; the PDF and the Moodle
   // file alike.
-  const std::pair<bool, const char*> prove[] = {
-      {false, "verifica.pdf"}, {true, "verifica.pdf"}, {false, "verifica.xml"}, {true, "verifica.xml"}};
+  const std::pair<bool, const char*> prove[] = {{false, "verifica.pdf"},
+                                                {true, "verifica.pdf"},
+                                                {false, "verifica.xml"},
+                                                {true, "verifica.xml"}};
   for (const auto& [cera, file] : prove) {
     const QString nome = QString::fromLatin1(file);
     for (const QString& f : QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden))
@@ -153,11 +155,13 @@ void TstRigaComando::estensione() {
     }
     const Corsa c = Esegui({"--file", "2", "--seme", "1", "-o", percorso}, cartella.path());
     QCOMPARE(c.stato, 2);
-    QCOMPARE(c.err, "ambivolta-verifica: Il file " + percorso +
-                        " non finisce in .pdf (i fogli e le soluzioni) n\u00E9 in .xml (Moodle XML).\n");
+    QCOMPARE(c.err,
+             "ambivolta-verifica: Il file " + percorso +
+                 " non finisce in .pdf (i fogli e le soluzioni) n\u00E9 in .xml (Moodle XML).\n");
     QCOMPARE(c.out, QString());
     QStringList dentro = QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden);
-    QStringList sotto = QDir(cartella.filePath(QStringLiteral("cartella.pdf"))).entryList(QDir::Files | QDir::Hidden);
+    QStringList sotto = QDir(cartella.filePath(QStringLiteral("cartella.pdf")))
+                            .entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(dentro.size() + sotto.size(), cera && !nome.endsWith(QStringLiteral(".xml")) ? 1 : 0);
     if (cera && QFile::exists(percorso)) {
       QFile f(percorso);
@@ -176,8 +180,9 @@ void TstRigaComando::moodle() {
   QVERIFY(vecchio.open(QIODevice::WriteOnly));
   vecchio.write("la verifica di ieri");
   vecchio.close();
-  const QStringList argomenti{"--file", "3", "--seme", "2027", "--valori", "24:12:2:4.5:10",
-                              "--concordi", "--suggerimento", "--titolo", "3B", "-o", xml};
+  const QStringList argomenti{
+      "--file",         "3",        "--seme", "2027", "--valori", "24:12:2:4.5:10", "--concordi",
+      "--suggerimento", "--titolo", "3B",     "-o",   xml};
   Corsa c = Esegui(argomenti, cartella.path());
   QCOMPARE(c.err, QString());
   QCOMPARE(c.stato, 0);
@@ -206,8 +211,9 @@ void TstRigaComando::aiuto() {
     const Corsa c = Esegui({a}, cartella.path());
     QCOMPARE(c.stato, 0);
     QVERIFY(c.out.startsWith(QStringLiteral("Uso: ambivolta-verifica --file N --seme S -o FILE.pdf")));
-    for (const char* opzione : {"--file", "--seme", "-o FILE.pdf", "--valori E1:E2:R1:R2:R3",
-                                "--suggerimento", "--concordi", "--titolo"})
+    for (const char* opzione :
+         {"--file", "--seme", "-o FILE.pdf", "-o FILE.xml", "--valori E1:E2:R1:R2:R3",
+          "--suggerimento", "--concordi", "--titolo"})
       QVERIFY2(c.out.contains(QLatin1String(opzione)), opzione);
     QCOMPARE(c.err, QString());
   }

@@ -22,11 +22,11 @@ namespace {
 struct Letto {
   QString errore;
   QXmlStreamAttributes radice;
-  QMap<QString, int> elementi;              // how many of each element
-  QMap<QString, QString> caselle;           // data-casella -> its text
-  QMap<QString, QString> generi;            // data-casella -> data-genere
-  QStringList figure;                       // the images' addresses, in order
-  QStringList scritte;                      // every text element's text
+  QMap<QString, int> elementi;     // how many of each element
+  QMap<QString, QString> caselle;  // data-casella -> its text
+  QMap<QString, QString> generi;   // data-casella -> data-genere
+  QStringList figure;              // the images' addresses, in order
+  QStringList scritte;             // every text element's text
 };
 
 Letto Leggi(const std::string& svg) {
@@ -86,11 +86,13 @@ void TstSchemaSvg::disegno() {
   // The panels' pictures, in the description's order, the window's PNGs.
   QStringList attese;
   for (const forma::Controllo& c : forma::Controlli()) {
-    const char* nome = c.figura == forma::Figura::Resistenza ? "resistenza"
-                       : c.figura == forma::Figura::FrecciaSu ? "freccia_su"
+    const char* nome = c.figura == forma::Figura::Resistenza   ? "resistenza"
+                       : c.figura == forma::Figura::FrecciaSu  ? "freccia_su"
                        : c.figura == forma::Figura::FrecciaGiu ? "freccia_giu"
-                                                              : nullptr;
-    if (nome) attese << QStringLiteral("data:image/png;base64,") + QString::fromLatin1(Png(nome).toBase64());
+                                                               : nullptr;
+    if (nome)
+      attese << QStringLiteral("data:image/png;base64,") +
+                    QString::fromLatin1(Png(nome).toBase64());
   }
   QVERIFY(!attese.isEmpty());
   QCOMPARE(l.figure, attese);

@@ -63,23 +63,23 @@ void TstValutazione::intervalli_data() {
   QTest::addColumn<QStringList>("attesi");
   QTest::newRow("del libro: Ve, E3, I1, I2 differ when rounded")
       << "24:12:2:4.5:10"
-      << QStringList{"1.845..1.855",   "20.295..20.315", "1.375..1.385", "1.775..1.785",
+      << QStringList{"1.845..1.855",   "20.295..20.315", "1.375..1.385",  "1.775..1.785",
                      "17.795..17.845", "3.075..3.105",   "-1.305..-1.285"};
   QTest::newRow("I3 one hundredth up, I1 three down")
       << "24:12:2:4:10"
-      << QStringList{"1.995..2.005",   "19.995..20.005", "1.325..1.335", "1.755..1.775",
+      << QStringList{"1.995..2.005",   "19.995..20.005", "1.325..1.335",  "1.755..1.775",
                      "17.645..17.705", "3.145..3.185",   "-1.425..-1.405"};
   // Rounded steps give I1 = +0.12 where the window shows -0.12: only the
   // window's value is right, and nothing positive.
   QTest::newRow("rounded steps turn I1's sign: not right")
       << "5:6:0.5:3:26"
-      << QStringList{"-0.295..-0.285", "5.135..5.145", "0.425..0.435", "0.185..0.195",
+      << QStringList{"-0.295..-0.285", "5.135..5.145",   "0.425..0.435", "0.185..0.195",
                      "4.935..5.065",   "-0.125..-0.115", "0.305..0.355"};
   // The same generators: Ie is 0 and so are the rounded steps'; a value
   // shown as 0 has no sign, both signs of the half hundredth are right.
   QTest::newRow("no current between equal generators")
       << "12:12:2:4:10"
-      << QStringList{"-0.005..0.005", "11.995..12.005", "1.325..1.335", "1.055..1.065",
+      << QStringList{"-0.005..0.005",  "11.995..12.005", "1.325..1.335", "1.055..1.065",
                      "10.585..10.605", "0.695..0.715",   "0.345..0.355"};
 }
 
@@ -112,7 +112,8 @@ void TstValutazione::ogniVariante_data() {
 void TstValutazione::ogniVariante() {
   QFETCH(std::uint64_t, seme);
   QFETCH(bool, controcorrente);
-  const Esito<std::vector<Fila>> file = Genera(sostegno::RichiestaVerifica(seme, 26, controcorrente));
+  const Esito<std::vector<Fila>> file =
+      Genera(sostegno::RichiestaVerifica(seme, 26, controcorrente));
   QVERIFY(file);
   for (const Fila& f : *file.valore) {
     const Soluzione a = PassiArrotondati(f.valori);
@@ -123,8 +124,8 @@ void TstValutazione::ogniVariante() {
       QVERIFY2(Giusta(g, finestra) && ComeMoodle(g, finestra), dove);
       QVERIFY2(Giusta(g, ValoreDi(g.simbolo, f.valori, f.soluzione)), dove);
       QCOMPARE(g.arrotondata, *Centesimi(ValoreDi(g.simbolo, f.valori, a)));
-      const bool stessoSegno = (g.arrotondata > 0) == (g.finestra > 0) &&
-                               (g.arrotondata < 0) == (g.finestra < 0);
+      const bool stessoSegno =
+          (g.arrotondata > 0) == (g.finestra > 0) && (g.arrotondata < 0) == (g.finestra < 0);
       QCOMPARE(g.arrotondataGiusta, stessoSegno);
       QCOMPARE(Giusta(g, arrotondata), stessoSegno);
       QCOMPARE(ComeMoodle(g, arrotondata), Giusta(g, arrotondata));
