@@ -111,6 +111,8 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   azioni->addWidget(esporta_);
   azioni->addWidget(salva_);
   tutto->addLayout(azioni);
+  // Tab visits the two buttons as they stand, left to right.
+  setTabOrder(esporta_, salva_);
   resize(560, 560);
 
   connect(file_, &QSpinBox::valueChanged, this, &Dialogo::AggiornaTabella);
