@@ -146,9 +146,10 @@ void TstMoodle::file_data() {
                             << QStringList{};
   QTest::newRow("26 variants, the hint")
       << std::uint64_t{99} << 26 << true << true << predefinito << QStringList{};
+  // Fila D's rounded steps give I1 = +0,12 where the window shows -0,12.
   QTest::newRow("the teacher's values")
-      << std::uint64_t{5} << 3 << true << false << QByteArray("Verifica 3B")
-      << QStringList{"", "24:12:2:4,5:10", "-5:12:0,5:3:26"};
+      << std::uint64_t{5} << 4 << true << false << QByteArray("Verifica 3B")
+      << QStringList{"", "24:12:2:4,5:10", "-5:12:0,5:3:26", "5:6:0,5:3:26"};
   QTest::newRow("a hostile title")
       << std::uint64_t{7} << 2 << true << false
       << QByteArray(
