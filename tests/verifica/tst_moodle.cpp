@@ -258,9 +258,15 @@ void TstMoodle::file() {
       const double finestra = *Centesimi(modello[k]) / 100.0;
       QVERIFY2(dentro(k, finestra), dove);
       QVERIFY2(dentro(k, modello[k]), dove);
-      if ((arrotondati[k] > 0) == (finestra > 0)) QVERIFY2(dentro(k, arrotondati[k]), dove);
       QVERIFY2(!dentro(k, -finestra), dove);
-      QVERIFY2(!dentro(k, -arrotondati[k]), dove);
+      // The rounded steps' value right with the window's sign, and then
+      // never negated; with the other sign never right.
+      if ((arrotondati[k] > 0) == (finestra > 0)) {
+        QVERIFY2(dentro(k, arrotondati[k]), dove);
+        QVERIFY2(!dentro(k, -arrotondati[k]), dove);
+      } else {
+        QVERIFY2(!dentro(k, arrotondati[k]), dove);
+      }
     }
 
     // The multiple response: its right choices are the currents against
