@@ -138,7 +138,9 @@ std::string Domanda(const Richiesta& r, const Fila& fila, const Foglio& foglio,
   std::string x;
   x.append("  <question type=\"cloze\">\n");
   x.append("    <name>\n");
-  Elemento(x, "      ", "text", foglio.fila + std::string(kPunto) + "Seme " + seme);
+  Elemento(x, "      ", "text",
+           foglio.fila + std::string(kPunto) +
+               Componi(Tr(lingua, DA_TRADURRE("Verifica", "Seme %1")), {seme}));
   x.append("    </name>\n");
   x.append("    <questiontext format=\"html\">\n");
   Elemento(x, "      ", "text", testo);
@@ -178,9 +180,10 @@ std::string TestoHtml(std::string_view testo) {
 
 std::string ScriviMoodle(const Richiesta& richiesta, const std::vector<Fila>& file,
                          const Lingua& lingua) {
-  const Documento d = Scrivi(richiesta, file, kSeparatoreMoodle);
+  const Documento d = Scrivi(richiesta, file, kSeparatoreMoodle, lingua);
   std::string nome = d.chiave.piede;  // "Seme 2027", " · correnti concordi"
-  if (!richiesta.titolo.empty()) nome.append(kPunto).append(richiesta.titolo);
+  const std::string titolo = Titolo(richiesta, lingua);
+  if (!titolo.empty()) nome.append(kPunto).append(titolo);
 
   std::string x;
   x.reserve(file.size() * 24000 + 1000);

@@ -40,7 +40,9 @@ inline constexpr std::string_view kContestoMoodle = "Moodle";
 // The decimal separator of every number the file shows.
 inline constexpr std::string_view kSeparatoreMoodle = ",";
 
-// The file for the variants that Genera made for richiesta.
+// The file for the variants that Genera made for richiesta, in the test's
+// language: the sheets' and the key's words (Scrivi), the schematic's, and
+// the multiple response's "Nessuna".
 std::string ScriviMoodle(const Richiesta& richiesta, const std::vector<Fila>& file,
                          const Lingua& lingua = Italiano());
 

@@ -63,7 +63,8 @@ async function giri(browser, url) {
       const r = { file: String(file), seme: String(2000 + i), titolo: 'Verifica', controcorrente: true,
         suggerimento: false, valori: [] };
       const t0 = performance.now();
-      v.modulo.prepara(r, v.separatore);
+      // In Italian: the page's catalogue and the test's both empty.
+      v.modulo.prepara(r, v.separatore, {}, {});
       modulo.push(performance.now() - t0);
     }
     const moodle = [];
@@ -72,7 +73,7 @@ async function giri(browser, url) {
       const r = { file: String(file), seme: String(3000 + i), titolo: 'Verifica', controcorrente: true,
         suggerimento: true, valori: [] };
       const t0 = performance.now();
-      const e = v.modulo.moodle(r);
+      const e = v.modulo.moodle(r, {}, {});
       const blob = new Blob([e.xml], { type: 'application/xml' });
       moodle.push(performance.now() - t0);
       if (!e.xml) ++mancate;

@@ -36,6 +36,9 @@ const casi = [
   ['a hostile title', { file: '2', seme: '7', titolo: TITOLO }, ['--file', '2', '--seme', '7', '--titolo', TITOLO]],
   ['no current against its arrow', { file: '5', seme: '2027', controcorrente: false, titolo: '' },
     ['--file', '5', '--seme', '2027', '--concordi', '--titolo', '']],
+  ['the test in English', { file: '3', seme: '2027', lingua: 'en' }, ['--file', '3', '--seme', '2027', '--lingua', 'en']],
+  ['the test in German, with the hint', { file: '2', seme: '11', lingua: 'de', suggerimento: true },
+    ['--file', '2', '--seme', '11', '--lingua', 'de', '--suggerimento']],
 ];
 
 function delDesktop(argomenti, cartella) {
@@ -75,8 +78,14 @@ async function scegli(p, scelte) {
       const el = document.getElementById(id);
       if (el.checked !== v) el.click();
     };
-    // Each variant back to its drawn values first.
+    // Each variant back to its drawn values first, the test's language
+    // before the title, which may follow it.
     for (const b of document.querySelectorAll('#valori button.estratti')) if (!b.disabled) b.click();
+    const lingua = document.getElementById('lingua-verifica');
+    if (lingua.value !== (s.lingua || 'it')) {
+      lingua.value = s.lingua || 'it';
+      lingua.dispatchEvent(new Event('change', { bubbles: true }));
+    }
     metti('file', s.file);
     metti('seme', s.seme);
     metti('titolo', 'titolo' in s ? s.titolo : window.ambivolta.modulo.titoloPredefinito);

@@ -9,12 +9,91 @@
 // text (textContent, value), never as markup; the one document parsed is
 // the schematic's SVG, which the core writes with every text escaped.
 // Nothing here reads a number.
-/* global AmbivoltaVerificaModulo, separatoreDecimale */
+//
+// Languages: the form and the messages are in the page's language
+// (lingua.js: ?lingua=, else the browser's), the sheets and the key in the
+// test's, chosen in the form ("Lingua della verifica") and kept in the
+// address as lingua-verifica when it is not the page's. Both are looked up
+// in the catalogues that the page carries (translations/, contexts
+// Verifica and Moodle); the module gets them as they are.
+/* global AmbivoltaVerificaModulo, AmbivoltaLingua, separatoreDecimale */
 (function () {
   'use strict';
 
   const LETTERE = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ';
   const INGRESSI = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
+
+  // Marks a text for the catalogues (lupdate reads it); it stands for the
+  // Italian text itself.
+  const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
+  // A text of the form in the page's language.
+  const T = (testo) => AmbivoltaLingua.traduci('Verifica', testo);
+  // A text in the language of a catalogue.
+  const inLingua = (catalogo, testo) => {
+    const t = catalogo.Verifica && catalogo.Verifica[testo];
+    return typeof t === 'string' ? t : testo;
+  };
+  // Each language's code as the address and the form hold it: 'it' for
+  // Italian, the catalogue's ('' in lingua.js) otherwise.
+  const codice = (c) => c || 'it';
+
+  // The form's texts, where each goes: [element, property, Italian text].
+  const CAPTION = QT_TRANSLATE_NOOP('Verifica', 'Valori delle file');
+  const DESCRIZIONE_VALORI =
+      QT_TRANSLATE_NOOP('Verifica', 'E1 ed E2 in volt, R1, R2 e R3 in ohm; si possono cambiare');
+  const TITOLO_PAGINA = QT_TRANSLATE_NOOP('Verifica', 'Prepara una verifica');
+  const TESTI_DEL_MODULO = [
+    ['#scelte h1', 'textContent', TITOLO_PAGINA],
+    ['label[for="file"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Numero di file')],
+    ['#file', 'title', QT_TRANSLATE_NOOP('Verifica', 'Quante file, da 1 a 26: Fila A, Fila B, ...')],
+    ['label[for="seme"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Seme')],
+    ['#seme', 'title', QT_TRANSLATE_NOOP('Verifica', 'Lo stesso seme d\u00E0 la stessa verifica')],
+    ['#nuovo-seme', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Nuovo seme')],
+    ['#nuovo-seme', 'title', QT_TRANSLATE_NOOP('Verifica', 'Estrae un altro seme e altri valori')],
+    ['label[for="titolo"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Titolo')],
+    ['label[for="lingua-verifica"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Lingua della verifica')],
+    ['#lingua-verifica', 'title', QT_TRANSLATE_NOOP('Verifica', 'La lingua dei fogli e delle soluzioni')],
+    ['#controcorrente', 'title',
+      QT_TRANSLATE_NOOP('Verifica', 'In ogni fila la stessa corrente scorre nel verso opposto alla freccia')],
+    ['#testo-controcorrente', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Una corrente scorre contro la sua freccia')],
+    ['#testo-suggerimento', 'textContent',
+      QT_TRANSLATE_NOOP('Verifica', 'Le formule dei sette passaggi come suggerimento')],
+    ['#intestazione-fila', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Fila')],
+    ['#intestazione-ripristina', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Ripristina i valori estratti')],
+    ['#stampa', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Stampa')],
+    ['#stampa', 'title',
+      QT_TRANSLATE_NOOP('Verifica', 'Stampa i fogli e le soluzioni, o li salva in PDF con la stampa del browser')],
+  ];
+  const RIPRISTINA = QT_TRANSLATE_NOOP('Verifica', 'Ripristina');
+  const RIPRISTINA_TUTTO = QT_TRANSLATE_NOOP('Verifica', 'Ripristina i valori estratti');
+  const NOME_FILA = QT_TRANSLATE_NOOP('Verifica', 'Fila %1');
+  const NOME_LINGUA = QT_TRANSLATE_NOOP('Verifica', 'Italiano');
+  const SENZA_CATALOGO =
+      QT_TRANSLATE_NOOP('Verifica', 'La lingua \u00AB%1\u00BB non ha un catalogo: le lingue sono %2.');
+  const NON_SI_AVVIA = QT_TRANSLATE_NOOP('Verifica', 'La pagina non si avvia: %1');
+  // The Moodle export's button, in its own context.
+  const SCARICA = QT_TRANSLATE_NOOP('Moodle', 'Scarica per Moodle');
+  const SCARICA_TITOLO =
+      QT_TRANSLATE_NOOP('Moodle', 'Scarica la verifica in un file Moodle XML: una domanda Cloze per fila');
+
+  // The form in the page's language, and the choice of the test's: each
+  // language the page has a catalogue of, named in its own words.
+  function traduciModulo() {
+    for (const [dove, proprieta, testo] of TESTI_DEL_MODULO) document.querySelector(dove)[proprieta] = T(testo);
+    document.querySelector('#valori caption').textContent = T(CAPTION) + ': ' + T(DESCRIZIONE_VALORI);
+    document.title = T(TITOLO_PAGINA);
+    const moodle = document.getElementById('moodle');
+    moodle.textContent = AmbivoltaLingua.traduci('Moodle', SCARICA);
+    moodle.title = AmbivoltaLingua.traduci('Moodle', SCARICA_TITOLO);
+    const scelta = document.getElementById('lingua-verifica');
+    for (const c of AmbivoltaLingua.disponibili) {
+      const o = document.createElement('option');
+      o.value = codice(c);
+      o.lang = codice(c);
+      o.textContent = inLingua(AmbivoltaLingua.catalogoDi(c), NOME_LINGUA);
+      scelta.appendChild(o);
+    }
+  }
 
   // A seed drawn at random, as the desktop draws it: a whole number from 1
   // to 999999, short enough to read out and to type.
@@ -30,10 +109,13 @@
   // seed it lacks is drawn.
   function dallIndirizzo(titoloPredefinito) {
     const q = new URLSearchParams(location.search);
+    const pagina = codice(AmbivoltaLingua.codice);
+    const lingua = q.has('lingua-verifica') ? q.get('lingua-verifica') : pagina;
     const scelte = {
+      lingua,
       file: q.has('file') ? q.get('file') : '4',
       seme: q.has('seme') ? q.get('seme') : semeCasuale(),
-      titolo: q.has('titolo') ? q.get('titolo') : titoloPredefinito,
+      titolo: q.has('titolo') ? q.get('titolo') : titoloPredefinito(lingua),
       controcorrente: q.get('controcorrente') !== '0',
       suggerimento: q.get('suggerimento') === '1',
       proprie: {},
@@ -53,10 +135,13 @@
   const unite = (caselle) => caselle.join(':');
 
   function nellIndirizzo(scelte, titoloPredefinito) {
-    const q = new URLSearchParams();
+    const q = new URLSearchParams(location.search);
+    // The page's own language stays as the address gave it.
+    for (const k of [...q.keys()]) if (k !== 'lingua') q.delete(k);
     q.set('file', scelte.file);
     q.set('seme', scelte.seme);
-    if (scelte.titolo !== titoloPredefinito) q.set('titolo', scelte.titolo);
+    if (scelte.lingua !== codice(AmbivoltaLingua.codice)) q.set('lingua-verifica', scelte.lingua);
+    if (scelte.titolo !== titoloPredefinito(scelte.lingua)) q.set('titolo', scelte.titolo);
     if (!scelte.controcorrente) q.set('controcorrente', '0');
     if (scelte.suggerimento) q.set('suggerimento', '1');
     for (const l of LETTERE) if (l in scelte.proprie) q.set(l, unite(scelte.proprie[l]));
@@ -161,10 +246,16 @@
 
   function avvia(modulo) {
     const separatore = separatoreDecimale();
-    const forma = modulo.forma(separatore);
-    const predefinito = modulo.titoloPredefinito;
+    // The catalogue of a language the address or the form names: null for
+    // one the page has none of.
+    const catalogoDi = (lingua) => {
+      const c = lingua === 'it' ? '' : lingua;
+      return AmbivoltaLingua.disponibili.includes(c) ? AmbivoltaLingua.catalogoDi(c) : null;
+    };
+    // The default title in the test's language.
+    const predefinito = (lingua) => inLingua(catalogoDi(lingua) || {}, modulo.titoloPredefinito);
     const $ = (id) => document.getElementById(id);
-    const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo') };
+    const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo'), lingua: $('lingua-verifica') };
     const spunte = { controcorrente: $('controcorrente'), suggerimento: $('suggerimento') };
     const corpo = $('valori').tBodies[0];
     const messaggio = $('messaggio');
@@ -177,13 +268,22 @@
     // One row of the table a variant: its five values, drawn or the
     // teacher's (what they typed, kept as typed), and a button back to the
     // drawn ones.
+    // A variant's row, and under it the row of its warnings, shown when
+    // there are some.
+    const righeFile = () => [...corpo.querySelectorAll('tr[data-fila]')];
     function riga(i) {
       const l = LETTERE[i];
-      let tr = corpo.rows[i];
+      let tr = righeFile()[i];
       if (tr) return tr;
       tr = corpo.insertRow();
       tr.dataset.fila = l;
-      const th = elemento('th', '', 'Fila ' + l);
+      const sotto = corpo.insertRow();
+      sotto.className = 'avviso';
+      sotto.hidden = true;
+      const cella = sotto.insertCell();
+      cella.colSpan = INGRESSI.length + 2;
+      cella.id = 'avviso-' + l;
+      const th = elemento('th', '', T(NOME_FILA).replace('%1', l));
       th.scope = 'row';
       th.id = 'fila-' + l;
       tr.appendChild(th);
@@ -196,6 +296,7 @@
         box.spellcheck = false;
         box.inputMode = 'decimal';
         box.setAttribute('aria-labelledby', th.id + ' ' + 'intestazione-' + j);
+        box.setAttribute('aria-describedby', 'messaggio avviso-' + l);
         box.addEventListener('input', () => {
           scelte.proprie[l] = [...tr.querySelectorAll('input')].map((b) => b.value);
           aggiorna();
@@ -203,9 +304,9 @@
         td.appendChild(box);
       });
       const td = tr.insertCell();
-      const estratti = elemento('button', 'estratti', 'Ripristina');
+      const estratti = elemento('button', 'estratti', T(RIPRISTINA));
       estratti.type = 'button';
-      estratti.title = 'Ripristina i valori estratti';
+      estratti.title = T(RIPRISTINA_TUTTO);
       estratti.setAttribute('aria-describedby', th.id);
       estratti.addEventListener('click', () => {
         delete scelte.proprie[l];
@@ -217,7 +318,7 @@
 
     function tabella(estratte) {
       const n = estratte ? estratte.length : 0;
-      while (corpo.rows.length > n) corpo.deleteRow(-1);
+      while (corpo.rows.length > 2 * n) corpo.deleteRow(-1);
       for (let i = 0; i < n; ++i) {
         const tr = riga(i);
         const l = LETTERE[i];
@@ -231,35 +332,66 @@
       }
     }
 
-    function segnala(errori) {
+    // On a screen narrower than an A4 page (a phone), the pages are shown
+    // zoomed out to its width as a whole, so that nothing scrolls
+    // sideways. They are laid out, and the key cut into pages, unzoomed
+    // (aggiorna takes the zoom away first), as A4 prints them.
+    function scala() {
+      const larghezza = document.documentElement.clientWidth;
+      fogli.style.zoom = '';
+      const pagina = fogli.querySelector('.pagina');
+      if (!pagina) return;
+      const s = Math.min(1, (larghezza - 8) / (pagina.getBoundingClientRect().width + 8));
+      if (s < 1) fogli.style.zoom = String(s);
+    }
+
+    // The refusals in the message line, their fields marked; each warning
+    // at its variant's row, the row marked.
+    function segnala(errori, avvisi) {
       const sbagliati = new Set(errori.map((e) => e.campo));
-      for (const k of ['file', 'seme']) campi[k].setAttribute('aria-invalid', String(sbagliati.has(k)));
-      for (const tr of corpo.rows) {
+      for (const k of ['file', 'seme', 'lingua']) campi[k].setAttribute('aria-invalid', String(sbagliati.has(k)));
+      for (const tr of righeFile()) {
         const male = sbagliati.has('valori-' + tr.dataset.fila);
         for (const box of tr.querySelectorAll('input')) box.setAttribute('aria-invalid', String(male));
+        const suoi = avvisi.filter((a) => a.campo === 'valori-' + tr.dataset.fila).map((a) => a.messaggio);
+        const sotto = tr.nextElementSibling;
+        sotto.cells[0].textContent = suoi.join('\n');
+        sotto.hidden = suoi.length === 0;
+        tr.classList.toggle('con-avviso', suoi.length > 0);
       }
       messaggio.textContent = errori.map((e) => e.messaggio).join('\n');
     }
 
     function aggiorna() {
-      const esito = modulo.prepara(richiesta(scelte), separatore);
+      const catalogo = catalogoDi(scelte.lingua);
+      const esito = catalogo ? modulo.prepara(richiesta(scelte), separatore, AmbivoltaLingua.catalogo, catalogo)
+        : { estratte: null, documento: null, avvisi: [], errori: [{ campo: 'lingua',
+          messaggio: T(SENZA_CATALOGO).replace('%1', scelte.lingua)
+            .replace('%2', AmbivoltaLingua.disponibili.map(codice).sort().join(', ')) }] };
       tabella(esito.estratte);
-      segnala(esito.errori);
+      segnala(esito.errori, esito.avvisi);
+      fogli.style.zoom = '';
       fogli.replaceChildren();
       if (esito.documento) {
         const d = esito.documento;
         fogli.append(...d.fogli.map((f, i) => foglio(f, i + 1)));
         chiave(d.chiave, d.fogli.length + 1, fogli);
+        fogli.lang = scelte.lingua;
       }
+      scala();
       $('stampa').disabled = !esito.documento;
       $('moodle').disabled = !esito.documento;
-      document.title = esito.documento ? scelte.titolo || predefinito : 'Prepara una verifica';
+      document.title = esito.documento ? scelte.titolo || predefinito(scelte.lingua) : T(TITOLO_PAGINA);
       nellIndirizzo(scelte, predefinito);
       return esito;
     }
 
     for (const k of Object.keys(campi)) {
-      campi[k].addEventListener('input', () => {
+      campi[k].addEventListener(k === 'lingua' ? 'change' : 'input', () => {
+        // A title the teacher left as it was follows the language.
+        if (k === 'lingua' && scelte.titolo === predefinito(scelte.lingua)) {
+          scelte.titolo = campi.titolo.value = predefinito(campi.lingua.value);
+        }
         scelte[k] = campi[k].value;
         aggiorna();
       });
@@ -275,12 +407,14 @@
       aggiorna();
     });
     $('stampa').addEventListener('click', () => window.print());
-    // The test for Moodle, written by the core and saved by the browser:
-    // the bytes become a file in the page itself, no request made.
+    // The test for Moodle, written by the core in the test's language and
+    // saved by the browser: the bytes become a file in the page itself, no
+    // request made.
     $('moodle').addEventListener('click', () => {
-      const esito = modulo.moodle(richiesta(scelte));
-      if (!esito.xml) {
-        segnala(esito.errori);
+      const catalogo = catalogoDi(scelte.lingua);
+      const esito = catalogo ? modulo.moodle(richiesta(scelte), AmbivoltaLingua.catalogo, catalogo) : null;
+      if (!esito || !esito.xml) {
+        aggiorna();
         return;
       }
       const url = URL.createObjectURL(new Blob([esito.xml], { type: 'application/xml' }));
@@ -294,15 +428,20 @@
       // Kept a while: a browser may start the download after the click.
       setTimeout(() => URL.revokeObjectURL(url), 60000);
     });
+    addEventListener('resize', scala);
     $('scelte').addEventListener('submit', (e) => e.preventDefault());
 
     aggiorna();
     // For tests and the curious: the test maker as the page holds it, under
     // the name the window's page uses for its own.
-    window.ambivolta = { modulo, forma, separatore, scelte, aggiorna };
+    // The window's description, which the tests measure the sheets against.
+    const forma = modulo.forma(separatore, catalogoDi(scelte.lingua) || {});
+    window.ambivolta = { modulo, forma, separatore, scelte, aggiorna,
+      lingua: AmbivoltaLingua.codice };
   }
 
+  traduciModulo();
   AmbivoltaVerificaModulo().then(avvia, (errore) => {
-    document.getElementById('messaggio').textContent = 'La pagina non si avvia: ' + errore;
+    document.getElementById('messaggio').textContent = T(NON_SI_AVVIA).replace('%1', String(errore));
   });
 })();

@@ -5,10 +5,12 @@
 // schematic comes as the core's SVG document (SchemaSvg), and moodle()
 // gives the same choices as the core's Moodle XML file, byte for byte the
 // desktop's. The page's JavaScript only lays them out; it reads no number
-// and writes no text of its own. The window's description, whose geometry
-// the page's tests measure against, comes from the bindings both page
-// modules share (forma(), window/web/legame_forma.h), linked into this
-// module beside these.
+// and writes no text of its own. Two catalogues come in, as the page's
+// lingua.js reads them: the page's language for the messages, the test's
+// for the sheets, the key and the Moodle file. The window's description,
+// whose geometry the page's tests measure the sheets against, comes from
+// the bindings both page modules share (forma(),
+// window/web/legame_forma.h), linked into this module beside these.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -27,6 +29,7 @@
 #include "verifica/schema_svg.h"
 #include "verifica/uscita.h"
 #include "verifica/verifica.h"
+#include "window/web/legame_forma.h"
 
 namespace ambivolta::verifica {
 
@@ -40,7 +43,7 @@ val Testi(const std::vector<std::string>& righe) {
   return a;
 }
 
-val FoglioJs(const Foglio& f) {
+val FoglioJs(const Foglio& f, const Lingua& lingua) {
   val o = val::object();
   o.set("titolo", f.titolo);
   o.set("fila", f.fila);
@@ -51,7 +54,7 @@ val FoglioJs(const Foglio& f) {
   o.set("caselle", caselle);
   // The schematic as the core draws it, the same document as the Moodle
   // file's picture.
-  o.set("schema", SchemaSvg(f.caselle));
+  o.set("schema", SchemaSvg(f.caselle, lingua));
   o.set("consegna", f.consegna);
   o.set("domande", Testi(f.domande));
   o.set("titoloSuggerimento", f.titoloSuggerimento);
@@ -79,9 +82,9 @@ val ChiaveJs(const Chiave& k) {
   return o;
 }
 
-val DocumentoJs(const Documento& d) {
+val DocumentoJs(const Documento& d, const Lingua& lingua) {
   val fogli = val::array();
-  for (const Foglio& f : d.fogli) fogli.call<void>("push", FoglioJs(f));
+  for (const Foglio& f : d.fogli) fogli.call<void>("push", FoglioJs(f, lingua));
   val o = val::object();
   o.set("fogli", fogli);
   o.set("chiave", ChiaveJs(d.chiave));
@@ -105,7 +108,7 @@ void Errore(val& errori, const std::string& campo, const std::string& messaggio)
 // The request the choices make and its variants: what prepara() and
 // moodle() share. On any refusal the messages are in errori and the
 // variants are missing; estratte holds the drawn values' texts of each
-// variant once the count and the seed are read.
+// variant once the count and the seed are read. The messages in lingua.
 struct Letta {
   Richiesta richiesta;
   std::optional<std::vector<Fila>> file;
@@ -113,14 +116,14 @@ struct Letta {
   val estratte = val::null();
 };
 
-Letta Leggi(val scelte, const std::string& separatore) {
+Letta Leggi(val scelte, const std::string& separatore, const Lingua& lingua) {
   Letta l;
   Richiesta& r = l.richiesta;
   val& errori = l.errori;
-  const Esito<int> file = LeggiFile(scelte["file"].as<std::string>());
+  const Esito<int> file = LeggiFile(scelte["file"].as<std::string>(), lingua);
   if (file) r.file = *file.valore;
   else Errore(errori, "file", file.errore);
-  const Esito<std::uint64_t> seme = LeggiSeme(scelte["seme"].as<std::string>());
+  const Esito<std::uint64_t> seme = LeggiSeme(scelte["seme"].as<std::string>(), lingua);
   if (seme) r.seme = *seme.valore;
   else Errore(errori, "seme", seme.errore);
   r.controcorrente = scelte["controcorrente"].as<bool>();
@@ -128,7 +131,7 @@ Letta Leggi(val scelte, const std::string& separatore) {
   r.titolo = scelte["titolo"].as<std::string>();
   if (!file || !seme) return l;
 
-  const Esito<std::vector<Fila>> estratte = Estrai(r.seme, r.file, r.controcorrente);
+  const Esito<std::vector<Fila>> estratte = Estrai(r.seme, r.file, r.controcorrente, lingua);
   if (!estratte) {
     Errore(errori, "seme", estratte.errore);
     return l;
@@ -147,12 +150,12 @@ Letta Leggi(val scelte, const std::string& separatore) {
     if (!testo.isString()) continue;
     const char lettera = static_cast<char>('A' + i);
     const std::string campo = std::string("valori-") + lettera;
-    const Esito<Valori> letti = LeggiValori(testo.as<std::string>());
+    const Esito<Valori> letti = LeggiValori(testo.as<std::string>(), lingua);
     if (!letti) {
-      Errore(errori, campo, NomeFila(lettera) + ": " + letti.errore);
+      Errore(errori, campo, NomeFila(lettera, lingua) + ": " + letti.errore);
       continue;
     }
-    const Esito<Soluzione> controllo = Controlla(*letti.valore, lettera);
+    const Esito<Soluzione> controllo = Controlla(*letti.valore, lettera, lingua);
     if (!controllo) {
       Errore(errori, campo, controllo.errore);
       continue;
@@ -160,7 +163,7 @@ Letta Leggi(val scelte, const std::string& separatore) {
     r.valori.back() = *letti.valore;
   }
   if (errori["length"].as<int>() == 0) {
-    Esito<std::vector<Fila>> variante = Genera(r);
+    Esito<std::vector<Fila>> variante = Genera(r, lingua);
     if (variante) l.file = std::move(*variante.valore);
     else Errore(errori, "seme", variante.errore);
   }
@@ -170,37 +173,50 @@ Letta Leggi(val scelte, const std::string& separatore) {
 // scelte: { file, seme, titolo: strings; controcorrente, suggerimento:
 // booleans; valori: for each variant from Fila A on, the teacher's
 // "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
-// campo, messaggio }], estratte: the drawn values' texts of each variant,
+// campo, messaggio }], avvisi: the same for the warnings about the
+// teacher's values, estratte: the drawn values' texts of each variant,
 // or null without a count and a seed; documento: the sheets and the key,
 // or null when anything is wrong }. The fields are "file", "seme" and
-// "valori-A" ... "valori-Z".
-val Prepara(val scelte, const std::string& separatore) {
-  const Letta l = Leggi(scelte, separatore);
+// "valori-A" ... "valori-Z". The messages in the catalogue's language,
+// the document in that of catalogoVerifica.
+val Prepara(val scelte, const std::string& separatore, val catalogo, val catalogoVerifica) {
+  const LinguaJs lingua(std::move(catalogo));
+  const LinguaJs linguaVerifica(std::move(catalogoVerifica));
+  const Letta l = Leggi(scelte, separatore, lingua);
   val esito = val::object();
+  val avvisi = val::array();
   esito.set("errori", l.errori);
   esito.set("estratte", l.estratte);
-  esito.set("documento",
-            l.file ? DocumentoJs(Scrivi(l.richiesta, *l.file, separatore)) : val::null());
+  esito.set("documento", val::null());
+  esito.set("avvisi", avvisi);
+  if (l.file) {
+    esito.set("documento",
+              DocumentoJs(Scrivi(l.richiesta, *l.file, separatore, linguaVerifica), linguaVerifica));
+    for (const Avviso& a : Avvisi(l.richiesta, *l.file, lingua))
+      Errore(avvisi, std::string("valori-") + a.lettera, a.messaggio);
+  }
   return esito;
 }
 
 // The same choices as the test for Moodle: { errori, nome: the proposed
 // file name, xml: the file's bytes as a Uint8Array, or null when anything
 // is wrong }. The bytes are the core's, byte for byte those the desktop
-// writes for the same choices.
-val Moodle(val scelte) {
-  const Letta l = Leggi(scelte, std::string(kSeparatoreMoodle));
+// writes for the same choices and the same test's language.
+val Moodle(val scelte, val catalogo, val catalogoVerifica) {
+  const LinguaJs lingua(std::move(catalogo));
+  const LinguaJs linguaVerifica(std::move(catalogoVerifica));
+  const Letta l = Leggi(scelte, std::string(kSeparatoreMoodle), lingua);
   val esito = val::object();
   esito.set("errori", l.errori);
   esito.set("nome", val::null());
   esito.set("xml", val::null());
   if (!l.file) return esito;
-  const std::string xml = ScriviMoodle(l.richiesta, *l.file);
+  const std::string xml = ScriviMoodle(l.richiesta, *l.file, linguaVerifica);
   esito.set("nome", NomeProposto(l.richiesta, Formato::Moodle));
   // A copy out of the module's memory, which the next call may move.
+  const auto byte = reinterpret_cast<const unsigned char*>(xml.data());
   esito.set("xml", val::global("Uint8Array")
-                       .new_(emscripten::typed_memory_view(xml.size(),
-                                                           reinterpret_cast<const unsigned char*>(xml.data()))));
+                       .new_(emscripten::typed_memory_view(xml.size(), byte)));
   return esito;
 }
 
