@@ -1,5 +1,6 @@
-// The test maker: 26 variants with the key, drawn and written as data, and
-// the same laid out as the PDF that a teacher saves, with the file's size.
+// The test maker: 26 variants with the key, drawn and written as data, the
+// same laid out as the PDF that a teacher saves, and written as the Moodle
+// file, with the files' sizes.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
+#include "verifica/moodle.h"
+#include "verifica/qt/esporta.h"
 #include "verifica/qt/pagine.h"
 
 namespace {
@@ -47,6 +50,22 @@ void BM_Pdf(benchmark::State& state) {
   state.counters["PDF_KB"] = static_cast<double>(QFileInfo(pdf).size()) / 1024.0;
 }
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
+
+// Everything "Esporta per Moodle…" does: the variants, the document, the
+// 26 schematics as SVG, the questions with their tolerances, the file.
+void BM_Moodle(benchmark::State& state) {
+  QTemporaryDir cartella;
+  const QString xml = cartella.filePath(QStringLiteral("verifica.xml"));
+  std::uint64_t seme = 1;
+  for (auto _ : state) {
+    const Richiesta r = Ventisei(seme++);
+    const Esito<std::vector<Fila>> file = Genera(r);
+    if (!ScriviXml(ScriviMoodle(r, *file.valore), xml).isEmpty())
+      state.SkipWithError("not written");
+  }
+  state.counters["XML_KB"] = static_cast<double>(QFileInfo(xml).size()) / 1024.0;
+}
+BENCHMARK(BM_Moodle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

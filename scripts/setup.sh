@@ -39,6 +39,8 @@ TEST_PACKAGES=(
   # the test maker printed (tests/verifica/cups.sh): a CUPS scheduler of the
   # test's own and Debian's virtual PDF printer
   cups printer-driver-cups-pdf
+  # the test maker's Moodle XML checked for well-formedness: xmllint
+  libxml2-utils
   xvfb xauth xdotool x11-utils imagemagick
   openbox dbus dbus-x11 at-spi2-core python3 python3-pyatspi python3-gi gir1.2-atspi-2.0 procps
   clang

@@ -232,6 +232,41 @@
     </message>
 </context>
 <context>
+    <name>Moodle</name>
+    <message>
+        <source>Nessuna</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Il file %1 non finisce in .pdf (i fogli e le soluzioni) né in .xml (Moodle XML).</source>
+        <translation>Die Datei %1 endet weder auf .pdf (die Blätter und die Lösungen) noch auf .xml (Moodle-XML).</translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle…</source>
+        <translation>Für Moodle exportieren…</translation>
+    </message>
+    <message>
+        <source>Scrive la verifica in un file Moodle XML: una domanda Cloze per fila</source>
+        <translation>Schreibt den Test in eine Moodle-XML-Datei: eine Lückentextfrage (Cloze) je Gruppe</translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle</source>
+        <translation>Für Moodle exportieren</translation>
+    </message>
+    <message>
+        <source>File Moodle XML (*.xml)</source>
+        <translation>Moodle-XML-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>Scarica per Moodle</source>
+        <translation>Für Moodle herunterladen</translation>
+    </message>
+    <message>
+        <source>Scarica la verifica in un file Moodle XML: una domanda Cloze per fila</source>
+        <translation>Lädt den Test als Moodle-XML-Datei herunter: eine Lückentextfrage (Cloze) je Gruppe</translation>
+    </message>
+</context>
+<context>
     <name>Pagina</name>
     <message>
         <source>Ambivolta non si avvia: %1</source>
@@ -549,54 +584,6 @@
         <translation>PDF speichern</translation>
     </message>
     <message>
-        <source>Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]
-Prepara una verifica su due generatori reali in parallelo: una pagina per fila
-(Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.
-Senza argomenti apre la finestra.
-
-  --file N          numero di file, da 1 a 26 (se manca: 4)
-  --seme S          seme delle estrazioni, un numero intero da 0 a
-                    18446744073709551615; lo stesso seme dà la stessa
-                    verifica (se manca ne viene estratto uno e scritto)
-  -o FILE.pdf       il file da scrivere
-  --valori E1:E2:R1:R2:R3
-                    i valori della prossima fila, da Fila A in poi, al posto
-                    di quelli estratti; la virgola o il punto per i decimali
-  --suggerimento    le formule dei sette passaggi su ogni foglio
-  --concordi        nessuna corrente contro la sua freccia
-  --titolo TITOLO   il titolo della verifica
-  --lingua L        la lingua dei fogli e delle soluzioni: %1
-                    (se manca: quella del programma)
-  -h, --help        questo aiuto
-
-Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
-</source>
-        <translation>Aufruf: ambivolta-verifica --file N --seme S -o DATEI.pdf [Optionen]
-Erstellt einen Test zu zwei realen Generatoren in Parallelschaltung: eine
-Seite je Gruppe (Gruppe A, Gruppe B, ...) und die ausgearbeiteten
-Lösungen, in einer PDF-Datei.
-Ohne Argumente öffnet sich das Fenster.
-
-  --file N          Anzahl der Gruppen, von 1 bis 26 (sonst: 4)
-  --seme S          Startwert der Ziehung, eine ganze Zahl von 0 bis
-                    18446744073709551615; derselbe Startwert ergibt
-                    denselben Test (fehlt er, wird einer gezogen und
-                    ausgegeben)
-  -o DATEI.pdf      die zu schreibende Datei
-  --valori E1:E2:R1:R2:R3
-                    die Werte der nächsten Gruppe, ab Gruppe A, statt der
-                    gezogenen; Komma oder Punkt für die Dezimalstellen
-  --suggerimento    die Formeln der sieben Schritte auf jedem Blatt
-  --concordi        kein Strom gegen seinen Pfeil
-  --titolo TITEL    der Titel des Tests
-  --lingua L        die Sprache der Blätter und der Lösungen: %1
-                    (sonst: die des Programms)
-  -h, --help        diese Hilfe
-
-Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
-</translation>
-    </message>
-    <message>
         <source>L&apos;opzione %1 è data più volte.</source>
         <translation>Die Option %1 ist mehrfach angegeben.</translation>
     </message>
@@ -675,6 +662,58 @@ Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
     <message>
         <source>Stampato su %1.</source>
         <translation>Gedruckt auf %1.</translation>
+    </message>
+    <message>
+        <source>Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]
+Prepara una verifica su due generatori reali in parallelo: una pagina per fila
+(Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.
+Senza argomenti apre la finestra.
+
+  --file N          numero di file, da 1 a 26 (se manca: 4)
+  --seme S          seme delle estrazioni, un numero intero da 0 a
+                    18446744073709551615; lo stesso seme dà la stessa
+                    verifica (se manca ne viene estratto uno e scritto)
+  -o FILE.pdf       il file da scrivere
+  -o FILE.xml       la verifica per Moodle (Moodle XML): una domanda Cloze
+                    per fila, nella categoria della verifica
+  --valori E1:E2:R1:R2:R3
+                    i valori della prossima fila, da Fila A in poi, al posto
+                    di quelli estratti; la virgola o il punto per i decimali
+  --suggerimento    le formule dei sette passaggi su ogni foglio
+  --concordi        nessuna corrente contro la sua freccia
+  --titolo TITOLO   il titolo della verifica
+  --lingua L        la lingua dei fogli e delle soluzioni: %1
+                    (se manca: quella del programma)
+  -h, --help        questo aiuto
+
+Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
+</source>
+        <translation>Aufruf: ambivolta-verifica --file N --seme S -o DATEI.pdf [Optionen]
+Erstellt einen Test zu zwei realen Generatoren in Parallelschaltung: eine
+Seite je Gruppe (Gruppe A, Gruppe B, ...) und die ausgearbeiteten
+Lösungen, in einer PDF-Datei.
+Ohne Argumente öffnet sich das Fenster.
+
+  --file N          Anzahl der Gruppen, von 1 bis 26 (sonst: 4)
+  --seme S          Startwert der Ziehung, eine ganze Zahl von 0 bis
+                    18446744073709551615; derselbe Startwert ergibt
+                    denselben Test (fehlt er, wird einer gezogen und
+                    ausgegeben)
+  -o DATEI.pdf      die zu schreibende Datei
+  -o DATEI.xml      der Test für Moodle (Moodle-XML): eine Lückentextfrage
+                    (Cloze) je Gruppe, in der Kategorie des Tests
+  --valori E1:E2:R1:R2:R3
+                    die Werte der nächsten Gruppe, ab Gruppe A, statt der
+                    gezogenen; Komma oder Punkt für die Dezimalstellen
+  --suggerimento    die Formeln der sieben Schritte auf jedem Blatt
+  --concordi        kein Strom gegen seinen Pfeil
+  --titolo TITEL    der Titel des Tests
+  --lingua L        die Sprache der Blätter und der Lösungen: %1
+                    (sonst: die des Programms)
+  -h, --help        diese Hilfe
+
+Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
+</translation>
     </message>
 </context>
 </TS>

@@ -232,6 +232,41 @@
     </message>
 </context>
 <context>
+    <name>Moodle</name>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Il file %1 non finisce in .pdf (i fogli e le soluzioni) né in .xml (Moodle XML).</source>
+        <translation>The file %1 ends neither in .pdf (the sheets and the key) nor in .xml (Moodle XML).</translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle…</source>
+        <translation>Export for Moodle…</translation>
+    </message>
+    <message>
+        <source>Scrive la verifica in un file Moodle XML: una domanda Cloze per fila</source>
+        <translation>Writes the test to a Moodle XML file: one Cloze question per variant</translation>
+    </message>
+    <message>
+        <source>Esporta per Moodle</source>
+        <translation>Export for Moodle</translation>
+    </message>
+    <message>
+        <source>File Moodle XML (*.xml)</source>
+        <translation>Moodle XML files (*.xml)</translation>
+    </message>
+    <message>
+        <source>Scarica per Moodle</source>
+        <translation>Download for Moodle</translation>
+    </message>
+    <message>
+        <source>Scarica la verifica in un file Moodle XML: una domanda Cloze per fila</source>
+        <translation>Downloads the test as a Moodle XML file: one Cloze question per variant</translation>
+    </message>
+</context>
+<context>
     <name>Pagina</name>
     <message>
         <source>Ambivolta non si avvia: %1</source>
@@ -549,52 +584,6 @@
         <translation>Save PDF</translation>
     </message>
     <message>
-        <source>Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]
-Prepara una verifica su due generatori reali in parallelo: una pagina per fila
-(Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.
-Senza argomenti apre la finestra.
-
-  --file N          numero di file, da 1 a 26 (se manca: 4)
-  --seme S          seme delle estrazioni, un numero intero da 0 a
-                    18446744073709551615; lo stesso seme dà la stessa
-                    verifica (se manca ne viene estratto uno e scritto)
-  -o FILE.pdf       il file da scrivere
-  --valori E1:E2:R1:R2:R3
-                    i valori della prossima fila, da Fila A in poi, al posto
-                    di quelli estratti; la virgola o il punto per i decimali
-  --suggerimento    le formule dei sette passaggi su ogni foglio
-  --concordi        nessuna corrente contro la sua freccia
-  --titolo TITOLO   il titolo della verifica
-  --lingua L        la lingua dei fogli e delle soluzioni: %1
-                    (se manca: quella del programma)
-  -h, --help        questo aiuto
-
-Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
-</source>
-        <translation>Usage: ambivolta-verifica --file N --seme S -o FILE.pdf [options]
-Prepares a test on two real generators in parallel: one page per variant
-(Version A, Version B, ...) and the worked solutions, in one PDF.
-Without arguments it opens the window.
-
-  --file N          number of variants, from 1 to 26 (default: 4)
-  --seme S          seed of the draws, a whole number from 0 to
-                    18446744073709551615; the same seed gives the same
-                    test (if missing, one is drawn and printed)
-  -o FILE.pdf       the file to write
-  --valori E1:E2:R1:R2:R3
-                    the values of the next variant, from Version A on, in
-                    place of the drawn ones; a comma or a point for decimals
-  --suggerimento    the formulas of the seven steps on every sheet
-  --concordi        no current against its arrow
-  --titolo TITLE    the title of the test
-  --lingua L        the language of the sheets and the solutions: %1
-                    (default: the program&apos;s)
-  -h, --help        this help
-
-Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
-</translation>
-    </message>
-    <message>
         <source>L&apos;opzione %1 è data più volte.</source>
         <translation>The option %1 is given more than once.</translation>
     </message>
@@ -673,6 +662,56 @@ Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
     <message>
         <source>Stampato su %1.</source>
         <translation>Printed on %1.</translation>
+    </message>
+    <message>
+        <source>Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]
+Prepara una verifica su due generatori reali in parallelo: una pagina per fila
+(Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.
+Senza argomenti apre la finestra.
+
+  --file N          numero di file, da 1 a 26 (se manca: 4)
+  --seme S          seme delle estrazioni, un numero intero da 0 a
+                    18446744073709551615; lo stesso seme dà la stessa
+                    verifica (se manca ne viene estratto uno e scritto)
+  -o FILE.pdf       il file da scrivere
+  -o FILE.xml       la verifica per Moodle (Moodle XML): una domanda Cloze
+                    per fila, nella categoria della verifica
+  --valori E1:E2:R1:R2:R3
+                    i valori della prossima fila, da Fila A in poi, al posto
+                    di quelli estratti; la virgola o il punto per i decimali
+  --suggerimento    le formule dei sette passaggi su ogni foglio
+  --concordi        nessuna corrente contro la sua freccia
+  --titolo TITOLO   il titolo della verifica
+  --lingua L        la lingua dei fogli e delle soluzioni: %1
+                    (se manca: quella del programma)
+  -h, --help        questo aiuto
+
+Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
+</source>
+        <translation>Usage: ambivolta-verifica --file N --seme S -o FILE.pdf [options]
+Prepares a test on two real generators in parallel: one page per variant
+(Version A, Version B, ...) and the worked solutions, in one PDF.
+Without arguments it opens the window.
+
+  --file N          number of variants, from 1 to 26 (default: 4)
+  --seme S          seed of the draws, a whole number from 0 to
+                    18446744073709551615; the same seed gives the same
+                    test (if missing, one is drawn and printed)
+  -o FILE.pdf       the file to write
+  -o FILE.xml       the test for Moodle (Moodle XML): one Cloze question
+                    per variant, in the test&apos;s category
+  --valori E1:E2:R1:R2:R3
+                    the values of the next variant, from Version A on, in
+                    place of the drawn ones; a comma or a point for decimals
+  --suggerimento    the formulas of the seven steps on every sheet
+  --concordi        no current against its arrow
+  --titolo TITLE    the title of the test
+  --lingua L        the language of the sheets and the solutions: %1
+                    (default: the program&apos;s)
+  -h, --help        this help
+
+Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
+</translation>
     </message>
 </context>
 </TS>

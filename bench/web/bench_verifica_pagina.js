@@ -4,6 +4,8 @@
 //    writes the sheets and the key; the page builds 26 schematics and cuts
 //    the key into pages, then the browser lays them out), a new seed each
 //    round; and the module's share of it alone;
+//  - the same 26 variants as the Moodle file, as "Scarica per Moodle" makes
+//    it (the module writes it, the page makes its Blob), and its size;
 //  - start-up: from navigation to the 26 sheets and the key on the page;
 //  - the same test printed to PDF by the browser (page.pdf()): its time,
 //    its size and its pages;
@@ -28,7 +30,7 @@ const rapido = opzione === '--quick';
 const playwright = banco.richiedi(pagina);
 
 const MISURA = rapido ? { giri: 3, avvii: 2, stampe: 1 } : { giri: 40, avvii: 15, stampe: 5 };
-const OBIETTIVI = { pagineMs: 300, pdfByte: 1024 * 1024 };
+const OBIETTIVI = { pagineMs: 300, pdfByte: 1024 * 1024, moodleMs: 200, moodleByte: 1024 * 1024 };
 const FILE = 26;
 
 async function nuovaPagina(browser, url) {
@@ -65,7 +67,19 @@ async function giri(browser, url) {
       v.modulo.prepara(r, v.separatore, {}, {});
       modulo.push(performance.now() - t0);
     }
-    return { pagine, modulo, mancate };
+    const moodle = [];
+    let byte = 0;
+    for (let i = 0; i < giri; ++i) {
+      const r = { file: String(file), seme: String(3000 + i), titolo: 'Verifica', controcorrente: true,
+        suggerimento: true, valori: [] };
+      const t0 = performance.now();
+      const e = v.modulo.moodle(r, {}, {});
+      const blob = new Blob([e.xml], { type: 'application/xml' });
+      moodle.push(performance.now() - t0);
+      if (!e.xml) ++mancate;
+      byte = blob.size;
+    }
+    return { pagine, modulo, moodle, byte, mancate };
   }, { giri: MISURA.giri, file: FILE });
   await c.close();
   return esito;
@@ -107,6 +121,9 @@ esegui(playwright, 'ambivolta-bench-verifica', async (browser, cartella) => {
       '< ' + OBIETTIVI.pagineMs],
     ['  fastest and slowest round (ms)', cifre(Math.min(...g.pagine), 1) + ' / ' + cifre(Math.max(...g.pagine), 1), ''],
     ['  of which the module: draw, solve, write (ms, median)', cifre(mediana(g.modulo), 2), ''],
+    [FILE + ' variants as the Moodle file, choices to its Blob (ms, median)', cifre(mediana(g.moodle), 1),
+      '< ' + OBIETTIVI.moodleMs],
+    ['  the Moodle file (KB)', cifre(g.byte / 1024, 1), '< ' + OBIETTIVI.moodleByte / 1024],
     ['start-up to the ' + FILE + ' sheets and the key shown (ms, median)', cifre(mediana(avvii), 1), ''],
     ['printed to PDF by the browser (ms, median)', cifre(mediana(s.tempi), 1), ''],
     ['  the PDF (KB), its pages', cifre(s.byte / 1024, 1) + ', ' + s.pagine, '< ' + OBIETTIVI.pdfByte / 1024],

@@ -4,6 +4,9 @@
 # then real key presses (xdotool) on the dialog: Enter presses "Salva PDF…",
 # Enter again takes the file name that the save dialog proposes in the home
 # folder. The PDF must then hold four sheets, Fila A to Fila D, and the key.
+# Then Shift+Tab twice and Space press "Esporta per Moodle…", Enter takes
+# the proposed name: the Moodle file, well-formed for xmllint, must be the
+# command line's for the same seed, byte for byte.
 #
 #   xvfb.sh bash verifica.sh DESKTOP_FILE PROGRAM [FIRST_SHEET.png]
 set -euo pipefail
@@ -11,7 +14,7 @@ set -euo pipefail
 voce=$1
 programma=$2
 foto=${3:-}
-for comando in xdotool pdfinfo pdftotext; do
+for comando in xdotool pdfinfo pdftotext xmllint; do
   command -v "$comando" >/dev/null || { echo "missing: $comando" >&2; exit 1; }
 done
 
@@ -89,3 +92,25 @@ if [ -n "$foto" ]; then
   echo "sheet: $foto"
 fi
 echo "ok: $pagine pages"
+
+# The same test for Moodle: from the number of variants, which still holds
+# the focus, back over "Salva PDF…" to "Esporta per Moodle…".
+xdotool windowfocus --sync "$dialogo"
+xdotool key --clearmodifiers shift+Tab shift+Tab space
+esporta=$(attendi_titolo "Esporta per Moodle")
+echo "export dialog $esporta"
+xdotool windowfocus --sync "$esporta"
+xdotool key --clearmodifiers Return
+seme=$(basename "$pdf" .pdf)
+seme=${seme#verifica-}
+xml="$HOME/verifica-$seme.xml"
+for _ in $(seq 100); do
+  [ -s "$xml" ] && xmllint --noout "$xml" 2>/dev/null && break
+  sleep 0.1
+done
+xmllint --noout "$xml" || { echo "no well-formed Moodle file in the home folder" >&2; exit 1; }
+domande=$(grep -c '<question type="cloze">' "$xml")
+[ "$domande" -eq 4 ] || { echo "$domande questions in the Moodle file" >&2; exit 1; }
+"$programma" --file 4 --seme "$seme" -o "$lavoro/riga.xml" >/dev/null 2>&1
+cmp "$xml" "$lavoro/riga.xml" || { echo "the dialog's Moodle file is not the command line's" >&2; exit 1; }
+echo "ok: $(basename "$xml"), $domande questions, the command line's bytes"

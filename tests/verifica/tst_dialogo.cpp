@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -65,6 +66,8 @@ class TstDialogo : public QObject {
   void rifiuti_data();
   void rifiuti();
   void salva();
+  void esportaComeLaRigaDiComando_data();
+  void esportaComeLaRigaDiComando();
   void testiNellaLingua_data();
   void testiNellaLingua();
   void linguaDellaVerifica_data();
@@ -91,7 +94,9 @@ void TstDialogo::testiNellaLingua() {
   QFETCH(QString, titolo);
   QVERIFY(InstallaLingua(*qApp, lingua));
   const sostegno::Catalogo catalogo = sostegno::CatalogoDi(lingua);
-  const QHash<QString, QString> testi = catalogo.contesti.value(QStringLiteral("Verifica"));
+  // The test maker's texts and its Moodle export's.
+  QHash<QString, QString> testi = catalogo.contesti.value(QStringLiteral("Verifica"));
+  testi.insert(catalogo.contesti.value(QStringLiteral("Moodle")));
   QVERIFY(!testi.isEmpty());
   Dialogo d(2027);
   QCOMPARE(d.windowTitle(), titolo);
@@ -246,6 +251,7 @@ void TstDialogo::nomiPerLoScreenReader() {
       {Trova<QCheckBox>(d, "suggerimento"), "Le formule dei sette passaggi come suggerimento"},
       {Trova<QTableWidget>(d, "valori"), "Valori delle file"},
       {Trova<QPushButton>(d, "salva"), "Salva PDF\u2026"},
+      {Trova<QPushButton>(d, "esporta"), "Esporta per Moodle\u2026"},
   };
   for (const auto& [w, nome] : attesi)
     QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), nome);
@@ -328,6 +334,11 @@ void TstDialogo::rifiuti() {
   QCOMPARE(d.Messaggio(), messaggio);
   QCOMPARE(Trova<QLabel>(d, "messaggio")->text(), messaggio);
   QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  // "Esporta per Moodle…" refuses the same.
+  Trova<QLabel>(d, "messaggio")->clear();
+  QVERIFY(!d.Esporta(cartella.filePath(QStringLiteral("verifica.xml"))));
+  QCOMPARE(d.Messaggio(), messaggio);
+  QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstDialogo::salva() {
@@ -339,6 +350,80 @@ void TstDialogo::salva() {
   QFile f(pdf);
   QVERIFY(f.open(QIODevice::ReadOnly));
   QVERIFY(f.readAll().startsWith("%PDF-"));
+}
+
+void TstDialogo::esportaComeLaRigaDiComando_data() {
+  QTest::addColumn<int>("file");
+  QTest::addColumn<QString>("seme");
+  QTest::addColumn<QString>("titolo");
+  QTest::addColumn<bool>("controcorrente");
+  QTest::addColumn<bool>("suggerimento");
+  QTest::addColumn<QStringList>("valori");  // the teacher's, from Fila A on
+  const QString predefinito = QStringLiteral("Verifica: due generatori reali in parallelo");
+  QTest::newRow("the defaults") << 4 << "2027" << predefinito << true << false << QStringList{};
+  QTest::newRow("26 variants with the hint")
+      << 26 << "99" << predefinito << true << true << QStringList{};
+  QTest::newRow("the teacher's values")
+      << 3 << "5" << "Verifica 3B" << true << false
+      << QStringList{"24:12:2:4,5:10", "-5:12:0,5:3:26"};
+  QTest::newRow("a hostile title")
+      << 2 << "7"
+      << QStringLiteral("</text><script>alert(1)</script> {1:NUMERICAL:=1} ]]> a/b & \"q\" 'x'")
+      << true << false << QStringList{};
+  QTest::newRow("no current against its arrow")
+      << 5 << "2027" << "" << false << false << QStringList{};
+}
+
+// The dialog's Moodle file is the command line's, byte for byte, for the
+// same choices: the file's numbers do not follow the locale (the comma
+// here, whatever the cells were typed with).
+void TstDialogo::esportaComeLaRigaDiComando() {
+  QFETCH(int, file);
+  QFETCH(QString, seme);
+  QFETCH(QString, titolo);
+  QFETCH(bool, controcorrente);
+  QFETCH(bool, suggerimento);
+  QFETCH(QStringList, valori);
+  Dialogo d(1);
+  Trova<QSpinBox>(d, "file")->setValue(file);
+  Trova<QLineEdit>(d, "seme")->setText(seme);
+  Trova<QLineEdit>(d, "titolo")->setText(titolo);
+  Trova<QCheckBox>(d, "controcorrente")->setChecked(controcorrente);
+  Trova<QCheckBox>(d, "suggerimento")->setChecked(suggerimento);
+  QTableWidget* t = Trova<QTableWidget>(d, "valori");
+  for (int r = 0; r < valori.size(); ++r) {
+    const QStringList cinque = valori[r].split(':');
+    for (int c = 0; c < 5; ++c) Scrivi(t, r, c, cinque[c]);
+  }
+  QTemporaryDir cartella;
+  const QString dialogo = cartella.filePath(QStringLiteral("dialogo.xml"));
+  QVERIFY(d.Esporta(dialogo));
+  // Then the warnings about the teacher's values, if any.
+  QCOMPARE(d.Messaggio().section(QLatin1Char('\n'), 0, 0),
+           "Salvato: " + QDir::toNativeSeparators(dialogo));
+
+  QStringList argomenti{"--file", QString::number(file), "--seme", seme, "--titolo", titolo};
+  if (!controcorrente) argomenti << "--concordi";
+  if (suggerimento) argomenti << "--suggerimento";
+  for (const QString& v : valori) argomenti << "--valori" << v;
+  const QString riga = cartella.filePath(QStringLiteral("riga.xml"));
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("it_IT.UTF-8"));
+  env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(AMBIVOLTA_VERIFICA), argomenti << "-o" << riga);
+  QVERIFY(p.waitForFinished(60000));
+  // Warnings about the teacher's values only.
+  for (const QByteArray& linea : p.readAllStandardError().split('\n'))
+    QVERIFY2(linea.isEmpty() || linea.startsWith("ambivolta-verifica: Fila "), linea.constData());
+  QCOMPARE(p.exitCode(), 0);
+  QFile a(dialogo);
+  QFile b(riga);
+  QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  const QByteArray daDialogo = a.readAll();
+  QVERIFY(daDialogo.startsWith("<?xml"));
+  QVERIFY(daDialogo == b.readAll());
 }
 
 QTEST_MAIN(TstDialogo)

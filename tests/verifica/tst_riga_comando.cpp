@@ -50,6 +50,9 @@ class TstRigaComando : public QObject {
  private slots:
   void rifiuti_data();
   void rifiuti();
+  void estensione_data();
+  void estensione();
+  void moodle();
   void aiuto();
   void scrive();
   void cartellaCheNonCe();
@@ -118,9 +121,17 @@ void TstRigaComando::rifiuti() {
   QFETCH(QString, messaggio);
   QTemporaryDir cartella;
   QVERIFY(cartella.isValid());
-  // Into a new file, and over one that is there.
-  for (const bool cera : {false, true}) {
-    const QString pdf = cartella.filePath(QStringLiteral("verifica.pdf"));
+  // Into a new file, and over one that is there; the PDF and the Moodle
+  // file alike.
+  const std::pair<bool, const char*> prove[] = {{false, "verifica.pdf"},
+                                                {true, "verifica.pdf"},
+                                                {false, "verifica.xml"},
+                                                {true, "verifica.xml"}};
+  for (const auto& [cera, file] : prove) {
+    const QString nome = QString::fromLatin1(file);
+    for (const QString& f : QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden))
+      QFile::remove(cartella.filePath(f));
+    const QString pdf = cartella.filePath(nome);
     if (cera) {
       QFile f(pdf);
       QVERIFY(f.open(QIODevice::WriteOnly));
@@ -132,7 +143,7 @@ void TstRigaComando::rifiuti() {
     QCOMPARE(c.out, QString());
     // Nothing written: no new file, no half file, the old one whole.
     QStringList dentro = QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(dentro, cera ? QStringList{"verifica.pdf"} : QStringList{});
+    QCOMPARE(dentro, cera ? QStringList{nome} : QStringList{});
     if (cera) {
       QFile f(pdf);
       QVERIFY(f.open(QIODevice::ReadOnly));
@@ -148,14 +159,93 @@ void TstRigaComando::rifiuti() {
   }
 }
 
+void TstRigaComando::estensione_data() {
+  QTest::addColumn<QString>("nome");
+  QTest::newRow("text") << QStringLiteral("verifica.txt");
+  QTest::newRow("none") << QStringLiteral("verifica");
+  QTest::newRow("the extension alone") << QStringLiteral(".xml");
+  QTest::newRow("after the extension") << QStringLiteral("verifica.xml.bak");
+  QTest::newRow("a folder named .pdf") << QStringLiteral("cartella.pdf/verifica");
+  QTest::newRow("HTML") << QStringLiteral("verifica.html");
+}
+
+// Any extension but .pdf and .xml: refused with status 2, nothing written,
+// a file of that name left as it was.
+void TstRigaComando::estensione() {
+  QFETCH(QString, nome);
+  QTemporaryDir cartella;
+  QDir().mkpath(cartella.filePath(QStringLiteral("cartella.pdf")));
+  const QString percorso = cartella.filePath(nome);
+  for (const bool cera : {false, true}) {
+    if (cera && !nome.endsWith(QStringLiteral(".xml"))) {
+      QFile f(percorso);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("di ieri");
+    }
+    const Corsa c = Esegui({"--file", "2", "--seme", "1", "-o", percorso}, cartella.path());
+    QCOMPARE(c.stato, 2);
+    QCOMPARE(c.err,
+             "ambivolta-verifica: Il file " + percorso +
+                 " non finisce in .pdf (i fogli e le soluzioni) n\u00E9 in .xml (Moodle XML).\n");
+    QCOMPARE(c.out, QString());
+    QStringList dentro = QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList sotto = QDir(cartella.filePath(QStringLiteral("cartella.pdf")))
+                            .entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(dentro.size() + sotto.size(), cera && !nome.endsWith(QStringLiteral(".xml")) ? 1 : 0);
+    if (cera && QFile::exists(percorso)) {
+      QFile f(percorso);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), QByteArray("di ieri"));
+    }
+  }
+}
+
+// -o FILE.xml writes Moodle XML, over an old file, whatever the case of
+// the extension; the same choices give the same bytes under any locale.
+void TstRigaComando::moodle() {
+  QTemporaryDir cartella;
+  const QString xml = cartella.filePath(QStringLiteral("verifica.XML"));
+  QFile vecchio(xml);
+  QVERIFY(vecchio.open(QIODevice::WriteOnly));
+  vecchio.write("la verifica di ieri");
+  vecchio.close();
+  const QStringList argomenti{
+      "--file",         "3",        "--seme", "2027", "--valori", "24:12:2:4.5:10", "--concordi",
+      "--suggerimento", "--titolo", "3B",     "-o",   xml};
+  Corsa c = Esegui(argomenti, cartella.path());
+  // The teacher's values with all currents along their arrows are warned
+  // about, and written.
+  for (const QString& riga : c.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    QVERIFY2(riga.startsWith(QStringLiteral("ambivolta-verifica: Fila A: ")), qPrintable(riga));
+  QCOMPARE(c.stato, 0);
+  QFile f(xml);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  const QByteArray primo = f.readAll();
+  f.close();
+  QVERIFY(primo.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
+  QCOMPARE(primo.count("<question type=\"cloze\">"), 3);
+  QVERIFY(primo.contains("Seme 2027 \xC2\xB7 correnti concordi \xC2\xB7 3B"));
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(AMBIVOLTA_VERIFICA), argomenti);
+  QVERIFY(p.waitForFinished(60000));
+  QCOMPARE(p.exitCode(), 0);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll(), primo);
+}
+
 void TstRigaComando::aiuto() {
   QTemporaryDir cartella;
   for (const QString& a : {QStringLiteral("--help"), QStringLiteral("-h")}) {
     const Corsa c = Esegui({a}, cartella.path());
     QCOMPARE(c.stato, 0);
     QVERIFY(c.out.startsWith(QStringLiteral("Uso: ambivolta-verifica --file N --seme S -o FILE.pdf")));
-    for (const char* opzione : {"--file", "--seme", "-o FILE.pdf", "--valori E1:E2:R1:R2:R3",
-                                "--suggerimento", "--concordi", "--titolo", "--lingua L"})
+    for (const char* opzione :
+         {"--file", "--seme", "-o FILE.pdf", "-o FILE.xml", "--valori E1:E2:R1:R2:R3",
+          "--suggerimento", "--concordi", "--titolo", "--lingua L"})
       QVERIFY2(c.out.contains(QLatin1String(opzione)), opzione);
     QCOMPARE(c.err, QString());
   }

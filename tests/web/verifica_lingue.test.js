@@ -23,12 +23,12 @@ if (!schermata) {
 richiedi(pagina);
 const { leggiCatalogo } = require(path.join(__dirname, '..', '..', 'window', 'web', 'catalogo.js'));
 
-// Each language's texts of the test maker: its catalogue's translations,
-// and for Italian the texts themselves.
+// Each language's texts of the test maker and of its Moodle export: its
+// catalogue's translations, and for Italian the texts themselves.
 const cataloghi = { it: null };
 for (const f of fs.readdirSync(traduzioni).filter((n) => /^ambivolta_.+\.ts$/.test(n))) {
   const c = leggiCatalogo(fs.readFileSync(path.join(traduzioni, f), 'utf8'), f);
-  cataloghi[c.lingua] = c.contesti.Verifica;
+  cataloghi[c.lingua] = Object.assign({}, c.contesti.Verifica, c.contesti.Moodle);
 }
 const italiani = Object.keys(cataloghi.en);
 const testiDi = (lingua) => new Set(lingua === 'it' ? italiani : Object.values(cataloghi[lingua]));

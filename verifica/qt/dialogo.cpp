@@ -22,7 +22,10 @@
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
+#include "verifica/moodle.h"
+#include "verifica/qt/esporta.h"
 #include "verifica/qt/pagine.h"
+#include "verifica/uscita.h"
 #include "window/qt/lingua.h"
 
 namespace ambivolta::verifica {
@@ -33,6 +36,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A text of the dialog, in the program's language.
 QString T(std::string_view testo) { return Q(Tr(LinguaQt(), testo)); }
+
+// A text of the Moodle export, in the program's language.
+QString M(std::string_view testo) { return Q(LinguaQt().Traduci(kContestoMoodle, testo)); }
 
 constexpr std::array<const char*, 5> kSimboli = {"E1", "E2", "R1", "R2", "R3"};
 
@@ -100,6 +106,10 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   stampa_ = Nominato(new QPushButton(stampa, this), "stampa", stampa,
                      T(DA_TRADURRE("Verifica", "Mostra i fogli e le soluzioni come saranno "
                                                "stampati, poi li stampa")));
+  const QString esporta = M(DA_TRADURRE("Moodle", "Esporta per Moodle\u2026"));
+  esporta_ = Nominato(
+      new QPushButton(esporta, this), "esporta", esporta,
+      M(DA_TRADURRE("Moodle", "Scrive la verifica in un file Moodle XML: una domanda Cloze per fila")));
 
   auto* moduli = new QFormLayout;
   auto* riga = new QHBoxLayout;
@@ -119,11 +129,15 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   tutto->addWidget(valori_, 1);
   tutto->addWidget(ripristina_, 0, Qt::AlignLeft);
   tutto->addWidget(messaggio_);
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addStretch(1);
-  pulsanti->addWidget(stampa_);
-  pulsanti->addWidget(salva_);
-  tutto->addLayout(pulsanti);
+  auto* azioni = new QHBoxLayout;
+  azioni->addStretch(1);
+  azioni->addWidget(stampa_);
+  azioni->addWidget(esporta_);
+  azioni->addWidget(salva_);
+  tutto->addLayout(azioni);
+  // Tab visits the three buttons as they stand, left to right.
+  setTabOrder(stampa_, esporta_);
+  setTabOrder(esporta_, salva_);
   resize(560, 560);
 
   connect(file_, &QSpinBox::valueChanged, this, &Dialogo::AggiornaTabella);
@@ -141,6 +155,7 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
           [this](QTableWidgetItem* cella) { Cambiata(cella->row()); });
   connect(salva_, &QPushButton::clicked, this, &Dialogo::SalvaPdf);
   connect(stampa_, &QPushButton::clicked, this, &Dialogo::StampaFogli);
+  connect(esporta_, &QPushButton::clicked, this, &Dialogo::EsportaMoodle);
   AggiornaTabella();
 }
 
@@ -279,19 +294,27 @@ Esito<Richiesta> Dialogo::Leggi() const {
   return R::Bene(std::move(r));
 }
 
-bool Dialogo::Salva(const QString& percorso) {
-  const Esito<Richiesta> r = Leggi();
+// The request and its variants, or false with the refusal in the message
+// line.
+bool Dialogo::Prepara(Richiesta& richiesta, std::vector<Fila>& file) {
+  Esito<Richiesta> r = Leggi();
   if (!r) {
     Avvisa(Q(r.errore));
     return false;
   }
-  const Esito<std::vector<Fila>> file = Genera(*r.valore, LinguaQt());
-  if (!file) {
-    Avvisa(Q(file.errore));
+  Esito<std::vector<Fila>> f = Genera(*r.valore, LinguaQt());
+  if (!f) {
+    Avvisa(Q(f.errore));
     return false;
   }
-  const LinguaDi lingua(LinguaVerifica());
-  const QString errore = ScriviPdf(Scrivi(*r.valore, *file.valore, separatore_, lingua), percorso);
+  richiesta = std::move(*r.valore);
+  file = std::move(*f.valore);
+  return true;
+}
+
+// The message line after a file was written, or was not.
+bool Dialogo::Salvato(const QString& errore, const QString& percorso, const Richiesta& richiesta,
+                      const std::vector<Fila>& file) {
   if (!errore.isEmpty()) {
     Avvisa(errore);
     return false;
@@ -299,29 +322,50 @@ bool Dialogo::Salva(const QString& percorso) {
   // The warnings stay in view under the line that says it is written.
   QString fatto = Q(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Salvato: %1")),
                             {QDir::toNativeSeparators(percorso).toStdString()}));
-  for (const Avviso& a : Avvisi(*r.valore, *file.valore, LinguaQt()))
+  for (const Avviso& a : Avvisi(richiesta, file, LinguaQt()))
     fatto += QLatin1Char('\n') + Q(a.messaggio);
   Avvisa(fatto);
   return true;
 }
 
+bool Dialogo::Salva(const QString& percorso) {
+  Richiesta r;
+  std::vector<Fila> file;
+  if (!Prepara(r, file)) return false;
+  const LinguaDi lingua(LinguaVerifica());
+  return Salvato(ScriviPdf(Scrivi(r, file, separatore_, lingua), percorso), percorso, r, file);
+}
+
 void Dialogo::SalvaPdf() {
   // Refused before a file is asked for.
-  const Esito<Richiesta> r = Leggi();
-  if (!r) {
-    Avvisa(Q(r.errore));
-    return;
-  }
-  const Esito<std::vector<Fila>> file = Genera(*r.valore, LinguaQt());
-  if (!file) {
-    Avvisa(Q(file.errore));
-    return;
-  }
+  Richiesta r;
+  std::vector<Fila> file;
+  if (!Prepara(r, file)) return;
   const QString proposto =
       QDir::home().filePath(QStringLiteral("verifica-%1.pdf").arg(seme_->text().trimmed()));
   const QString percorso = QFileDialog::getSaveFileName(
       this, T(DA_TRADURRE("Verifica", "Salva PDF")), proposto, QStringLiteral("PDF (*.pdf)"));
   if (!percorso.isEmpty()) Salva(percorso);
+}
+
+bool Dialogo::Esporta(const QString& percorso) {
+  Richiesta r;
+  std::vector<Fila> file;
+  if (!Prepara(r, file)) return false;
+  const LinguaDi lingua(LinguaVerifica());
+  return Salvato(ScriviXml(ScriviMoodle(r, file, lingua), percorso), percorso, r, file);
+}
+
+void Dialogo::EsportaMoodle() {
+  // Refused before a file is asked for, as "Salva PDF…".
+  Richiesta r;
+  std::vector<Fila> file;
+  if (!Prepara(r, file)) return;
+  const QString proposto = QDir::home().filePath(Q(NomeProposto(r, Formato::Moodle)));
+  const QString percorso = QFileDialog::getSaveFileName(
+      this, M(DA_TRADURRE("Moodle", "Esporta per Moodle")), proposto,
+      M(DA_TRADURRE("Moodle", "File Moodle XML (*.xml)")));
+  if (!percorso.isEmpty()) Esporta(percorso);
 }
 
 }  // namespace ambivolta::verifica

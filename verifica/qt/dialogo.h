@@ -6,12 +6,14 @@
 // "Salva PDF…" reads every control into a Richiesta, writes the sheets and
 // the key (Scrivi) with the locale's decimal separator and lays them out in
 // the PDF (ScriviPdf); "Stampa…" shows the same pages in Qt's print
-// preview and prints them (stampa.h). Any refusal is shown in the message line and nothing
+// preview and prints them (stampa.h); "Esporta per Moodle…" writes the same
+// test as Moodle XML (ScriviMoodle, ScriviXml). Any refusal is shown in the message line and nothing
 // is written.
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include <QDialog>
 #include <QString>
@@ -41,6 +43,9 @@ class Dialogo : public QDialog {
   // true when written.
   bool Salva(const QString& percorso);
 
+  // Writes the test as Moodle XML to percorso, as Salva writes the PDF.
+  bool Esporta(const QString& percorso);
+
   // The message line's text.
   QString Messaggio() const;
 
@@ -54,9 +59,13 @@ class Dialogo : public QDialog {
   void AggiornaTabella();
   void AggiornaAvvisi();
   void CambiaLingua();
+  bool Prepara(Richiesta& richiesta, std::vector<Fila>& file);
+  bool Salvato(const QString& errore, const QString& percorso, const Richiesta& richiesta,
+               const std::vector<Fila>& file);
   void SalvaPdf();
   // "Stampa…": the print preview, then the printer (stampa.cpp).
   void StampaFogli();
+  void EsportaMoodle();
   void Cambiata(int riga);
   void Avvisa(const QString& testo);
 
@@ -72,6 +81,7 @@ class Dialogo : public QDialog {
   QLabel* messaggio_;
   QPushButton* salva_;
   QPushButton* stampa_;
+  QPushButton* esporta_;
   std::string separatore_;
   // The teacher's own texts of a variant's five cells, by its row; kept
   // when the count, the seed or the option changes.

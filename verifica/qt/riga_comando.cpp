@@ -8,7 +8,10 @@
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
+#include "verifica/moodle.h"
+#include "verifica/qt/esporta.h"
 #include "verifica/qt/pagine.h"
+#include "verifica/uscita.h"
 #include "window/qt/lingua.h"
 
 namespace ambivolta::verifica {
@@ -46,6 +49,8 @@ QString Aiuto() {
       "                    18446744073709551615; lo stesso seme d\u00E0 la stessa\n"
       "                    verifica (se manca ne viene estratto uno e scritto)\n"
       "  -o FILE.pdf       il file da scrivere\n"
+      "  -o FILE.xml       la verifica per Moodle (Moodle XML): una domanda Cloze\n"
+      "                    per fila, nella categoria della verifica\n"
       "  --valori E1:E2:R1:R2:R3\n"
       "                    i valori della prossima fila, da Fila A in poi, al posto\n"
       "                    di quelli estratti; la virgola o il punto per i decimali\n"
@@ -171,6 +176,13 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err) {
     out.flush();
     return kUscitaBene;
   }
+  // The format by the extension, before anything is drawn or written.
+  const Esito<Formato> formato = FormatoDi(U(c.uscita), LinguaQt());
+  if (!formato) {
+    err << "ambivolta-verifica: " << QString::fromStdString(formato.errore) << "\n";
+    err.flush();
+    return kUscitaIngresso;
+  }
   if (!c.semeDato) c.richiesta.seme = QRandomGenerator::global()->bounded(1, 1000000);
   const Esito<std::vector<Fila>> file = Genera(c.richiesta, LinguaQt());
   if (!file) {
@@ -185,7 +197,11 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err) {
     err << "ambivolta-verifica: " << Q(a.messaggio) << "\n";
   err.flush();
   const LinguaDi lingua(c.linguaData ? c.lingua : LinguaInstallata());
-  const QString errore = ScriviPdf(Scrivi(c.richiesta, *file.valore, separatore, lingua), c.uscita);
+  // The Moodle file is the same on every machine: its separator is its own.
+  const QString errore =
+      *formato.valore == Formato::Moodle
+          ? ScriviXml(ScriviMoodle(c.richiesta, *file.valore, lingua), c.uscita)
+          : ScriviPdf(Scrivi(c.richiesta, *file.valore, separatore, lingua), c.uscita);
   if (!errore.isEmpty()) {
     err << "ambivolta-verifica: " << errore << "\n";
     err.flush();

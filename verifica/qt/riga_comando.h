@@ -4,6 +4,8 @@
 //   ambivolta-verifica --file N --seme S -o FILE.pdf [--valori E1:E2:R1:R2:R3]...
 //                      [--suggerimento] [--concordi] [--titolo TITOLO]
 //                      [--lingua it|en|de]
+// The extension chooses what is written: .pdf the sheets and the key, .xml
+// the test for Moodle; any other is refused.
 // Each --valori gives the values of the next variant, from Fila A on. Bad
 // input, a language without a catalogue included, is told on the error
 // stream and ends with status 2, with nothing written; a file that cannot

@@ -2,17 +2,20 @@
 // teacher's choices as texts (scelte); the module's prepara() reads them in
 // C++, draws the variants and writes the sheets and the key, or says what
 // is wrong; this script lays the result out as A4 pages, each sheet's
-// schematic drawn as vectors from the window's description (the module's
-// forma()), and writes the choices back into the address. Every text that
+// schematic the core's SVG, and writes the choices back into the address.
+// "Scarica per Moodle" saves the core's Moodle XML file (the module's
+// moodle()) as a download made in the page. Every text that
 // reaches the page, from the address, the form or the module, goes in as
-// text (textContent, value), never as markup. Nothing here reads a number.
+// text (textContent, value), never as markup; the one document parsed is
+// the schematic's SVG, which the core writes with every text escaped.
+// Nothing here reads a number.
 //
 // Languages: the form and the messages are in the page's language
 // (lingua.js: ?lingua=, else the browser's), the sheets and the key in the
 // test's, chosen in the form ("Lingua della verifica") and kept in the
 // address as lingua-verifica when it is not the page's. Both are looked up
-// in the catalogues that the page carries (translations/, context
-// Verifica); the module gets them as they are.
+// in the catalogues that the page carries (translations/, contexts
+// Verifica and Moodle); the module gets them as they are.
 /* global AmbivoltaVerificaModulo, AmbivoltaLingua, separatoreDecimale */
 (function () {
   'use strict';
@@ -68,6 +71,10 @@
   const SENZA_CATALOGO =
       QT_TRANSLATE_NOOP('Verifica', 'La lingua \u00AB%1\u00BB non ha un catalogo: le lingue sono %2.');
   const NON_SI_AVVIA = QT_TRANSLATE_NOOP('Verifica', 'La pagina non si avvia: %1');
+  // The Moodle export's button, in its own context.
+  const SCARICA = QT_TRANSLATE_NOOP('Moodle', 'Scarica per Moodle');
+  const SCARICA_TITOLO =
+      QT_TRANSLATE_NOOP('Moodle', 'Scarica la verifica in un file Moodle XML: una domanda Cloze per fila');
 
   // The form in the page's language, and the choice of the test's: each
   // language the page has a catalogue of, named in its own words.
@@ -75,6 +82,9 @@
     for (const [dove, proprieta, testo] of TESTI_DEL_MODULO) document.querySelector(dove)[proprieta] = T(testo);
     document.querySelector('#valori caption').textContent = T(CAPTION) + ': ' + T(DESCRIZIONE_VALORI);
     document.title = T(TITOLO_PAGINA);
+    const moodle = document.getElementById('moodle');
+    moodle.textContent = AmbivoltaLingua.traduci('Moodle', SCARICA);
+    moodle.title = AmbivoltaLingua.traduci('Moodle', SCARICA_TITOLO);
     const scelta = document.getElementById('lingua-verifica');
     for (const c of AmbivoltaLingua.disponibili) {
       const o = document.createElement('option');
@@ -167,125 +177,11 @@
     return el;
   }
 
-  const SVG = 'http://www.w3.org/2000/svg';
-  const colore = (n) => '#' + n.toString(16).padStart(6, '0');
-  // What a sheet of paper shows of the window: no step buttons, no Bt and
-  // no Tx, which it cannot press or open.
-  const SOLO_FINESTRA = ['passo', 'tasto', 'multiriga'];
-
-  function disegno(tag, attributi) {
-    const el = document.createElementNS(SVG, tag);
-    for (const [k, v] of Object.entries(attributi)) el.setAttribute(k, v);
-    return el;
-  }
-
-  // A described font as SVG attributes: its face and the faces that stand
-  // for it, its size in pixels of 96 dots per inch.
-  function carattere(c) {
-    return {
-      'font-family': c.famiglia + ', "Liberation Sans", Arimo, Helvetica, sans-serif',
-      'font-size': (c.punti * 96) / 72,
-      'font-weight': c.grassetto ? 'bold' : 'normal',
-    };
-  }
-
-  // A control's filled rectangle, in its parent's coordinates.
-  const campo = (r, fondo) => disegno('rect', { x: r.x, y: r.y, width: r.larghezza, height: r.altezza, fill: fondo });
-
-  function scritta(testo, attributi) {
-    const t = disegno('text', attributi);
-    t.setAttributeNS('http://www.w3.org/XML/1998/namespace', 'xml:space', 'preserve');
-    t.textContent = testo;
-    return t;
-  }
-
-  // The window's schematic drawn from its description as vectors, as the
-  // window lays it out, in its pixels at 96 dots per inch, scaled to the
-  // 180 mm between the margins: the form's background, the wires, then back
-  // to front each panel with its picture (unscaled at its client area's
-  // corner, cut at its edge), its flat border, and inside it the disc, the
-  // label and the value box showing its text from caselle.
-  //   figure: picture name -> { url, larghezza, altezza }
-  function schema(forma, figure, caselle) {
-    const s = disegno('svg', {
-      class: 'schema', role: 'img', viewBox: '0 0 ' + forma.larghezza + ' ' + forma.altezza,
-      width: '180mm', height: ((180 * forma.altezza) / forma.larghezza).toFixed(3) + 'mm',
-    });
-    s.setAttribute('aria-label', forma.descrizione + ': ' +
-        INGRESSI.map((n) => n.slice(2) + ' ' + caselle[n]).join(', '));
-    const c = forma.colori;
-    s.appendChild(disegno('rect', { width: forma.larghezza, height: forma.altezza, fill: colore(forma.fondo) }));
-    for (const f of forma.fili) {
-      s.appendChild(disegno('line', {
-        x1: f.x1, y1: f.y1, x2: f.x2, y2: f.y2, stroke: colore(c.testo), 'stroke-width': forma.spessoreFilo,
-        'stroke-linecap': 'round',
-      }));
-    }
-    // Each panel's client area, where its children stand, cut at its edge.
-    const dentro = new Map([[forma.nome, s]]);
-    for (const k of forma.controlli) {
-      if (SOLO_FINESTRA.includes(k.genere)) continue;
-      const r = k.px;
-      const qui = dentro.get(k.genitore);
-      if (k.genere === 'pannello') {
-        const bordo = k.bordo === 'piatto' ? 1 : 0;
-        qui.appendChild(campo(r, colore(k.fondo)));
-        const cliente = disegno('svg', {
-          x: r.x + bordo, y: r.y + bordo, width: r.larghezza - 2 * bordo, height: r.altezza - 2 * bordo,
-        });
-        const figura = figure[k.figura];
-        if (figura) {
-          cliente.appendChild(disegno('image', {
-            href: figura.url, width: figura.larghezza, height: figura.altezza, 'image-rendering': 'pixelated',
-          }));
-        }
-        qui.appendChild(cliente);
-        if (bordo) {
-          qui.appendChild(disegno('rect', {
-            x: r.x + 0.5, y: r.y + 0.5, width: r.larghezza - 1, height: r.altezza - 1, fill: 'none',
-            stroke: colore(c.bordo), 'stroke-width': 1,
-          }));
-        }
-        dentro.set(k.nome, cliente);
-      } else if (k.genere === 'disco') {
-        qui.appendChild(disegno('circle', {
-          cx: r.x + r.larghezza / 2, cy: r.y + r.altezza / 2, r: r.larghezza / 2 - 1, fill: colore(k.fondo),
-          stroke: colore(c.testo), 'stroke-width': 2,
-        }));
-      } else if (k.genere === 'etichetta') {
-        if (k.fondo !== null) qui.appendChild(campo(r, colore(k.fondo)));
-        // Object.assign, not an object's spread, which lupdate's reader
-        // (Qt 6.4) does not read.
-        qui.appendChild(scritta(k.testo, Object.assign({
-          x: r.x, y: r.y, 'dominant-baseline': 'text-before-edge', fill: colore(c.testo),
-        }, carattere(k.carattere))));
-      } else if (k.genere === 'ingresso' || k.genere === 'risultato') {
-        qui.appendChild(disegno('rect', {
-          x: r.x + 0.5, y: r.y + 0.5, width: r.larghezza - 1, height: r.altezza - 1,
-          fill: colore(k.fondo !== null ? k.fondo : c.fondoCasella), stroke: colore(c.bordo), 'stroke-width': 1,
-        }));
-        // Inside the border, the box's margin of two pixels.
-        const t = scritta(caselle[k.nome], Object.assign({
-          x: r.x + 3, y: r.y + r.altezza / 2, 'dominant-baseline': 'central',
-          fill: colore(k.genere === 'risultato' ? c.testoDisabilitato : c.testo),
-        }, carattere(k.carattere)));
-        t.dataset.casella = k.nome;
-        t.dataset.genere = k.genere;
-        qui.appendChild(t);
-      }
-    }
-    return s;
-  }
-
-  // The pictures of the schematic, as the page names them: where each is
-  // (a file beside the page, or inside it), and its size in pixels.
-  function figureDellaPagina() {
-    const figure = {};
-    for (const el of document.querySelectorAll('#figure [data-figura]')) {
-      figure[el.dataset.figura] = { url: el.dataset.url, larghezza: Number(el.dataset.larghezza),
-        altezza: Number(el.dataset.altezza) };
-    }
-    return figure;
+  // A sheet's schematic: the core's SVG document, parsed as XML and put in
+  // as it stands, the same drawing as the Moodle file's picture.
+  function schema(svg) {
+    const documento = new DOMParser().parseFromString(svg, 'image/svg+xml');
+    return document.importNode(documento.documentElement, true);
   }
 
   function righe(contenitore, testi, classe) {
@@ -305,13 +201,13 @@
     return { s, corpo };
   }
 
-  function foglio(forma, figure, f, numero) {
+  function foglio(f, numero) {
     const { s, corpo } = pagina('foglio', f.fila, f.piede, numero);
     const testata = elemento('div', 'testata');
     testata.append(elemento('h2', 'titolo-verifica', f.titolo), elemento('p', 'fila', f.fila));
     const intestazione = elemento('div', 'intestazione');
     righe(intestazione, f.intestazione);
-    corpo.append(testata, intestazione, schema(forma, figure, f.caselle), elemento('p', 'consegna', f.consegna));
+    corpo.append(testata, intestazione, schema(f.schema), elemento('p', 'consegna', f.consegna));
     const domande = elemento('div', 'domande');
     righe(domande, f.domande);
     corpo.appendChild(domande);
@@ -350,7 +246,6 @@
 
   function avvia(modulo) {
     const separatore = separatoreDecimale();
-    const figure = figureDellaPagina();
     // The catalogue of a language the address or the form names: null for
     // one the page has none of.
     const catalogoDi = (lingua) => {
@@ -359,13 +254,6 @@
     };
     // The default title in the test's language.
     const predefinito = (lingua) => inLingua(catalogoDi(lingua) || {}, modulo.titoloPredefinito);
-    // The window's description, for the schematic's name, in the test's
-    // language.
-    const forme = new Map();
-    const formaIn = (lingua) => {
-      if (!forme.has(lingua)) forme.set(lingua, modulo.forma(separatore, catalogoDi(lingua) || {}));
-      return forme.get(lingua);
-    };
     const $ = (id) => document.getElementById(id);
     const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo'), lingua: $('lingua-verifica') };
     const spunte = { controcorrente: $('controcorrente'), suggerimento: $('suggerimento') };
@@ -486,13 +374,13 @@
       fogli.replaceChildren();
       if (esito.documento) {
         const d = esito.documento;
-        const forma = formaIn(scelte.lingua);
-        fogli.append(...d.fogli.map((f, i) => foglio(forma, figure, f, i + 1)));
+        fogli.append(...d.fogli.map((f, i) => foglio(f, i + 1)));
         chiave(d.chiave, d.fogli.length + 1, fogli);
         fogli.lang = scelte.lingua;
       }
       scala();
       $('stampa').disabled = !esito.documento;
+      $('moodle').disabled = !esito.documento;
       document.title = esito.documento ? scelte.titolo || predefinito(scelte.lingua) : T(TITOLO_PAGINA);
       nellIndirizzo(scelte, predefinito);
       return esito;
@@ -519,13 +407,36 @@
       aggiorna();
     });
     $('stampa').addEventListener('click', () => window.print());
+    // The test for Moodle, written by the core in the test's language and
+    // saved by the browser: the bytes become a file in the page itself, no
+    // request made.
+    $('moodle').addEventListener('click', () => {
+      const catalogo = catalogoDi(scelte.lingua);
+      const esito = catalogo ? modulo.moodle(richiesta(scelte), AmbivoltaLingua.catalogo, catalogo) : null;
+      if (!esito || !esito.xml) {
+        aggiorna();
+        return;
+      }
+      const url = URL.createObjectURL(new Blob([esito.xml], { type: 'application/xml' }));
+      const a = elemento('a');
+      a.href = url;
+      a.download = esito.nome;
+      a.hidden = true;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      // Kept a while: a browser may start the download after the click.
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+    });
     addEventListener('resize', scala);
     $('scelte').addEventListener('submit', (e) => e.preventDefault());
 
     aggiorna();
     // For tests and the curious: the test maker as the page holds it, under
     // the name the window's page uses for its own.
-    window.ambivolta = { modulo, forma: formaIn(scelte.lingua), separatore, scelte, aggiorna,
+    // The window's description, which the tests measure the sheets against.
+    const forma = modulo.forma(separatore, catalogoDi(scelte.lingua) || {});
+    window.ambivolta = { modulo, forma, separatore, scelte, aggiorna,
       lingua: AmbivoltaLingua.codice };
   }
 

@@ -1,12 +1,15 @@
 // The test maker's module for the page: the teacher's choices go in as the
 // texts of the form and the address, and come out as the sheets and the key
 // (the core's Documento) as plain JavaScript objects, or as the messages
-// that say what is wrong, each tied to the field it is about. The page's
-// JavaScript only lays them out; it reads no number and writes no text of
-// its own. Two catalogues come in, as the page's lingua.js reads them: the
-// page's language for the messages, the test's for the sheets and the key.
-// The window's description, from which each sheet's schematic is built,
-// comes from the bindings both page modules share (forma(),
+// that say what is wrong, each tied to the field it is about; each sheet's
+// schematic comes as the core's SVG document (SchemaSvg), and moodle()
+// gives the same choices as the core's Moodle XML file, byte for byte the
+// desktop's. The page's JavaScript only lays them out; it reads no number
+// and writes no text of its own. Two catalogues come in, as the page's
+// lingua.js reads them: the page's language for the messages, the test's
+// for the sheets, the key and the Moodle file. The window's description,
+// whose geometry the page's tests measure the sheets against, comes from
+// the bindings both page modules share (forma(),
 // window/web/legame_forma.h), linked into this module beside these.
 
 #include <emscripten/bind.h>
@@ -22,6 +25,9 @@
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
+#include "verifica/moodle.h"
+#include "verifica/schema_svg.h"
+#include "verifica/uscita.h"
 #include "verifica/verifica.h"
 #include "window/web/legame_forma.h"
 
@@ -37,7 +43,7 @@ val Testi(const std::vector<std::string>& righe) {
   return a;
 }
 
-val FoglioJs(const Foglio& f) {
+val FoglioJs(const Foglio& f, const Lingua& lingua) {
   val o = val::object();
   o.set("titolo", f.titolo);
   o.set("fila", f.fila);
@@ -46,6 +52,9 @@ val FoglioJs(const Foglio& f) {
   for (std::size_t i = 0; i < kOrdineAggiornamento.size(); ++i)
     caselle.set(std::string(NomeCasella(kOrdineAggiornamento[i])), f.caselle[i]);
   o.set("caselle", caselle);
+  // The schematic as the core draws it, the same document as the Moodle
+  // file's picture.
+  o.set("schema", SchemaSvg(f.caselle, lingua));
   o.set("consegna", f.consegna);
   o.set("domande", Testi(f.domande));
   o.set("titoloSuggerimento", f.titoloSuggerimento);
@@ -73,9 +82,9 @@ val ChiaveJs(const Chiave& k) {
   return o;
 }
 
-val DocumentoJs(const Documento& d) {
+val DocumentoJs(const Documento& d, const Lingua& lingua) {
   val fogli = val::array();
-  for (const Foglio& f : d.fogli) fogli.call<void>("push", FoglioJs(f));
+  for (const Foglio& f : d.fogli) fogli.call<void>("push", FoglioJs(f, lingua));
   val o = val::object();
   o.set("fogli", fogli);
   o.set("chiave", ChiaveJs(d.chiave));
@@ -96,26 +105,21 @@ void Errore(val& errori, const std::string& campo, const std::string& messaggio)
   errori.call<void>("push", e);
 }
 
-// scelte: { file, seme, titolo: strings; controcorrente, suggerimento:
-// booleans; valori: for each variant from Fila A on, the teacher's
-// "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
-// campo, messaggio }], avvisi: the same for the warnings about the
-// teacher's values, estratte: the drawn values' texts of each variant,
-// or null without a count and a seed; documento: the sheets and the key,
-// or null when anything is wrong }. The fields are "file", "seme" and
-// "valori-A" ... "valori-Z". The messages in the catalogue's language,
-// the document in that of catalogoVerifica.
-val Prepara(val scelte, const std::string& separatore, val catalogo, val catalogoVerifica) {
-  const LinguaJs lingua(std::move(catalogo));
-  const LinguaJs linguaVerifica(std::move(catalogoVerifica));
-  val esito = val::object();
+// The request the choices make and its variants: what prepara() and
+// moodle() share. On any refusal the messages are in errori and the
+// variants are missing; estratte holds the drawn values' texts of each
+// variant once the count and the seed are read. The messages in lingua.
+struct Letta {
+  Richiesta richiesta;
+  std::optional<std::vector<Fila>> file;
   val errori = val::array();
-  val avvisi = val::array();
-  esito.set("estratte", val::null());
-  esito.set("documento", val::null());
-  esito.set("avvisi", avvisi);
+  val estratte = val::null();
+};
 
-  Richiesta r;
+Letta Leggi(val scelte, const std::string& separatore, const Lingua& lingua) {
+  Letta l;
+  Richiesta& r = l.richiesta;
+  val& errori = l.errori;
   const Esito<int> file = LeggiFile(scelte["file"].as<std::string>(), lingua);
   if (file) r.file = *file.valore;
   else Errore(errori, "file", file.errore);
@@ -125,20 +129,16 @@ val Prepara(val scelte, const std::string& separatore, val catalogo, val catalog
   r.controcorrente = scelte["controcorrente"].as<bool>();
   r.suggerimento = scelte["suggerimento"].as<bool>();
   r.titolo = scelte["titolo"].as<std::string>();
-  if (!file || !seme) {
-    esito.set("errori", errori);
-    return esito;
-  }
+  if (!file || !seme) return l;
 
   const Esito<std::vector<Fila>> estratte = Estrai(r.seme, r.file, r.controcorrente, lingua);
   if (!estratte) {
     Errore(errori, "seme", estratte.errore);
-    esito.set("errori", errori);
-    return esito;
+    return l;
   }
   val testi = val::array();
   for (const Fila& f : *estratte.valore) testi.call<void>("push", CinqueTesti(f.valori, separatore));
-  esito.set("estratte", testi);
+  l.estratte = testi;
 
   // The teacher's values of each variant, each read and checked on its own
   // so that every message names its row.
@@ -163,16 +163,60 @@ val Prepara(val scelte, const std::string& separatore, val catalogo, val catalog
     r.valori.back() = *letti.valore;
   }
   if (errori["length"].as<int>() == 0) {
-    const Esito<std::vector<Fila>> variante = Genera(r, lingua);
-    if (variante) {
-      esito.set("documento", DocumentoJs(Scrivi(r, *variante.valore, separatore, linguaVerifica)));
-      for (const Avviso& a : Avvisi(r, *variante.valore, lingua))
-        Errore(avvisi, std::string("valori-") + a.lettera, a.messaggio);
-    } else {
-      Errore(errori, "seme", variante.errore);
-    }
+    Esito<std::vector<Fila>> variante = Genera(r, lingua);
+    if (variante) l.file = std::move(*variante.valore);
+    else Errore(errori, "seme", variante.errore);
   }
-  esito.set("errori", errori);
+  return l;
+}
+
+// scelte: { file, seme, titolo: strings; controcorrente, suggerimento:
+// booleans; valori: for each variant from Fila A on, the teacher's
+// "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
+// campo, messaggio }], avvisi: the same for the warnings about the
+// teacher's values, estratte: the drawn values' texts of each variant,
+// or null without a count and a seed; documento: the sheets and the key,
+// or null when anything is wrong }. The fields are "file", "seme" and
+// "valori-A" ... "valori-Z". The messages in the catalogue's language,
+// the document in that of catalogoVerifica.
+val Prepara(val scelte, const std::string& separatore, val catalogo, val catalogoVerifica) {
+  const LinguaJs lingua(std::move(catalogo));
+  const LinguaJs linguaVerifica(std::move(catalogoVerifica));
+  const Letta l = Leggi(scelte, separatore, lingua);
+  val esito = val::object();
+  val avvisi = val::array();
+  esito.set("errori", l.errori);
+  esito.set("estratte", l.estratte);
+  esito.set("documento", val::null());
+  esito.set("avvisi", avvisi);
+  if (l.file) {
+    esito.set("documento",
+              DocumentoJs(Scrivi(l.richiesta, *l.file, separatore, linguaVerifica), linguaVerifica));
+    for (const Avviso& a : Avvisi(l.richiesta, *l.file, lingua))
+      Errore(avvisi, std::string("valori-") + a.lettera, a.messaggio);
+  }
+  return esito;
+}
+
+// The same choices as the test for Moodle: { errori, nome: the proposed
+// file name, xml: the file's bytes as a Uint8Array, or null when anything
+// is wrong }. The bytes are the core's, byte for byte those the desktop
+// writes for the same choices and the same test's language.
+val Moodle(val scelte, val catalogo, val catalogoVerifica) {
+  const LinguaJs lingua(std::move(catalogo));
+  const LinguaJs linguaVerifica(std::move(catalogoVerifica));
+  const Letta l = Leggi(scelte, std::string(kSeparatoreMoodle), lingua);
+  val esito = val::object();
+  esito.set("errori", l.errori);
+  esito.set("nome", val::null());
+  esito.set("xml", val::null());
+  if (!l.file) return esito;
+  const std::string xml = ScriviMoodle(l.richiesta, *l.file, linguaVerifica);
+  esito.set("nome", NomeProposto(l.richiesta, Formato::Moodle));
+  // A copy out of the module's memory, which the next call may move.
+  const auto byte = reinterpret_cast<const unsigned char*>(xml.data());
+  esito.set("xml", val::global("Uint8Array")
+                       .new_(emscripten::typed_memory_view(xml.size(), byte)));
   return esito;
 }
 
@@ -183,5 +227,6 @@ val Prepara(val scelte, const std::string& separatore, val catalogo, val catalog
 EMSCRIPTEN_BINDINGS(ambivolta_verifica) {
   using namespace emscripten;
   function("prepara", &ambivolta::verifica::Prepara);
+  function("moodle", &ambivolta::verifica::Moodle);
   constant("titoloPredefinito", std::string(ambivolta::verifica::kTitoloPredefinito));
 }

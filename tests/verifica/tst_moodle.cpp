@@ -1,0 +1,313 @@
+// The Moodle XML file read back with a real XML parser (QXmlStreamReader)
+// and checked for well-formedness by xmllint: one category named after the
+// test, one Cloze question a variant with its name and idnumber, the
+// picture's bytes the core's SVG of the sheet, every numerical part's
+// tolerance holding the model's value and the rounded steps' value and
+// never the negated one, the multiple response's right choices, the
+// title escaped so that it stays text, and the general feedback word for
+// word the PDF key's, read from the PDF with pdftotext.
+#include <QtTest>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/testo_valore.h"
+#include "sostegno/prova_verifica.h"
+#include "verifica/documento.h"
+#include "verifica/generatore.h"
+#include "verifica/lettura.h"
+#include "verifica/moodle.h"
+#include "verifica/qt/pagine.h"
+#include "verifica/schema_svg.h"
+
+using namespace ambivolta;
+using namespace ambivolta::verifica;
+
+Q_DECLARE_METATYPE(std::uint64_t)
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+struct DomandaLetta {
+  QString tipo, nome, testo, figuraNome, figuraCodifica, riscontro, idnumber;
+  QByteArray figura;
+};
+
+struct FileLetto {
+  QString errore;
+  QString categoria;
+  QList<DomandaLetta> domande;  // the Cloze questions
+  int categorie = 0;
+};
+
+FileLetto Leggi(const std::string& xml) {
+  FileLetto f;
+  QXmlStreamReader r(QByteArray::fromStdString(xml));
+  DomandaLetta d;
+  QString dove;  // the element whose <text> comes next
+  while (!r.atEnd()) {
+    const QXmlStreamReader::TokenType t = r.readNext();
+    if (t == QXmlStreamReader::EndElement && r.name() == QLatin1String("question") &&
+        d.tipo == QLatin1String("cloze"))
+      f.domande << d;
+    if (t != QXmlStreamReader::StartElement) continue;
+    const QString nome = r.name().toString();
+    if (nome == QLatin1String("question")) {
+      d = {};
+      d.tipo = r.attributes().value("type").toString();
+      if (d.tipo == QLatin1String("category")) ++f.categorie;
+    } else if (nome == QLatin1String("text")) {
+      const QString testo = r.readElementText();
+      if (dove == QLatin1String("category")) f.categoria = testo;
+      if (dove == QLatin1String("name")) d.nome = testo;
+      if (dove == QLatin1String("questiontext")) d.testo = testo;
+      if (dove == QLatin1String("generalfeedback")) d.riscontro = testo;
+    } else if (nome == QLatin1String("file")) {
+      d.figuraNome = r.attributes().value("name").toString();
+      d.figuraCodifica = r.attributes().value("encoding").toString();
+      d.figura = QByteArray::fromBase64(r.readElementText().toLatin1(),
+                                        QByteArray::AbortOnBase64DecodingErrors);
+    } else if (nome == QLatin1String("idnumber")) {
+      d.idnumber = r.readElementText();
+    } else {
+      dove = nome;
+    }
+  }
+  if (r.hasError()) f.errore = r.errorString();
+  return f;
+}
+
+// HTML text as a reader sees it: without its tags, the entities the file
+// uses written out, one paragraph or heading a line.
+QStringList Righe(QString html) {
+  html.replace(QRegularExpression(QStringLiteral("</(p|h3)>\\n?")), QStringLiteral("\n"));
+  html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  const std::pair<const char*, const char*> entita[] = {
+      {"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""}, {"&#39;", "'"},
+      {"&#123;", "{"}, {"&#125;", "}"}, {"&amp;", "&"}};
+  for (const auto& [e, c] : entita) html.replace(QLatin1String(e), QLatin1String(c));
+  QStringList righe = html.split(QChar(u'\n'));
+  while (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+  return righe;
+}
+
+// A student who rounds every step to hundredths and works on with the
+// rounded numbers, worked here on its own.
+std::array<double, 7> Arrotondati(const Valori& v) {
+  const auto a = [](double x) { return *Centesimi(x) / 100.0; };
+  const double Ie = a((v.E1 - v.E2) / (v.R1 + v.R2));
+  const double Ve = a(v.E1 - v.R1 * Ie);
+  const double Re = a((v.R1 * v.R2) / (v.R1 + v.R2));
+  const double I3 = a(Ve / (Re + v.R3));
+  const double E3 = a(v.R3 * I3);
+  return {Ie, Ve, Re, I3, E3, a((v.E1 - E3) / v.R1), a((v.E2 - E3) / v.R2)};
+}
+
+// The words of a text, blanks of any kind between them.
+QStringList Parole(const QString& t) {
+  return t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+QByteArray Uscita(const QString& programma, const QStringList& argomenti) {
+  QProcess p;
+  p.start(programma, argomenti);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    qFatal("%s failed: %s", qPrintable(programma), p.readAllStandardError().constData());
+  return p.readAllStandardOutput();
+}
+
+}  // namespace
+
+class TstMoodle : public QObject {
+  Q_OBJECT
+ private slots:
+  void file_data();
+  void file();
+};
+
+void TstMoodle::file_data() {
+  QTest::addColumn<std::uint64_t>("seme");
+  QTest::addColumn<int>("quante");
+  QTest::addColumn<bool>("controcorrente");
+  QTest::addColumn<bool>("suggerimento");
+  QTest::addColumn<QByteArray>("titolo");
+  QTest::addColumn<QStringList>("valori");  // the teacher's, by variant; "" keeps the drawn
+  const QByteArray predefinito(kTitoloPredefinito.data(),
+                               static_cast<int>(kTitoloPredefinito.size()));
+  QTest::newRow("defaults") << std::uint64_t{2027} << 4 << true << false << predefinito
+                            << QStringList{};
+  QTest::newRow("26 variants, the hint")
+      << std::uint64_t{99} << 26 << true << true << predefinito << QStringList{};
+  // Fila D's rounded steps give I1 = +0,12 where the window shows -0,12.
+  QTest::newRow("the teacher's values")
+      << std::uint64_t{5} << 4 << true << false << QByteArray("Verifica 3B")
+      << QStringList{"", "24:12:2:4,5:10", "-5:12:0,5:3:26", "5:6:0,5:3:26"};
+  QTest::newRow("a hostile title")
+      << std::uint64_t{7} << 2 << true << false
+      << QByteArray(
+             "</text><script>alert(1)</script> {1:NUMERICAL:=1} ]]> a/b & \"q\" 'x' \xFF\x01")
+      << QStringList{};
+  QTest::newRow("no current against its arrow")
+      << std::uint64_t{2027} << 5 << false << false << QByteArray("") << QStringList{};
+}
+
+void TstMoodle::file() {
+  QFETCH(std::uint64_t, seme);
+  QFETCH(int, quante);
+  QFETCH(bool, controcorrente);
+  QFETCH(bool, suggerimento);
+  QFETCH(QByteArray, titolo);
+  QFETCH(QStringList, valori);
+  Richiesta r = sostegno::RichiestaVerifica(seme, quante, controcorrente);
+  r.suggerimento = suggerimento;
+  r.titolo = titolo.toStdString();
+  for (const QString& v : valori) {
+    r.valori.emplace_back();
+    if (!v.isEmpty()) r.valori.back() = *LeggiValori(v.toStdString()).valore;
+  }
+  const Esito<sostegno::ProvaVerifica> prova = sostegno::PreparaVerifica(r, ",");
+  QVERIFY2(prova, prova.errore.c_str());
+  const std::vector<Fila>& file = prova.valore->file;
+  const Documento& d = prova.valore->documento;
+  const std::string xml = ScriviMoodle(r, file);
+  QVERIFY(xml.size() < 1024 * 1024);
+
+  // Well-formed for xmllint too.
+  QTemporaryDir cartella;
+  const QString percorso = cartella.filePath(QStringLiteral("verifica.xml"));
+  {
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(xml.data(), static_cast<qint64>(xml.size()));
+  }
+  QProcess xmllint;
+  xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), percorso});
+  if (!xmllint.waitForStarted()) QSKIP("xmllint is missing; scripts/setup.sh --tests installs it");
+  QVERIFY(xmllint.waitForFinished(60000));
+  QCOMPARE(xmllint.readAllStandardError(), QByteArray());
+  QCOMPARE(xmllint.exitCode(), 0);
+
+  const FileLetto letto = Leggi(xml);
+  QVERIFY2(letto.errore.isEmpty(), qPrintable(letto.errore));
+  QCOMPARE(letto.categorie, 1);
+  // The title as the teacher typed it, bytes that are no UTF-8 as U+FFFD
+  // and the control as U+FFFD too (XML has no room for it).
+  QString atteso = QString::fromUtf8(titolo).replace(QChar(1), QChar(0xFFFD));
+  const QString seme10 = Q(ScriviSeme(seme));
+  QString categoria = QStringLiteral("$course$/top/Seme ") + seme10;
+  if (!controcorrente) categoria += QStringLiteral(" \u00B7 correnti concordi");
+  QString doppie = atteso;
+  doppie.replace('/', QStringLiteral("//"));
+  if (!atteso.isEmpty()) categoria += QStringLiteral(" \u00B7 ") + doppie;
+  QCOMPARE(letto.categoria, categoria);
+  QCOMPARE(letto.domande.size(), quante);
+
+  // The PDF key's words, as pdftotext reads them.
+  const QString pdf = cartella.filePath(QStringLiteral("verifica.pdf"));
+  QCOMPARE(ScriviPdf(d, pdf), QString());
+  const QStringList pagine =
+      QString::fromUtf8(Uscita(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}))
+          .split(QChar(u'\f'));
+  const QString chiavePdf = pagine.mid(quante).join(QChar(u'\n'));
+
+  for (int i = 0; i < quante; ++i) {
+    const DomandaLetta& q = letto.domande[i];
+    const Fila& f = file[static_cast<std::size_t>(i)];
+    const QString fila = Q(NomeFila(f.lettera));
+    QCOMPARE(q.nome, fila + QStringLiteral(" \u00B7 Seme ") + seme10);
+    QCOMPARE(q.idnumber, seme10 + '-' + QChar::fromLatin1(f.lettera));
+
+    // The picture: the core's SVG of the sheet, byte for byte, referred to
+    // by the text.
+    QCOMPARE(q.figuraNome, QStringLiteral("schema.svg"));
+    QCOMPARE(q.figuraCodifica, QStringLiteral("base64"));
+    QCOMPARE(q.figura,
+             QByteArray::fromStdString(SchemaSvg(d.fogli[static_cast<std::size_t>(i)].caselle)));
+    QVERIFY(q.testo.contains(QStringLiteral("<img src=\"@@PLUGINFILE@@/schema.svg\" alt=\"")));
+
+    // The title stays text: no element of its own, no Cloze part.
+    QVERIFY(!q.testo.contains(QStringLiteral("<script")));
+    QCOMPARE(q.testo.count(QStringLiteral("{1:")), 8);
+    const QStringList righe = Righe(q.testo);
+    QCOMPARE(righe.value(0), atteso);
+    QCOMPARE(righe.value(1), fila);
+
+    // The seven numerical parts, in the sheet's order.
+    static const QRegularExpression numerica(
+        QStringLiteral("\\{1:NUMERICAL:=(-?[0-9]+(?:\\.[0-9]+)?):([0-9]+(?:\\.[0-9]+)?)\\}"));
+    QList<std::pair<double, double>> parti;
+    for (const QRegularExpressionMatch& m : numerica.globalMatch(q.testo))
+      parti.append({m.captured(1).toDouble(), m.captured(2).toDouble()});
+    QCOMPARE(parti.size(), 7);
+    const Soluzione& s = f.soluzione;
+    const double modello[7] = {s.Ie, s.Ve, s.Re, s.I3, s.E3, s.I1, s.I2};
+    const std::array<double, 7> arrotondati = Arrotondati(f.valori);
+    const auto dentro = [&](int k, double x) {
+      return x >= parti[k].first - parti[k].second && x <= parti[k].first + parti[k].second;
+    };
+    for (int k = 0; k < 7; ++k) {
+      const QByteArray dove = (fila + ", part " + QString::number(k + 1)).toUtf8();
+      const double finestra = *Centesimi(modello[k]) / 100.0;
+      QVERIFY2(dentro(k, finestra), dove);
+      QVERIFY2(dentro(k, modello[k]), dove);
+      QVERIFY2(!dentro(k, -finestra), dove);
+      // The rounded steps' value right with the window's sign, and then
+      // never negated; with the other sign never right.
+      if ((arrotondati[k] > 0) == (finestra > 0)) {
+        QVERIFY2(dentro(k, arrotondati[k]), dove);
+        QVERIFY2(!dentro(k, -arrotondati[k]), dove);
+      } else {
+        QVERIFY2(!dentro(k, arrotondati[k]), dove);
+      }
+    }
+
+    // The multiple response: its right choices are the currents against
+    // their arrows, or "Nessuna".
+    static const QRegularExpression multipla(QStringLiteral("\\{1:MULTIRESPONSE:([^}]*)\\}"));
+    const QRegularExpressionMatch m = multipla.match(q.testo);
+    QVERIFY(m.hasMatch());
+    QStringList giuste;
+    for (const QString& scelta : m.captured(1).split('~'))
+      if (!scelta.startsWith(QStringLiteral("%-"))) giuste << scelta.section('%', 2);
+    const QString contro = Q(Controcorrenti(s));
+    QCOMPARE(giuste.join(QStringLiteral(", ")),
+             contro.isEmpty() ? QStringLiteral("Nessuna") : contro);
+
+    // The sheet's questions, each blank the part; the hint when asked for.
+    const Foglio& foglio = d.fogli[static_cast<std::size_t>(i)];
+    QCOMPARE(righe.contains(Q(foglio.consegna)), true);
+    for (const std::string& formula : foglio.suggerimento) QVERIFY(righe.contains(Q(formula)));
+    QCOMPARE(righe.contains(QStringLiteral("Suggerimento: le formule dei sette passaggi")),
+             suggerimento);
+    QStringList domande;
+    // After the title and the variant, which are the teacher's text.
+    for (const QString& riga : righe.mid(2))
+      if (riga.contains(QStringLiteral("{1:")))
+        domande << QString(riga).replace(QRegularExpression(QStringLiteral("\\{1:[^}]*\\}")),
+                                         QStringLiteral("____________"));
+    QStringList domandeFoglio;
+    for (const std::string& t : foglio.domande) domandeFoglio << Q(t);
+    QCOMPARE(domande, domandeFoglio);
+
+    // The general feedback: the key's lines of this variant, and word for
+    // word a run of the PDF key.
+    const SoluzioneFila& k = d.chiave.file[static_cast<std::size_t>(i)];
+    QStringList chiave{Q(d.chiave.titolo), Q(d.chiave.nota), Q(k.fila), Q(k.valori)};
+    for (const std::string& p : k.passi) chiave << Q(p);
+    chiave << Q(k.versi);
+    QCOMPARE(Righe(q.riscontro), chiave);
+    const QString parole = Parole(chiave.mid(2).join(' ')).join(' ');
+    QVERIFY2(Parole(chiavePdf).join(' ').contains(parole), qPrintable(parole));
+  }
+}
+
+QTEST_MAIN(TstMoodle)
+#include "tst_moodle.moc"
