@@ -59,6 +59,7 @@ set(AMBIVOLTA_TESTI_MARCATI
   ${PROJECT_SOURCE_DIR}/window/forma.cpp
   ${PROJECT_SOURCE_DIR}/window/web/pagina.js
   ${PROJECT_SOURCE_DIR}/window/web/impacchetta.js
+  ${PROJECT_SOURCE_DIR}/verifica/sbagli.cpp
   ${AMBIVOLTA_VOCI_DESKTOP})
 set(AMBIVOLTA_LUPDATE_OPZIONI
   -tr-function-alias QT_TRANSLATE_NOOP+=DA_TRADURRE -locations none -no-obsolete)

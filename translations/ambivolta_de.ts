@@ -41,6 +41,65 @@
     </message>
 </context>
 <context>
+    <name>Esercizio</name>
+    <message>
+        <source>Il calcolo di questo passaggio è giusto, ma parte da un tuo risultato sbagliato di un passaggio precedente: correggi prima quello.</source>
+        <translation>Dieser Schritt ist richtig gerechnet, geht aber von einem deiner falschen Ergebnisse aus einem früheren Schritt aus: Verbessere zuerst dieses.</translation>
+    </message>
+    <message>
+        <source>Il valore è giusto ma il segno no: una corrente che scorre nel verso della sua freccia è positiva, una che scorre contro la freccia è negativa.</source>
+        <translation>Der Betrag stimmt, das Vorzeichen nicht: Ein Strom in Richtung seines Pfeils ist positiv, einer gegen seinen Pfeil negativ.</translation>
+    </message>
+    <message>
+        <source>Hai troncato invece di arrotondare: al centesimo si arrotonda, e quando la terza cifra decimale è 5 o più la seconda sale di uno.</source>
+        <translation>Du hast abgeschnitten statt gerundet: Auf Hundertstel wird gerundet, und ist die dritte Nachkommastelle 5 oder mehr, steigt die zweite um eins.</translation>
+    </message>
+    <message>
+        <source>I3 non si divide a metà fra i due rami: I1 e I2 sono uguali solo se i due generatori sono uguali. Ogni ramo ha la sua formula, con E3.</source>
+        <translation>I3 teilt sich nicht zur Hälfte auf die zwei Zweige auf: I1 und I2 sind nur bei gleichen Generatoren gleich. Jeder Zweig hat seine eigene Formel, mit E3.</translation>
+    </message>
+    <message>
+        <source>Hai scambiato E1 ed E2: il segno di Ie è il contrario. Ie = (E1 - E2) / (R1 + R2), con E1 per prima, come la freccia di Ie.</source>
+        <translation>Du hast E1 und E2 vertauscht, daher ist das Vorzeichen von Ie umgekehrt. Ie = (E1 - E2) / (R1 + R2), E1 zuerst, wie der Pfeil von Ie.</translation>
+    </message>
+    <message>
+        <source>Nella maglia dei due generatori E1 ed E2 si oppongono: si sottraggono, non si sommano. Ie = (E1 - E2) / (R1 + R2).</source>
+        <translation>In der Masche der zwei Generatoren wirken E1 und E2 gegeneinander: Sie werden subtrahiert, nicht addiert. Ie = (E1 - E2) / (R1 + R2).</translation>
+    </message>
+    <message>
+        <source>La caduta di tensione su R1 si sottrae da E1: Ve = E1 - R1 * Ie, non E1 + R1 * Ie.</source>
+        <translation>Der Spannungsabfall an R1 wird von E1 abgezogen: Ve = E1 - R1 * Ie, nicht E1 + R1 * Ie.</translation>
+    </message>
+    <message>
+        <source>Con E1 va la sua resistenza R1: Ve = E1 - R1 * Ie (oppure, dal lato di E2, Ve = E2 + R2 * Ie).</source>
+        <translation>Zu E1 gehört sein eigener Widerstand R1: Ve = E1 - R1 * Ie (oder, von der Seite von E2, Ve = E2 + R2 * Ie).</translation>
+    </message>
+    <message>
+        <source>Con i generatori cortocircuitati R1 e R2 sono in parallelo, non in serie: Re = (R1 * R2) / (R1 + R2), non R1 + R2.</source>
+        <translation>Mit kurzgeschlossenen Generatoren liegen R1 und R2 parallel, nicht in Reihe: Re = (R1 * R2) / (R1 + R2), nicht R1 + R2.</translation>
+    </message>
+    <message>
+        <source>1/R1 + 1/R2 è 1/Re: manca l&apos;ultimo passo, il reciproco. Re = (R1 * R2) / (R1 + R2).</source>
+        <translation>1/R1 + 1/R2 ist 1/Re: Es fehlt der letzte Schritt, der Kehrwert. Re = (R1 * R2) / (R1 + R2).</translation>
+    </message>
+    <message>
+        <source>Manca Re: il carico R3 è in serie con la resistenza del generatore equivalente, I3 = Ve / (Re + R3), non Ve / R3.</source>
+        <translation>Re fehlt: Die Last R3 liegt in Reihe mit dem Widerstand des Ersatzgenerators, I3 = Ve / (Re + R3), nicht Ve / R3.</translation>
+    </message>
+    <message>
+        <source>E3 non è Ve: Ve è la tensione a vuoto, senza il carico. Con il carico attaccato E3 = R3 * I3, meno di Ve per la caduta su Re.</source>
+        <translation>E3 ist nicht Ve: Ve ist die Leerlaufspannung, ohne Last. Mit angeschlossener Last ist E3 = R3 * I3, um den Abfall an Re kleiner als Ve.</translation>
+    </message>
+    <message>
+        <source>Manca E3: la corrente del ramo 1 viene dalla differenza fra E1 e la tensione sul carico, I1 = (E1 - E3) / R1, non E1 / R1.</source>
+        <translation>E3 fehlt: Der Strom von Zweig 1 kommt aus der Differenz von E1 und der Spannung an der Last, I1 = (E1 - E3) / R1, nicht E1 / R1.</translation>
+    </message>
+    <message>
+        <source>Manca E3: la corrente del ramo 2 viene dalla differenza fra E2 e la tensione sul carico, I2 = (E2 - E3) / R2, non E2 / R2.</source>
+        <translation>E3 fehlt: Der Strom von Zweig 2 kommt aus der Differenz von E2 und der Spannung an der Last, I2 = (E2 - E3) / R2, nicht E2 / R2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Due generatori reali in parallelo su un carico</source>

@@ -41,6 +41,65 @@
     </message>
 </context>
 <context>
+    <name>Esercizio</name>
+    <message>
+        <source>Il calcolo di questo passaggio è giusto, ma parte da un tuo risultato sbagliato di un passaggio precedente: correggi prima quello.</source>
+        <translation>This step is worked right, but it starts from a wrong result of yours in an earlier step: put that one right first.</translation>
+    </message>
+    <message>
+        <source>Il valore è giusto ma il segno no: una corrente che scorre nel verso della sua freccia è positiva, una che scorre contro la freccia è negativa.</source>
+        <translation>The value is right but the sign is not: a current that flows the way of its arrow is positive, one that flows against its arrow is negative.</translation>
+    </message>
+    <message>
+        <source>Hai troncato invece di arrotondare: al centesimo si arrotonda, e quando la terza cifra decimale è 5 o più la seconda sale di uno.</source>
+        <translation>You cut the number off instead of rounding it: round to the hundredth, and when the third decimal digit is 5 or more the second goes up by one.</translation>
+    </message>
+    <message>
+        <source>I3 non si divide a metà fra i due rami: I1 e I2 sono uguali solo se i due generatori sono uguali. Ogni ramo ha la sua formula, con E3.</source>
+        <translation>I3 does not split in half between the two branches: I1 and I2 are equal only when the two generators are the same. Each branch has its own formula, with E3.</translation>
+    </message>
+    <message>
+        <source>Hai scambiato E1 ed E2: il segno di Ie è il contrario. Ie = (E1 - E2) / (R1 + R2), con E1 per prima, come la freccia di Ie.</source>
+        <translation>You swapped E1 and E2, so the sign of Ie is reversed. Ie = (E1 - E2) / (R1 + R2), E1 first, as the arrow of Ie goes.</translation>
+    </message>
+    <message>
+        <source>Nella maglia dei due generatori E1 ed E2 si oppongono: si sottraggono, non si sommano. Ie = (E1 - E2) / (R1 + R2).</source>
+        <translation>In the loop of the two generators E1 and E2 oppose each other: they are subtracted, not added. Ie = (E1 - E2) / (R1 + R2).</translation>
+    </message>
+    <message>
+        <source>La caduta di tensione su R1 si sottrae da E1: Ve = E1 - R1 * Ie, non E1 + R1 * Ie.</source>
+        <translation>The voltage drop across R1 is subtracted from E1: Ve = E1 - R1 * Ie, not E1 + R1 * Ie.</translation>
+    </message>
+    <message>
+        <source>Con E1 va la sua resistenza R1: Ve = E1 - R1 * Ie (oppure, dal lato di E2, Ve = E2 + R2 * Ie).</source>
+        <translation>E1 goes with its own resistance R1: Ve = E1 - R1 * Ie (or, from the side of E2, Ve = E2 + R2 * Ie).</translation>
+    </message>
+    <message>
+        <source>Con i generatori cortocircuitati R1 e R2 sono in parallelo, non in serie: Re = (R1 * R2) / (R1 + R2), non R1 + R2.</source>
+        <translation>With the generators short-circuited, R1 and R2 are in parallel, not in series: Re = (R1 * R2) / (R1 + R2), not R1 + R2.</translation>
+    </message>
+    <message>
+        <source>1/R1 + 1/R2 è 1/Re: manca l&apos;ultimo passo, il reciproco. Re = (R1 * R2) / (R1 + R2).</source>
+        <translation>1/R1 + 1/R2 is 1/Re: the last step, the reciprocal, is missing. Re = (R1 * R2) / (R1 + R2).</translation>
+    </message>
+    <message>
+        <source>Manca Re: il carico R3 è in serie con la resistenza del generatore equivalente, I3 = Ve / (Re + R3), non Ve / R3.</source>
+        <translation>Re is missing: the load R3 is in series with the resistance of the equivalent generator, I3 = Ve / (Re + R3), not Ve / R3.</translation>
+    </message>
+    <message>
+        <source>E3 non è Ve: Ve è la tensione a vuoto, senza il carico. Con il carico attaccato E3 = R3 * I3, meno di Ve per la caduta su Re.</source>
+        <translation>E3 is not Ve: Ve is the open-circuit voltage, without the load. With the load connected E3 = R3 * I3, less than Ve by the drop across Re.</translation>
+    </message>
+    <message>
+        <source>Manca E3: la corrente del ramo 1 viene dalla differenza fra E1 e la tensione sul carico, I1 = (E1 - E3) / R1, non E1 / R1.</source>
+        <translation>E3 is missing: the current of branch 1 comes from the difference between E1 and the load voltage, I1 = (E1 - E3) / R1, not E1 / R1.</translation>
+    </message>
+    <message>
+        <source>Manca E3: la corrente del ramo 2 viene dalla differenza fra E2 e la tensione sul carico, I2 = (E2 - E3) / R2, non E2 / R2.</source>
+        <translation>E3 is missing: the current of branch 2 comes from the difference between E2 and the load voltage, I2 = (E2 - E3) / R2, not E2 / R2.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Due generatori reali in parallelo su un carico</source>
