@@ -4,8 +4,8 @@
 // that say what is wrong, each tied to the field it is about. The page's
 // JavaScript only lays them out; it reads no number and writes no text of
 // its own. The window's description, from which each sheet's schematic
-// is built, comes from the window page's own bindings (forma()), linked
-// into this module beside these.
+// is built, comes from the bindings both page modules share (forma(),
+// window/web/legame_forma.h), linked into this module beside these.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
