@@ -98,6 +98,106 @@
         <source>Manca E3: la corrente del ramo 2 viene dalla differenza fra E2 e la tensione sul carico, I2 = (E2 - E3) / R2, non E2 / R2.</source>
         <translation>E3 fehlt: Der Strom von Zweig 2 kommt aus der Differenz von E2 und der Spannung an der Last, I2 = (E2 - E3) / R2, nicht E2 / R2.</translation>
     </message>
+    <message>
+        <source>Esercizio: due generatori reali in parallelo</source>
+        <translation>Übung: zwei reale Generatoren parallel</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Nuovo esercizio</source>
+        <translation>Neue Übung</translation>
+    </message>
+    <message>
+        <source>Un altro circuito, con un altro seme</source>
+        <translation>Eine andere Schaltung, mit einem anderen Startwert</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il teorema di Thévenin calcola i sette risultati, nell&apos;ordine, arrotondati al centesimo, poi premi &quot;Controlla&quot;. Il punto e la virgola vanno bene tutti e due.</source>
+        <translation>In der Schaltung des Schaltbilds sind E1 und E2 (in V), R1, R2 und R3 (in Ω) gegeben. Berechne mit dem Satz von Thévenin die sieben Ergebnisse der Reihe nach, auf Hundertstel gerundet, und drücke dann „Prüfen“. Punkt und Komma gehen beide.</translation>
+    </message>
+    <message>
+        <source>Quali correnti scorrono contro la loro freccia?</source>
+        <translation>Welche Ströme fließen gegen ihren Pfeil?</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>Diese Seite braucht JavaScript.</translation>
+    </message>
+    <message>
+        <source>Ie, la corrente nella maglia dei due generatori</source>
+        <translation>Ie, der Strom in der Masche der zwei Generatoren</translation>
+    </message>
+    <message>
+        <source>Ve, la tensione del generatore equivalente</source>
+        <translation>Ve, die Spannung des Ersatzgenerators</translation>
+    </message>
+    <message>
+        <source>Re, la resistenza del generatore equivalente, con i generatori cortocircuitati</source>
+        <translation>Re, der Widerstand des Ersatzgenerators, mit kurzgeschlossenen Generatoren</translation>
+    </message>
+    <message>
+        <source>I3, la corrente nel carico</source>
+        <translation>I3, der Strom in der Last</translation>
+    </message>
+    <message>
+        <source>E3, la tensione sul carico</source>
+        <translation>E3, die Spannung an der Last</translation>
+    </message>
+    <message>
+        <source>I1, la corrente del generatore 1</source>
+        <translation>I1, der Strom von Generator 1</translation>
+    </message>
+    <message>
+        <source>I2, la corrente del generatore 2</source>
+        <translation>I2, der Strom von Generator 2</translation>
+    </message>
+    <message>
+        <source>Giusto.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Sbagliato.</source>
+        <translation>Falsch.</translation>
+    </message>
+    <message>
+        <source>Non si legge come un numero: scrivi solo il numero, senza unità, per esempio %1. Questa casella non è stata controllata.</source>
+        <translation>Das lässt sich nicht als Zahl lesen: Schreib nur die Zahl, ohne Einheit, zum Beispiel %1. Dieses Feld wurde nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Errore tipico: %1</source>
+        <translation>Ein typischer Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Il passaggio svolto:</source>
+        <translation>Der Schritt gerechnet:</translation>
+    </message>
+    <message>
+        <source>%1 su %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Sbagliato: tutte le correnti scorrono nel verso della loro freccia.</source>
+        <translation>Falsch: Alle Ströme fließen in Richtung ihres Pfeils.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: contro la freccia scorre %1.</source>
+        <translation>Falsch: %1 fließt gegen seinen Pfeil.</translation>
+    </message>
+    <message>
+        <source>Il seme nell&apos;indirizzo, &quot;%1&quot;, non è un numero intero: premi &quot;Nuovo esercizio&quot; per un altro circuito.</source>
+        <translation>Der Startwert in der Adresse, „%1“, ist keine ganze Zahl: Drücke „Neue Übung“ für eine andere Schaltung.</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>Die Seite startet nicht: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

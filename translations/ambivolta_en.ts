@@ -98,6 +98,106 @@
         <source>Manca E3: la corrente del ramo 2 viene dalla differenza fra E2 e la tensione sul carico, I2 = (E2 - E3) / R2, non E2 / R2.</source>
         <translation>E3 is missing: the current of branch 2 comes from the difference between E2 and the load voltage, I2 = (E2 - E3) / R2, not E2 / R2.</translation>
     </message>
+    <message>
+        <source>Esercizio: due generatori reali in parallelo</source>
+        <translation>Practice: two real generators in parallel</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Nuovo esercizio</source>
+        <translation>New exercise</translation>
+    </message>
+    <message>
+        <source>Un altro circuito, con un altro seme</source>
+        <translation>Another circuit, with another seed</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il teorema di Thévenin calcola i sette risultati, nell&apos;ordine, arrotondati al centesimo, poi premi &quot;Controlla&quot;. Il punto e la virgola vanno bene tutti e due.</source>
+        <translation>In the circuit of the schematic E1 and E2 (in V), R1, R2 and R3 (in Ω) are given. With Thévenin&apos;s theorem work out the seven results, in order, rounded to the hundredth, then press &quot;Check&quot;. The point and the comma both do.</translation>
+    </message>
+    <message>
+        <source>Quali correnti scorrono contro la loro freccia?</source>
+        <translation>Which currents flow against their arrows?</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>This page needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>Ie, la corrente nella maglia dei due generatori</source>
+        <translation>Ie, the current in the loop of the two generators</translation>
+    </message>
+    <message>
+        <source>Ve, la tensione del generatore equivalente</source>
+        <translation>Ve, the voltage of the equivalent generator</translation>
+    </message>
+    <message>
+        <source>Re, la resistenza del generatore equivalente, con i generatori cortocircuitati</source>
+        <translation>Re, the resistance of the equivalent generator, with the generators short-circuited</translation>
+    </message>
+    <message>
+        <source>I3, la corrente nel carico</source>
+        <translation>I3, the current in the load</translation>
+    </message>
+    <message>
+        <source>E3, la tensione sul carico</source>
+        <translation>E3, the voltage across the load</translation>
+    </message>
+    <message>
+        <source>I1, la corrente del generatore 1</source>
+        <translation>I1, the current of generator 1</translation>
+    </message>
+    <message>
+        <source>I2, la corrente del generatore 2</source>
+        <translation>I2, the current of generator 2</translation>
+    </message>
+    <message>
+        <source>Giusto.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Sbagliato.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Non si legge come un numero: scrivi solo il numero, senza unità, per esempio %1. Questa casella non è stata controllata.</source>
+        <translation>This does not read as a number: type the number alone, without a unit, for example %1. This box was not checked.</translation>
+    </message>
+    <message>
+        <source>Errore tipico: %1</source>
+        <translation>A typical mistake: %1</translation>
+    </message>
+    <message>
+        <source>Il passaggio svolto:</source>
+        <translation>The step worked:</translation>
+    </message>
+    <message>
+        <source>%1 su %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Sbagliato: tutte le correnti scorrono nel verso della loro freccia.</source>
+        <translation>Wrong: every current flows the way of its arrow.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: contro la freccia scorre %1.</source>
+        <translation>Wrong: %1 flows against its arrow.</translation>
+    </message>
+    <message>
+        <source>Il seme nell&apos;indirizzo, &quot;%1&quot;, non è un numero intero: premi &quot;Nuovo esercizio&quot; per un altro circuito.</source>
+        <translation>The seed in the address, &quot;%1&quot;, is not a whole number: press &quot;New exercise&quot; for another circuit.</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>The page does not start: %1</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
