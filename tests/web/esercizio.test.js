@@ -267,7 +267,7 @@ test('a hostile seed in the address is shown as text, and nothing runs', async (
 // scroll, every control a finger takes at least 24 x 24 CSS pixels, the
 // answer boxes asking for the number keyboard.
 test('on a phone held upright', { skip: nonPuo('touch') }, async () => {
-  const b = await apri(fileUrl(pagina) + '?seme=6', { larghezza: 390, altezza: 844, touch: true, scala: 2 });
+  const b = await apri(fileUrl(pagina) + '?seme=6', { larghezza: 390, altezza: 844, touch: true });
   const misura = () => b.valuta(() => ({
     scorre: document.documentElement.scrollWidth > document.documentElement.clientWidth,
     piccoli: [...document.querySelectorAll('input, button, .spunte label')].map((el) => {
@@ -288,10 +288,13 @@ test('on a phone held upright', { skip: nonPuo('touch') }, async () => {
     await b.valuta(() => document.getElementById('risposta-Re').scrollIntoView({ block: 'center' }));
     await b.tocca('risposta-Re');
     assert.equal(await b.fuoco(), 'risposta-Re');
-    await rispondi(b, { Ie: '-2,09', Ve: '56,5', Re: '11,5', I3: 'tre', E3: '33,52', I1: '2,09', I2: '0,54' });
+    await rispondi(b, { Ie: '2,09', Ve: '56,48', Re: '11,5', I3: '0,85', E3: '33,52', I1: '2,65', I2: 'uno' }, ['I2']);
     const dopo = await misura();
     assert.equal(dopo.scorre, false);
     assert.deepEqual(dopo.piccoli, []);
+    // The verdicts as a student scrolls to them: the README's picture.
+    await b.valuta(() => document.getElementById('schema').scrollIntoView({ block: 'start' }));
+    await b.schermata(path.join(uscita, 'esercizio-controllato' + suffisso + '.png'));
     assert.deepEqual(await b.errori(), []);
   } finally {
     await b.chiudi();
