@@ -19,11 +19,10 @@
 // something did not run (a click that left the texts as they were).
 'use strict';
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
 const { pathToFileURL } = require('node:url');
 const banco = require('../../tests/web/banco');
+const { mediana, cifre, ripeti, dimensioni, tabella, esegui } = require('./misura');
 
 const [pagina, ...opzioni] = process.argv.slice(2);
 const rapido = opzioni.includes('--quick');
@@ -33,17 +32,10 @@ if (!pagina || opzioni.length !== (rapido ? 1 : 0) + (iSito >= 0 ? 2 : 0) || (iS
   console.error('usage: node bench_pagina.js PAGE_HTML [--quick] [--lighthouse SITE_FOLDER]');
   process.exit(2);
 }
-const { chromium } = banco.richiedi(pagina);
+const playwright = banco.richiedi(pagina);
 
 const MISURA = rapido ? { avvii: 3, lotti: 5, perLotto: 20, veri: 10 } : { avvii: 30, lotti: 200, perLotto: 50, veri: 200 };
 const OBIETTIVI = { avvio: 1.2, clicMs: 0.5, byte: 250 * 1024, gzip: 100 * 1024 };
-
-const mediana = (v) => {
-  const s = [...v].sort((a, b) => a - b);
-  const m = s.length >> 1;
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
-const cifre = (x, d) => x.toFixed(d);
 
 async function contesto(browser) {
   return browser.newContext({ viewport: { width: 1005, height: 585 }, deviceScaleFactor: 1, locale: 'it-IT' });
@@ -187,69 +179,46 @@ async function prestazioni() {
   }
 }
 
-function dimensioni(file) {
-  const dati = fs.readFileSync(file);
-  return { byte: dati.length, gzip: zlib.gzipSync(dati, { level: 9 }).length };
-}
+esegui(playwright, 'ambivolta-bench', async (browser, cartella) => {
+  const url = pathToFileURL(path.resolve(pagina)).href;
+  const nuda = path.join(cartella, 'nuda.html');
+  await paginaNuda(browser, url, nuda);
+  const urlNuda = pathToFileURL(nuda).href;
 
-(async () => {
-  const browser = await chromium.launch({ executablePath: banco.chromium() });
-  const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-bench-'));
-  try {
-    const url = pathToFileURL(path.resolve(pagina)).href;
-    const nuda = path.join(cartella, 'nuda.html');
-    await paginaNuda(browser, url, nuda);
-    const urlNuda = pathToFileURL(nuda).href;
+  // The two in turn.
+  const avvii = await ripeti(MISURA.avvii, async () => ({ p: await avvio(browser, url), n: await avvio(browser, urlNuda) }));
+  const tempi = {
+    pagina: avvii.map((a) => a.p.dipinta),
+    nuda: avvii.map((a) => a.n.dipinta),
+    modulo: avvii.map((a) => a.p.modulo),
+    avviata: avvii.map((a) => a.p.avviata),
+  };
+  const c = await clic(browser, url);
+  const d = dimensioni(pagina);
+  const lh = sito ? await prestazioni() : null;
+  const dn = dimensioni(nuda);
 
-    const tempi = { pagina: [], nuda: [], modulo: [], avviata: [] };
-    for (let i = 0; i <= MISURA.avvii; ++i) {
-      const p = await avvio(browser, url);
-      const n = await avvio(browser, urlNuda);
-      if (i === 0) continue;  // a first load of each warms the browser's caches
-      tempi.pagina.push(p.dipinta);
-      tempi.modulo.push(p.modulo);
-      tempi.avviata.push(p.avviata);
-      tempi.nuda.push(n.dipinta);
-    }
-    const c = await clic(browser, url);
-    const d = dimensioni(pagina);
-    const lh = sito ? await prestazioni() : null;
-    const dn = dimensioni(nuda);
-
-    const avvioP = mediana(tempi.pagina);
-    const avvioN = mediana(tempi.nuda);
-    const clicMs = mediana(c.esiti);
-    const righe = [
-      ['start-up to the first paint, page (ms, median)', cifre(avvioP, 1), ''],
-      ['start-up to the first paint, static page (ms, median)', cifre(avvioN, 1), ''],
-      ['  ratio page / static', cifre(avvioP / avvioN, 2), '<= ' + OBIETTIVI.avvio],
-      ...(lh ? [['  Lighthouse performance, phone / desktop preset', cifre(lh.mobile, 2) + ' / ' + cifre(lh.desktop, 2), '']] : []),
-      ['  page: module ready, load event done (ms, median)', cifre(mediana(tempi.modulo), 1) + ', ' +
-        cifre(mediana(tempi.avviata), 1), ''],
-      ['one step click, handler to nine texts (ms, median)', cifre(clicMs, 4), '< ' + OBIETTIVI.clicMs],
-      ['  fastest and slowest batch (ms a click)', cifre(Math.min(...c.esiti), 4) + ' / ' + cifre(Math.max(...c.esiti), 4), ''],
-      ['real click, release to nine texts (ms, median)', cifre(mediana(c.veri), 3), ''],
-      ['single file (KB)', cifre(d.byte / 1024, 1), '< ' + OBIETTIVI.byte / 1024],
-      ['single file, gzip (KB)', cifre(d.gzip / 1024, 1), '< ' + OBIETTIVI.gzip / 1024],
-      ['  static page for comparison (KB, gzip KB)', cifre(dn.byte / 1024, 1) + ', ' + cifre(dn.gzip / 1024, 1), ''],
-    ];
-    const larga = Math.max(...righe.map((r) => r[0].length));
-    const numeri = Math.max(...righe.map((r) => r[1].length));
-    console.log('The page in headless Chromium (' + (rapido ? 'quick run' : MISURA.avvii + ' start-ups of each, ' +
-      MISURA.lotti * MISURA.perLotto + ' handler clicks, ' + MISURA.veri + ' real clicks') + ')');
-    console.log('what'.padEnd(larga) + '  ' + 'figure'.padStart(numeri) + '  target');
-    for (const [cosa, valore, obiettivo] of righe) {
-      console.log((cosa.padEnd(larga) + '  ' + valore.padStart(numeri) + '  ' + obiettivo).trimEnd());
-    }
-    if (c.persi > 0) {
-      console.error('bench_pagina: ' + c.persi + ' clicks left TxE1 as it was');
-      process.exitCode = 1;
-    }
-  } finally {
-    await browser.close();
-    fs.rmSync(cartella, { recursive: true, force: true });
+  const avvioP = mediana(tempi.pagina);
+  const avvioN = mediana(tempi.nuda);
+  const clicMs = mediana(c.esiti);
+  const righe = [
+    ['start-up to the first paint, page (ms, median)', cifre(avvioP, 1), ''],
+    ['start-up to the first paint, static page (ms, median)', cifre(avvioN, 1), ''],
+    ['  ratio page / static', cifre(avvioP / avvioN, 2), '<= ' + OBIETTIVI.avvio],
+    ...(lh ? [['  Lighthouse performance, phone / desktop preset', cifre(lh.mobile, 2) + ' / ' + cifre(lh.desktop, 2), '']] : []),
+    ['  page: module ready, load event done (ms, median)', cifre(mediana(tempi.modulo), 1) + ', ' +
+      cifre(mediana(tempi.avviata), 1), ''],
+    ['one step click, handler to nine texts (ms, median)', cifre(clicMs, 4), '< ' + OBIETTIVI.clicMs],
+    ['  fastest and slowest batch (ms a click)', cifre(Math.min(...c.esiti), 4) + ' / ' + cifre(Math.max(...c.esiti), 4), ''],
+    ['real click, release to nine texts (ms, median)', cifre(mediana(c.veri), 3), ''],
+    ['single file (KB)', cifre(d.byte / 1024, 1), '< ' + OBIETTIVI.byte / 1024],
+    ['single file, gzip (KB)', cifre(d.gzip / 1024, 1), '< ' + OBIETTIVI.gzip / 1024],
+    ['  static page for comparison (KB, gzip KB)', cifre(dn.byte / 1024, 1) + ', ' + cifre(dn.gzip / 1024, 1), ''],
+  ];
+  tabella('The page in headless Chromium (' + (rapido ? 'quick run' : MISURA.avvii + ' start-ups of each, ' +
+    MISURA.lotti * MISURA.perLotto + ' handler clicks, ' + MISURA.veri + ' real clicks') + ')', righe);
+  if (c.persi > 0) {
+    console.error('bench_pagina: ' + c.persi + ' clicks left TxE1 as it was');
+    process.exitCode = 1;
   }
-})().catch((e) => {
-  console.error(e);
-  process.exit(1);
 });

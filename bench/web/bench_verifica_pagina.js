@@ -14,11 +14,10 @@
 // something did not run (a round that did not give 26 sheets and a key).
 'use strict';
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
 const { pathToFileURL } = require('node:url');
 const banco = require('../../tests/web/banco');
+const { mediana, cifre, ripeti, dimensioni, tabella, esegui } = require('./misura');
 
 const [pagina, opzione] = process.argv.slice(2);
 if (!pagina || (opzione && opzione !== '--quick')) {
@@ -26,18 +25,11 @@ if (!pagina || (opzione && opzione !== '--quick')) {
   process.exit(2);
 }
 const rapido = opzione === '--quick';
-const { chromium } = banco.richiedi(pagina);
+const playwright = banco.richiedi(pagina);
 
 const MISURA = rapido ? { giri: 3, avvii: 2, stampe: 1 } : { giri: 40, avvii: 15, stampe: 5 };
 const OBIETTIVI = { pagineMs: 300, pdfByte: 1024 * 1024 };
 const FILE = 26;
-
-const mediana = (v) => {
-  const s = [...v].sort((a, b) => a - b);
-  const m = s.length >> 1;
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
-const cifre = (x, d) => x.toFixed(d);
 
 async function nuovaPagina(browser, url) {
   const c = await browser.newContext({ viewport: { width: 1000, height: 900 }, locale: 'it-IT' });
@@ -102,49 +94,28 @@ async function stampe(browser, url, file) {
   return { tempi, byte: fs.statSync(file).size, pagine };
 }
 
-(async () => {
-  const browser = await chromium.launch({ executablePath: banco.chromium() });
-  const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-bench-verifica-'));
-  try {
-    const url = pathToFileURL(path.resolve(pagina)).href + '?file=' + FILE + '&seme=1';
-    const g = await giri(browser, url);
-    const avvii = [];
-    for (let i = 0; i <= MISURA.avvii; ++i) {
-      const ms = await avvio(browser, url);
-      if (i > 0) avvii.push(ms);  // the first warms the browser's caches
-    }
-    const s = await stampe(browser, url, path.join(cartella, 'verifica.pdf'));
-    const dati = fs.readFileSync(pagina);
-    const gzip = zlib.gzipSync(dati, { level: 9 }).length;
+esegui(playwright, 'ambivolta-bench-verifica', async (browser, cartella) => {
+  const url = pathToFileURL(path.resolve(pagina)).href + '?file=' + FILE + '&seme=1';
+  const g = await giri(browser, url);
+  const avvii = await ripeti(MISURA.avvii, () => avvio(browser, url));
+  const s = await stampe(browser, url, path.join(cartella, 'verifica.pdf'));
+  const d = dimensioni(pagina);
 
-    const righe = [
-      [FILE + ' variants and the key, choices to pages laid out (ms, median)', cifre(mediana(g.pagine), 1),
-        '< ' + OBIETTIVI.pagineMs],
-      ['  fastest and slowest round (ms)', cifre(Math.min(...g.pagine), 1) + ' / ' + cifre(Math.max(...g.pagine), 1), ''],
-      ['  of which the module: draw, solve, write (ms, median)', cifre(mediana(g.modulo), 2), ''],
-      ['start-up to the ' + FILE + ' sheets and the key shown (ms, median)', cifre(mediana(avvii), 1), ''],
-      ['printed to PDF by the browser (ms, median)', cifre(mediana(s.tempi), 1), ''],
-      ['  the PDF (KB), its pages', cifre(s.byte / 1024, 1) + ', ' + s.pagine, '< ' + OBIETTIVI.pdfByte / 1024],
-      ['single file (KB)', cifre(dati.length / 1024, 1), ''],
-      ['single file, gzip (KB)', cifre(gzip / 1024, 1), ''],
-    ];
-    const larga = Math.max(...righe.map((r) => r[0].length));
-    const numeri = Math.max(...righe.map((r) => r[1].length));
-    console.log('The test maker\'s page in headless Chromium (' + (rapido ? 'quick run' : MISURA.giri + ' rounds, ' +
-      MISURA.avvii + ' start-ups, ' + MISURA.stampe + ' prints') + ')');
-    console.log('what'.padEnd(larga) + '  ' + 'figure'.padStart(numeri) + '  target');
-    for (const [cosa, valore, obiettivo] of righe) {
-      console.log((cosa.padEnd(larga) + '  ' + valore.padStart(numeri) + '  ' + obiettivo).trimEnd());
-    }
-    if (g.mancate > 0) {
-      console.error('bench_verifica_pagina: ' + g.mancate + ' rounds did not give ' + FILE + ' sheets and the key');
-      process.exitCode = 1;
-    }
-  } finally {
-    await browser.close();
-    fs.rmSync(cartella, { recursive: true, force: true });
+  const righe = [
+    [FILE + ' variants and the key, choices to pages laid out (ms, median)', cifre(mediana(g.pagine), 1),
+      '< ' + OBIETTIVI.pagineMs],
+    ['  fastest and slowest round (ms)', cifre(Math.min(...g.pagine), 1) + ' / ' + cifre(Math.max(...g.pagine), 1), ''],
+    ['  of which the module: draw, solve, write (ms, median)', cifre(mediana(g.modulo), 2), ''],
+    ['start-up to the ' + FILE + ' sheets and the key shown (ms, median)', cifre(mediana(avvii), 1), ''],
+    ['printed to PDF by the browser (ms, median)', cifre(mediana(s.tempi), 1), ''],
+    ['  the PDF (KB), its pages', cifre(s.byte / 1024, 1) + ', ' + s.pagine, '< ' + OBIETTIVI.pdfByte / 1024],
+    ['single file (KB)', cifre(d.byte / 1024, 1), ''],
+    ['single file, gzip (KB)', cifre(d.gzip / 1024, 1), ''],
+  ];
+  tabella('The test maker\'s page in headless Chromium (' + (rapido ? 'quick run' : MISURA.giri + ' rounds, ' +
+    MISURA.avvii + ' start-ups, ' + MISURA.stampe + ' prints') + ')', righe);
+  if (g.mancate > 0) {
+    console.error('bench_verifica_pagina: ' + g.mancate + ' rounds did not give ' + FILE + ' sheets and the key');
+    process.exitCode = 1;
   }
-})().catch((e) => {
-  console.error(e);
-  process.exit(1);
 });

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 
 #include "sostegno/collaudo.h"
+#include "sostegno/prova_verifica.h"
 #include "verifica/documento.h"
-#include "verifica/generatore.h"
 
 using namespace ambivolta;
 using namespace ambivolta::verifica;
@@ -35,14 +35,10 @@ void TstChiaveFinestra::risultati() {
   QFETCH(bool, controcorrente);
   sostegno::Collaudo collaudo;
   QVERIFY(collaudo.Pronta());
-  const std::string separatore(collaudo.Form().Separatore());
-  Richiesta r;
-  r.seme = seme;
-  r.file = 26;
-  r.controcorrente = controcorrente;
-  const Esito<std::vector<Fila>> file = Genera(r);
-  QVERIFY(file);
-  const Documento d = Scrivi(r, *file.valore, separatore);
+  const auto prova =
+      sostegno::PreparaVerifica(sostegno::RichiestaVerifica(seme, 26, controcorrente), collaudo.Form().Separatore());
+  QVERIFY2(prova, prova.errore.c_str());
+  const Documento& d = prova.valore->documento;
   for (std::size_t i = 0; i < d.fogli.size(); ++i) {
     const Foglio& foglio = d.fogli[i];
     // The sheet's five boxes, pasted into the window's as a teacher would

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "model/calcola.h"
 #include "model/circuito.h"
+#include "sostegno/prova_verifica.h"
 #include "window/forma.h"
 #include "verifica/documento.h"
-#include "verifica/generatore.h"
 
 using namespace ambivolta;
 using namespace ambivolta::verifica;
@@ -48,14 +49,12 @@ QStringList FormuleDellaFinestra() {
 }
 
 Documento Documento1(const Valori& v, const std::string& sep, bool suggerimento = false) {
-  Richiesta r;
-  r.seme = 2027;
-  r.file = 2;
+  Richiesta r = sostegno::RichiestaVerifica(2027, 2);
   r.suggerimento = suggerimento;
   r.valori = {std::nullopt, v};
-  const Esito<std::vector<Fila>> file = Genera(r);
-  if (!file) qFatal("%s", file.errore.c_str());
-  return Scrivi(r, *file.valore, sep);
+  auto prova = sostegno::PreparaVerifica(r, sep);
+  if (!prova) qFatal("%s", prova.errore.c_str());
+  return std::move(prova.valore->documento);
 }
 
 }  // namespace
@@ -160,17 +159,13 @@ void TstDocumento::comeLaFinestra() {
   QFETCH(bool, controcorrente);
   QFETCH(QString, separatore);
   const std::string sep = separatore.toStdString();
-  Richiesta r;
-  r.seme = seme;
-  r.file = 26;
-  r.controcorrente = controcorrente;
-  const Esito<std::vector<Fila>> file = Genera(r);
-  QVERIFY(file);
-  const Documento d = Scrivi(r, *file.valore, sep);
+  const auto prova = sostegno::PreparaVerifica(sostegno::RichiestaVerifica(seme, 26, controcorrente), sep);
+  QVERIFY2(prova, prova.errore.c_str());
+  const Documento& d = prova.valore->documento;
   QCOMPARE(d.fogli.size(), std::size_t{26});
   QCOMPARE(d.chiave.file.size(), std::size_t{26});
   for (std::size_t i = 0; i < 26; ++i) {
-    const Fila& f = file.valore->at(i);
+    const Fila& f = prova.valore->file.at(i);
     const QMap<QString, QString> finestra = Finestra(f.valori, sep);
     const Foglio& foglio = d.fogli[i];
     const QString chi = Q(foglio.fila);
@@ -217,14 +212,11 @@ void TstDocumento::suggerimento() {
 }
 
 void TstDocumento::domandeEPiede() {
-  Richiesta r;
-  r.seme = 18446744073709551615ULL;
-  r.file = 3;
+  Richiesta r = sostegno::RichiestaVerifica(18446744073709551615ULL, 3, false);
   r.titolo = "Verifica di <b>elettrotecnica</b>";
-  r.controcorrente = false;
-  const Esito<std::vector<Fila>> file = Genera(r);
-  QVERIFY(file);
-  const Documento d = Scrivi(r, *file.valore, ",");
+  const auto prova = sostegno::PreparaVerifica(r, ",");
+  QVERIFY2(prova, prova.errore.c_str());
+  const Documento& d = prova.valore->documento;
   const QStringList simboli = {"Ie", "Ve", "Re", "I3", "E3", "I1", "I2"};
   const QStringList unita = {"A", "V", "\u03A9", "A", "V", "A", "A"};
   for (const Foglio& f : d.fogli) {

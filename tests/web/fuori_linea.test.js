@@ -1,19 +1,24 @@
 // The folder form kept as an app: served over http, visited once, it opens
 // and works again with the server gone (its service worker answers from its
-// cache), with a query such as ?lingua= too; its manifest names the icon at
-// 192 and 512 pixels; and a new build, once visited, replaces the old cache.
-// node fuori_linea.test.js SITE_FOLDER
+// cache), with a query such as ?lingua= too, and so does the test maker's
+// page beside it, never visited before; its manifest names the icon at 192
+// and 512 pixels; and a new build, once visited, replaces the old cache of
+// both pages.
+// node fuori_linea.test.js SITE_FOLDER PAGE_SOURCES
+//   PAGE_SOURCES  window/web, where the packing's step that writes the
+//                 worker is
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { servi, richiedi, chromium, INIZIO } = require('./banco');
 
-const [sito] = process.argv.slice(2);
-if (!sito) {
-  console.error('usage: node fuori_linea.test.js SITE_FOLDER');
+const [sito, sorgenti] = process.argv.slice(2);
+if (!sorgenti) {
+  console.error('usage: node fuori_linea.test.js SITE_FOLDER PAGE_SOURCES');
   process.exit(2);
 }
 const { chromium: driver } = richiedi(sito);
@@ -86,29 +91,54 @@ test('the folder as an app', async (t) => {
           return i.decode().then(() => i.naturalWidth > 0, () => false);
         }), 'resistenza.png');
       }
+    });
+
+    await t.test('after one visit the test maker opens without the server too', async () => {
+      await visita(page, server.url + 'verifica.html?file=2&seme=2027');
+      const v = await page.evaluate(() => ({
+        fogli: [...document.querySelectorAll('#fogli > .pagina')].map((p) => p.getAttribute('aria-label')),
+        E1: document.querySelector('#fogli .schema [data-casella="TxE1"]').textContent,
+        messaggio: document.getElementById('messaggio').textContent,
+      }));
+      assert.equal(v.messaggio, '');
+      assert.deepEqual(v.fogli.slice(0, 2), ['Fila A', 'Fila B']);
+      assert.ok(v.fogli.length > 2, 'no key: ' + v.fogli.join(', '));
+      assert.match(v.E1, /^\d+$/);
+      // The schematic's pictures from the cache too.
+      assert.ok(await page.evaluate(() => {
+        const img = document.querySelector('#fogli .schema image');
+        const i = new Image();
+        i.src = img.getAttribute('href');
+        return i.decode().then(() => i.naturalWidth > 0, () => false);
+      }), 'the schematic\'s pictures');
       await context.setOffline(false);
     });
 
-    await t.test('a new build replaces the old cache', async () => {
-      const [{ nome: vecchio }] = await cache(page);
-      // A new build: another page script, another cache name in the worker.
-      const js = path.join(cartella, 'pagina.js');
-      fs.appendFileSync(js, '\nwindow.nuovaVersione = true;\n');
-      const lavoratore = path.join(cartella, 'servizio.js');
-      fs.writeFileSync(lavoratore, fs.readFileSync(lavoratore, 'utf8').replace(vecchio, vecchio + '-nuova'));
-      server = await servi(cartella, Number(porta));
-      await visita(page, server.url);
-      // The browser looks for a new worker on each visit; until it has
-      // installed it, the old one answers.
-      let nomi = [];
-      for (let i = 0; i < 100 && !(nomi.length === 1 && nomi[0] === vecchio + '-nuova'); ++i) {
-        await page.waitForTimeout(100);
-        nomi = (await cache(page)).map((c) => c.nome);
-      }
-      assert.deepEqual(nomi, [vecchio + '-nuova']);
-      await visita(page, server.url);
-      assert.equal(await page.evaluate(() => window.nuovaVersione), true);
-    });
+    // A new build of either page: its script changed and the worker
+    // written anew by the packing's own step. Visiting the window's page,
+    // the browser finds the new worker, which fills a new cache in place of
+    // the old one, and the changed page comes from it.
+    server = await servi(cartella, Number(porta));
+    for (const [script, indirizzo] of [['fogli.js', 'verifica.html'], ['pagina.js', '']]) {
+      await t.test('a new build of ' + script + ' replaces the old cache', async () => {
+        const [{ nome: vecchio }] = await cache(page);
+        fs.appendFileSync(path.join(cartella, script), '\nwindow.nuovaVersione = true;\n');
+        execFileSync(process.execPath, [path.join(sorgenti, 'impacchetta_servizio.js'),
+          path.join(sorgenti, 'servizio.js'), cartella]);
+        await visita(page, server.url);
+        // The browser looks for a new worker on each visit; until it has
+        // installed it, the old one answers.
+        let nomi = [];
+        for (let i = 0; i < 100 && !(nomi.length === 1 && nomi[0] !== vecchio); ++i) {
+          await page.waitForTimeout(100);
+          nomi = (await cache(page)).map((c) => c.nome);
+        }
+        assert.equal(nomi.length, 1, nomi.join(', '));
+        assert.notEqual(nomi[0], vecchio);
+        await visita(page, server.url + indirizzo);
+        assert.equal(await page.evaluate(() => window.nuovaVersione), true, script);
+      });
+    }
     assert.deepEqual(errori, []);
   } finally {
     await browser.close();

@@ -284,9 +284,10 @@ async function ostile(t, nome, base) {
   });
   const inerte = () => page.evaluate((titolo) => ({
     preso: window.preso,
-    // Beyond the page's own two scripts and the schematics' drawings.
+    // Beyond the schematics' drawings; the page's own scripts stand after
+    // its content (main), where every text goes.
     elementi: document.querySelectorAll('img, b, svg:not(.schema, .schema svg)').length +
-        document.querySelectorAll('script').length - 2,
+        document.querySelectorAll('main script').length,
     titoli: [...document.querySelectorAll('#fogli h2.titolo-verifica, #fogli .sottotitolo')]
       .map((e) => e.textContent === titolo),
     documento: document.title === titolo,

@@ -6,26 +6,12 @@
 // forma()), and writes the choices back into the address. Every text that
 // reaches the page, from the address, the form or the module, goes in as
 // text (textContent, value), never as markup. Nothing here reads a number.
-/* global AmbivoltaVerificaModulo */
+/* global AmbivoltaVerificaModulo, separatoreDecimale */
 (function () {
   'use strict';
 
   const LETTERE = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ';
   const INGRESSI = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
-
-  // The decimal separator of the browser's preferred language, as the
-  // window's page takes it.
-  function separatoreDecimale() {
-    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
-    let formato;
-    try {
-      formato = new Intl.NumberFormat(lingua);
-    } catch (e) {
-      formato = new Intl.NumberFormat();
-    }
-    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
-    return parte ? parte.value : '.';
-  }
 
   // A seed drawn at random, as the desktop draws it: a whole number from 1
   // to 999999, short enough to read out and to type.

@@ -9,21 +9,23 @@
 // shared address could start a script even if it were read as markup.
 // The page names the schematic's pictures, with their sizes, in its
 // element #figure: the files beside it, or the pictures inside it.
-// node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA
+// node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA FINESTRA
 //   SORGENTI         folder of verifica.html, verifica.css and fogli.js
 //   ASSETS           folder of the pictures (resistenza.png ...)
 //   ICONA            the program's icon, SVG
 //   MODULO_CARTELLA  the module built with its .wasm beside it
 //   MODULO_UNICO     the module built with its .wasm embedded
 //   USCITA           where both forms go
+//   FINESTRA         folder of the window page's sources, for the scripts
+//                    both pages share (separatore.js)
 'use strict';
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [sorgenti, assets, icona, moduloCartella, moduloUnico, uscita] = process.argv.slice(2);
-if (!uscita) {
-  console.error('usage: node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA');
+const [sorgenti, assets, icona, moduloCartella, moduloUnico, uscita, finestra] = process.argv.slice(2);
+if (!finestra) {
+  console.error('usage: node impacchetta.js SORGENTI ASSETS ICONA MODULO_CARTELLA MODULO_UNICO USCITA FINESTRA');
   process.exit(2);
 }
 
@@ -33,9 +35,10 @@ const figure = ['resistenza', 'freccia_su', 'freccia_giu'];
 const origine = {
   'verifica.css': path.join(sorgenti, 'verifica.css'),
   'verifica.js': path.join(moduloCartella, 'verifica.js'),
+  'separatore.js': path.join(finestra, 'separatore.js'),
   'fogli.js': path.join(sorgenti, 'fogli.js'),
 };
-const script = ['verifica.js', 'fogli.js'];
+const script = ['verifica.js', 'separatore.js', 'fogli.js'];
 const dataUrl = (tipo, f) => 'data:' + tipo + ';base64,' + fs.readFileSync(f).toString('base64');
 const impronta = (testo) => "'sha256-" + crypto.createHash('sha256').update(testo, 'utf8').digest('base64') + "'";
 

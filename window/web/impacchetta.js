@@ -2,8 +2,9 @@
 //   ambivolta.html  one self-contained file: styles, scripts, pictures and
 //                   the WebAssembly inside; opens from a file, offline;
 //   sito/           the same page as static files for any web server, with
-//                   a web app manifest and a service worker that keeps it
-//                   for offline use.
+//                   a web app manifest; the service worker that keeps it
+//                   for offline use, with the other pages of the folder,
+//                   is written after them (impacchetta_servizio.js).
 // The window is written into the page from the module's description and
 // its load event, run here under node, so that the browser draws it with
 // the first paint (costruisci.js); the opening script (apertura.js) then
@@ -261,7 +262,7 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   const apertura = leggi(path.join(sorgenti, 'apertura.js'));
   const figure = ['resistenza.png', 'freccia_su.png', 'freccia_giu.png'];
   const script = { 'ambivolta.js': path.join(modulo, 'ambivolta.js'), 'pagina.js': path.join(sorgenti, 'pagina.js'),
-    'lingua.js': path.join(sorgenti, 'lingua.js') };
+    'lingua.js': path.join(sorgenti, 'lingua.js'), 'separatore.js': path.join(sorgenti, 'separatore.js') };
   const conApertura = sostituisci(modello, '<script src="apertura.js"></script>', '<script>\n' + inline(apertura) + '</script>');
   const fondo = '#' + forma.fondo.toString(16).padStart(6, '0');
 
@@ -308,12 +309,8 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
     }),
   });
   metti('index.html', soloAscii(indice));
-  // The worker's cache is named after everything it keeps.
-  const impronta = crypto.createHash('sha256');
-  for (const [nome, dati] of [...file].sort()) impronta.update(nome).update(dati);
-  const nomi = ['./', ...[...file.keys()].filter((n) => n !== 'index.html').sort()];
-  metti('servizio.js', sostituisci(leggi(path.join(sorgenti, 'servizio.js')), 'const CONTENUTO = null;',
-    'const CONTENUTO = ' + JSON.stringify({ nome: 'ambivolta-' + impronta.digest('hex').slice(0, 16), file: nomi }) + ';'));
+  // The worker (servizio.js) is written once the other pages are in the
+  // folder too (impacchetta_servizio.js).
   for (const [nome, dati] of file) fs.writeFileSync(path.join(sito, nome), dati);
 
   // The single file.
@@ -323,7 +320,9 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', path.join(icone, 'ambivolta.svg')) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">', '<style>\n' + stile + '</style>');
-  unico = sostituisci(unico, '<script src="pagina.js"></script>', '<script>\n' + inline(leggi(script['pagina.js'])) + '</script>');
+  for (const nome of ['separatore.js', 'pagina.js']) {
+    unico = sostituisci(unico, '<script src="' + nome + '"></script>', '<script>\n' + inline(leggi(script[nome])) + '</script>');
+  }
   // The module as text that pagina.js runs after the first paint: gzip in
   // base64, less than half its size, so that the browser has less of the
   // file to read before it can paint.

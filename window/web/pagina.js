@@ -1,27 +1,13 @@
 // The page's glue. The C++ window (Pagina, in the module) gets every click
 // and every typed character by control name; it reaches the page only
 // through the surface below. Nothing here computes or reads a number.
-/* global AmbivoltaModulo, AmbivoltaLingua */
+/* global AmbivoltaModulo, AmbivoltaLingua, separatoreDecimale */
 (function () {
   'use strict';
 
   // Marks a text of the page for the catalogues (lupdate reads it); it
   // stands for the Italian text itself.
   const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
-
-  // The decimal separator of the browser's preferred language: "," for
-  // Italian, "." for English.
-  function separatoreDecimale() {
-    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
-    let formato;
-    try {
-      formato = new Intl.NumberFormat(lingua);
-    } catch (e) {
-      formato = new Intl.NumberFormat();
-    }
-    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
-    return parte ? parte.value : '.';
-  }
 
   // What the C++ window needs of the page.
   function superficie(elementi) {

@@ -1,12 +1,13 @@
 // The folder's service worker: on the first visit it keeps every file of
-// the page in a cache named after the build, and from then on answers from
-// it, so the page opens without network. A new build has a new name: the
-// browser installs this worker anew, which fills the new cache and then
-// deletes the old ones.
+// the folder's pages (the window's index.html, the test maker's
+// verifica.html and theirs) in a cache named after the build, and from
+// then on answers from it, so either page opens without network. A new
+// build has a new name: the browser installs this worker anew, which fills
+// the new cache and then deletes the old ones.
 'use strict';
 
-// { nome, file }: the cache's name and the page's files, written in when
-// the page is packed.
+// { nome, file }: the cache's name and the folder's files, written in
+// once every page is packed (impacchetta_servizio.js).
 const CONTENUTO = null;
 
 self.addEventListener('install', (e) => {
@@ -22,8 +23,9 @@ self.addEventListener('activate', (e) => {
     .then(() => self.clients.claim()));
 });
 
-// The page's own files from the cache (a query such as ?lingua= is the
-// same page), anything else from the network as usual.
+// The folder's own files from the cache (a query such as ?lingua= or
+// ?file=4&seme=2027 is the same page), anything else from the network as
+// usual.
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET') return;
   e.respondWith(caches.match(e.request, { cacheName: CONTENUTO.nome, ignoreSearch: true })
