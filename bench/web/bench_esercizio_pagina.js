@@ -17,11 +17,10 @@
 // something did not run.
 'use strict';
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
 const { pathToFileURL } = require('node:url');
 const banco = require('../../tests/web/banco');
+const { mediana, cifre, ripeti, dimensioni, tabella, esegui } = require('./misura');
 
 const [pagina, ...opzioni] = process.argv.slice(2);
 const rapido = opzioni.includes('--quick');
@@ -29,18 +28,11 @@ if (!pagina || opzioni.length !== (rapido ? 1 : 0)) {
   console.error('usage: node bench_esercizio_pagina.js PAGE_HTML [--quick]');
   process.exit(2);
 }
-const { chromium } = banco.richiedi(pagina);
+const playwright = banco.richiedi(pagina);
 
 const MISURA = rapido ? { avvii: 3, controlli: 5 } : { avvii: 30, controlli: 200 };
 const OBIETTIVI = { avvio: 1.2, controllaMs: 50 };
 const RISPOSTE = ['2,09', '56,48', '11,5', 'tre', '30,4', '2,65', '1,57'];
-
-const mediana = (v) => {
-  const s = [...v].sort((a, b) => a - b);
-  const m = s.length >> 1;
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
-const cifre = (x, d) => x.toFixed(d);
 
 const contesto = (browser) => browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 1,
   locale: 'it-IT' });
@@ -118,62 +110,33 @@ async function controlla(browser, url) {
   return esito;
 }
 
-function dimensioni(file) {
-  const dati = fs.readFileSync(file);
-  return { byte: dati.length, gzip: zlib.gzipSync(dati, { level: 9 }).length };
-}
-
-(async () => {
-  const browser = await chromium.launch({ executablePath: banco.chromium() });
-  const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-bench-'));
-  try {
-    const url = pathToFileURL(path.resolve(pagina)).href + '?seme=6';
-    const nuda = path.join(cartella, 'nuda.html');
-    await paginaNuda(browser, url, nuda);
-    const urlNuda = pathToFileURL(nuda).href;
-    const tempi = { pagina: [], nuda: [], pronta: [] };
-    for (let i = 0; i <= MISURA.avvii; ++i) {
-      const p = await avvio(browser, url);
-      const n = await avvio(browser, urlNuda);
-      if (i === 0) continue;  // a first load of each warms the browser's caches
-      tempi.pagina.push(p.dipinta);
-      tempi.pronta.push(p.pronta);
-      tempi.nuda.push(n.dipinta);
-    }
-    const k = await controlla(browser, url);
-    const d = dimensioni(pagina);
-    const dn = dimensioni(nuda);
-    const avvioP = mediana(tempi.pagina);
-    const avvioN = mediana(tempi.nuda);
-    const righe = [
-      ['start-up to the first paint, page (ms, median)', cifre(avvioP, 1), ''],
-      ['start-up to the first paint, static page (ms, median)', cifre(avvioN, 1), ''],
-      ['  ratio page / static', cifre(avvioP / avvioN, 2), '<= ' + OBIETTIVI.avvio],
-      ['  page: the exercise shown (ms, median)', cifre(mediana(tempi.pronta), 1), ''],
-      ['"Controlla", seven boxes, click to verdicts laid out (ms, median)', cifre(mediana(k.tempi), 3),
-        '< ' + OBIETTIVI.controllaMs],
-      ['  fastest and slowest (ms)', cifre(Math.min(...k.tempi), 3) + ' / ' + cifre(Math.max(...k.tempi), 3), ''],
-      ['single file (KB)', cifre(d.byte / 1024, 1), ''],
-      ['single file, gzip (KB)', cifre(d.gzip / 1024, 1), ''],
-      ['  static page for comparison (KB, gzip KB)', cifre(dn.byte / 1024, 1) + ', ' + cifre(dn.gzip / 1024, 1), ''],
-    ];
-    const larga = Math.max(...righe.map((r) => r[0].length));
-    const numeri = Math.max(...righe.map((r) => r[1].length));
-    console.log('The practice page in headless Chromium, 390 x 844 (' + (rapido ? 'quick run' : MISURA.avvii +
-      ' start-ups of each, ' + MISURA.controlli + ' checks') + ')');
-    console.log('what'.padEnd(larga) + '  ' + 'figure'.padStart(numeri) + '  target');
-    for (const [cosa, valore, obiettivo] of righe) {
-      console.log((cosa.padEnd(larga) + '  ' + valore.padStart(numeri) + '  ' + obiettivo).trimEnd());
-    }
-    if (k.persi > 0) {
-      console.error('bench_esercizio_pagina: ' + k.persi + ' checks gave another score');
-      process.exitCode = 1;
-    }
-  } finally {
-    await browser.close();
-    fs.rmSync(cartella, { recursive: true, force: true });
+esegui(playwright, 'ambivolta-bench-esercizio', async (browser, cartella) => {
+  const url = pathToFileURL(path.resolve(pagina)).href + '?seme=6';
+  const nuda = path.join(cartella, 'nuda.html');
+  await paginaNuda(browser, url, nuda);
+  const urlNuda = pathToFileURL(nuda).href;
+  // The two in turn.
+  const giri = await ripeti(MISURA.avvii, async () => ({ p: await avvio(browser, url), n: await avvio(browser, urlNuda) }));
+  const k = await controlla(browser, url);
+  const d = dimensioni(pagina);
+  const dn = dimensioni(nuda);
+  const avvioP = mediana(giri.map((g) => g.p.dipinta));
+  const avvioN = mediana(giri.map((g) => g.n.dipinta));
+  tabella('The practice page in headless Chromium, 390 x 844 (' + (rapido ? 'quick run' : MISURA.avvii +
+    ' start-ups of each, ' + MISURA.controlli + ' checks') + ')', [
+    ['start-up to the first paint, page (ms, median)', cifre(avvioP, 1), ''],
+    ['start-up to the first paint, static page (ms, median)', cifre(avvioN, 1), ''],
+    ['  ratio page / static', cifre(avvioP / avvioN, 2), '<= ' + OBIETTIVI.avvio],
+    ['  page: the exercise shown (ms, median)', cifre(mediana(giri.map((g) => g.p.pronta)), 1), ''],
+    ['"Controlla", seven boxes, click to verdicts laid out (ms, median)', cifre(mediana(k.tempi), 3),
+      '< ' + OBIETTIVI.controllaMs],
+    ['  fastest and slowest (ms)', cifre(Math.min(...k.tempi), 3) + ' / ' + cifre(Math.max(...k.tempi), 3), ''],
+    ['single file (KB)', cifre(d.byte / 1024, 1), ''],
+    ['single file, gzip (KB)', cifre(d.gzip / 1024, 1), ''],
+    ['  static page for comparison (KB, gzip KB)', cifre(dn.byte / 1024, 1) + ', ' + cifre(dn.gzip / 1024, 1), ''],
+  ]);
+  if (k.persi > 0) {
+    console.error('bench_esercizio_pagina: ' + k.persi + ' checks gave another score');
+    process.exitCode = 1;
   }
-})().catch((e) => {
-  console.error(e);
-  process.exit(1);
 });

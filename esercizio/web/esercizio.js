@@ -9,7 +9,7 @@
 // lays the verdicts out, in the page's language (testi.js): every text that
 // reaches the page goes in as text (textContent, value), never as markup.
 // Nothing here reads a number. The address follows every new exercise.
-/* global AmbivoltaEsercizioModulo, AmbivoltaLingua, AmbivoltaTestiEsercizio */
+/* global AmbivoltaEsercizioModulo, AmbivoltaLingua, AmbivoltaTestiEsercizio, separatoreDecimale */
 (function () {
   'use strict';
 
@@ -17,19 +17,6 @@
   const SIMBOLI = T.domande.map((d) => d[0]);
   const CORRENTI = ['I1', 'I2', 'I3'];
   const $ = (id) => document.getElementById(id);
-
-  // The decimal separator of the browser's preferred language.
-  function separatoreDecimale() {
-    const lingua = (navigator.languages && navigator.languages[0]) || navigator.language;
-    let formato;
-    try {
-      formato = new Intl.NumberFormat(lingua);
-    } catch (e) {
-      formato = new Intl.NumberFormat();
-    }
-    const parte = formato.formatToParts(1.5).find((p) => p.type === 'decimal');
-    return parte ? parte.value : '.';
-  }
 
   // A seed drawn at random, as the test maker draws it: a whole number
   // from 1 to 999999, short enough to read out and to type.
@@ -196,8 +183,8 @@
     }
   }
 
-  // The folder's service worker, the window page's, which keeps this page
-  // too for offline use; the single file has none.
+  // The folder's service worker, which keeps this page too for offline use;
+  // the single file has none.
   if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]')) {
     navigator.serviceWorker.register('servizio.js').catch((e) => console.warn('Ambivolta: no offline copy: ' + e));
   }

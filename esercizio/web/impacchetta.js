@@ -3,17 +3,18 @@
 //                             pictures, catalogues and the WebAssembly
 //                             inside; opens from a file, offline;
 //   sito/esercizio.html       the same page as static files, beside the
-//                             window's index.html, and added to the list
-//                             of the window's service worker, which keeps
-//                             it for offline use.
+//                             window's index.html; the folder's service
+//                             worker, written once every page is in it,
+//                             keeps it for offline use.
 // The page's fixed texts are written in from testi.js, in Italian; each
 // catalogue of translations/ becomes a data block in the head, before
-// lingua.js (the window page's), with the contexts this page uses. Each
+// lingua.js (the window page's), with the contexts this page uses; the
+// decimal separator is the pages' shared script (separatore.js). Each
 // form carries the window's content security policy: nothing from the
 // network, only the page's own scripts (the inline ones by their hashes).
 // node impacchetta.js SORGENTI WINDOW_WEB ICONA MODULO_CARTELLA MODULO_UNICO USCITA TRADUZIONI
 //   SORGENTI         folder of esercizio.html, esercizio.css, testi.js, esercizio.js
-//   WINDOW_WEB       folder of the window page's lingua.js and catalogo.js
+//   WINDOW_WEB       folder of the window page's lingua.js, separatore.js and catalogo.js
 //   ICONA            the program's icon, SVG
 //   MODULO_CARTELLA  the module built with its .wasm beside it
 //   MODULO_UNICO     the module built with its .wasm embedded
@@ -88,7 +89,8 @@ function cataloghi() {
 
 const POLITICA = '<meta http-equiv="Content-Security-Policy" content="POLITICA">';
 const politica = (regole) => POLITICA.replace('POLITICA', regole.join('; '));
-const script = ['testi.js', 'esercizio.js'];
+const script = ['testi.js', 'separatore.js', 'esercizio.js'];
+const origine = (f) => path.join(f === 'separatore.js' ? finestra : sorgenti, f);
 const modello = sostituisci(conITesti(leggi(path.join(sorgenti, 'esercizio.html'))), '<!-- the catalogues -->', cataloghi());
 
 // The folder, beside the window's page, with its manifest: the same app.
@@ -97,6 +99,7 @@ fs.mkdirSync(sito, { recursive: true });
 const propri = new Map([
   ['esercizio.css', fs.readFileSync(path.join(sorgenti, 'esercizio.css'))],
   ['testi.js', fs.readFileSync(path.join(sorgenti, 'testi.js'))],
+  ['separatore.js', fs.readFileSync(path.join(finestra, 'separatore.js'))],
   ['esercizio.js', fs.readFileSync(path.join(sorgenti, 'esercizio.js'))],
   ['esercizio-modulo.js', fs.readFileSync(path.join(moduloCartella, 'esercizio-modulo.js'))],
   ['esercizio-modulo.wasm', fs.readFileSync(path.join(moduloCartella, 'esercizio-modulo.wasm'))],
@@ -109,25 +112,10 @@ cartella = sostituisci(cartella, '<link rel="stylesheet" href="esercizio.css">',
 propri.set('esercizio.html', Buffer.from(cartella));
 for (const [nome, dati] of propri) fs.writeFileSync(path.join(sito, nome), dati);
 
-// The window's service worker keeps this page's files too: they join its
-// list, and its cache's name changes with them.
-const lavoratore = path.join(sito, 'servizio.js');
-const RIGA = /const CONTENUTO = (\{.*\});/;
-const vecchio = leggi(lavoratore);
-const m = RIGA.exec(vecchio);
-if (!m) throw new Error(lavoratore + ' holds no list of files');
-const contenuto = JSON.parse(m[1]);
-const nomi = [...propri.keys()].sort();
-const h = crypto.createHash('sha256').update(contenuto.nome);
-for (const n of nomi) h.update(n).update(propri.get(n));
-contenuto.file = [...contenuto.file.filter((f) => !propri.has(f)), ...nomi];
-contenuto.nome = contenuto.nome.replace(/-esercizio-[0-9a-f]+$/, '') + '-esercizio-' + h.digest('hex').slice(0, 12);
-fs.writeFileSync(lavoratore, vecchio.replace(RIGA, () => 'const CONTENUTO = ' + JSON.stringify(contenuto) + ';'));
-
 // The single file: the module as gzip in base64, which esercizio.js
 // unpacks and runs after the first paint.
 const stile = '\n' + leggi(path.join(sorgenti, 'esercizio.css'));
-const corpi = script.map((f) => '\n' + inline(leggi(path.join(sorgenti, f))));
+const corpi = script.map((f) => '\n' + inline(leggi(origine(f))));
 const lingua = '\n' + inline(leggi(path.join(finestra, 'lingua.js')));
 const moduloJs = leggi(path.join(moduloUnico, 'esercizio-modulo.js'));
 const compresso = zlib.gzipSync(Buffer.from(moduloJs, 'utf8'), { level: 9 }).toString('base64');
