@@ -60,7 +60,6 @@ set(AMBIVOLTA_TESTI_MARCATI
   ${PROJECT_SOURCE_DIR}/window/web/pagina.js
   ${PROJECT_SOURCE_DIR}/window/web/impacchetta.js
   ${PROJECT_SOURCE_DIR}/verifica/sbagli.cpp
-  ${PROJECT_SOURCE_DIR}/esercizio/web/legame.cpp
   ${PROJECT_SOURCE_DIR}/esercizio/web/testi.js
   ${AMBIVOLTA_VOCI_DESKTOP})
 set(AMBIVOLTA_LUPDATE_OPZIONI

@@ -59,13 +59,16 @@
     }
 
     // The exercise of a seed, given as text: the schematic with the five
-    // values, the boxes empty; or the seed's message, the text shown as
-    // text, and no exercise.
-    function mostra(testo) {
+    // values, the boxes emptied for a new one (at the start they keep what
+    // was typed while the module loaded); or the seed's message, the text
+    // shown as text, and no exercise.
+    function mostra(testo, nuovo) {
       const e = modulo.esercizio(testo, separatore, catalogo);
       pulisci();
-      for (const box of risposte) box.value = '';
-      for (const c of contro) c.checked = false;
+      if (nuovo) {
+        for (const box of risposte) box.value = '';
+        for (const c of contro) c.checked = false;
+      }
       $('schema').replaceChildren();
       $('valori').textContent = '';
       $('errore-seme').textContent = '';
@@ -138,17 +141,27 @@
       return esito;
     }
 
-    $('risposte').addEventListener('submit', (ev) => {
-      ev.preventDefault();
-      if (seme) controlla();
-    });
-    $('nuovo').addEventListener('click', () => mostra(semeCasuale()));
-
     const q = new URLSearchParams(location.search);
     mostra(q.has('seme') ? q.get('seme') : semeCasuale());
+    azioni.controlla = () => { if (seme) controlla(); };
+    azioni.nuovo = () => mostra(semeCasuale(), true);
+    // What was pressed while the module loaded, now.
+    for (const a of prima.splice(0)) azioni[a]();
     // For tests and the curious: the exercise as the page holds it.
     window.ambivolta = { modulo, separatore, seme: () => seme, mostra, controlla };
   }
+
+  // "Controlla" and "Nuovo esercizio" from the first paint on: pressed
+  // before the module has loaded, they run once it has. The form never
+  // goes anywhere (the policy's form-action would refuse it anyway).
+  const azioni = {};
+  const prima = [];
+  const premuto = (a) => { if (azioni[a]) azioni[a](); else if (!prima.includes(a)) prima.push(a); };
+  $('risposte').addEventListener('submit', (ev) => {
+    ev.preventDefault();
+    premuto('controlla');
+  });
+  $('nuovo').addEventListener('click', () => premuto('nuovo'));
 
   const errore = (e) => {
     $('errore-seme').textContent = T.componi(T.composti.nonSiAvvia, String(e));
@@ -188,5 +201,10 @@
   if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]')) {
     navigator.serviceWorker.register('servizio.js').catch((e) => console.warn('Ambivolta: no offline copy: ' + e));
   }
-  requestAnimationFrame(() => setTimeout(carica, 0));
+  // After the first frame, once the whole page (the module's block at its
+  // end) has been read.
+  requestAnimationFrame(() => setTimeout(() => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', carica);
+    else carica();
+  }, 0));
 })();

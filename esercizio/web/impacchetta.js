@@ -74,24 +74,36 @@ function conITesti(html) {
   return sostituisci(html, '<!-- the questions -->', domande);
 }
 
-// The catalogues' data blocks: the contexts of this page and of the
-// window's description (the schematic's texts).
+// The catalogues, by language code: each as the data block of the page's
+// head, with the contexts of this page and of the window's description
+// (the schematic's texts).
 function cataloghi() {
   return fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort().map((f) => {
     const codice = f.slice('ambivolta_'.length, -'.ts'.length);
     const c = leggiCatalogo(leggi(path.join(traduzioni, f)), f);
     const pagina = {};
     for (const k of [T.contesto, 'Form1']) if (c.contesti[k]) pagina[k] = c.contesti[k];
-    return '<script type="application/json" data-catalogo="' + attributo(codice) + '">' +
-        inline(JSON.stringify(pagina)) + '</script>';
-  }).join('\n');
+    return { codice, testi: pagina[T.contesto] || {}, blocco: '<script type="application/json" data-catalogo="' +
+        attributo(codice) + '">' + inline(JSON.stringify(pagina)) + '</script>' };
+  });
+}
+
+// Without scripts the page cannot choose its language: the notice in each.
+function senzaScript(html, tutti) {
+  const avviso = T.fissi['senza-script'];
+  return sostituisci(html, '<noscript><p id="senza-script">' + testo(avviso) + '</p></noscript>',
+    '<noscript><p id="senza-script" lang="it">' + testo(avviso) + '</p>' +
+    tutti.map((c) => '<p lang="' + attributo(c.codice) + '">' + testo(c.testi[avviso] || avviso) + '</p>').join('') +
+    '</noscript>');
 }
 
 const POLITICA = '<meta http-equiv="Content-Security-Policy" content="POLITICA">';
 const politica = (regole) => POLITICA.replace('POLITICA', regole.join('; '));
 const script = ['testi.js', 'separatore.js', 'esercizio.js'];
 const origine = (f) => path.join(f === 'separatore.js' ? finestra : sorgenti, f);
-const modello = sostituisci(conITesti(leggi(path.join(sorgenti, 'esercizio.html'))), '<!-- the catalogues -->', cataloghi());
+const tutti = cataloghi();
+const modello = sostituisci(senzaScript(conITesti(leggi(path.join(sorgenti, 'esercizio.html'))), tutti),
+  '<!-- the catalogues -->', tutti.map((c) => c.blocco).join('\n'));
 
 // The folder, beside the window's page, with its manifest: the same app.
 const sito = path.join(uscita, 'sito');

@@ -426,3 +426,35 @@ test('the folder offline after one visit, through the service worker', {
     fs.rmSync(copia, { recursive: true, force: true });
   }
 });
+
+// "Controlla" pressed while the module is still loading (held back here
+// half a second) counts once it has loaded, and the form goes nowhere.
+test('checked before the module has loaded', {
+  skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
+}, async () => {
+  const { chromium } = require('playwright-core');
+  const server = await servi(sito);
+  const browser = await chromium.launch({ executablePath: motore().eseguibile() });
+  try {
+    const page = await (await browser.newContext({ locale: 'it-IT' })).newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
+    await page.route('**/esercizio-modulo.js', async (r) => {
+      await new Promise((fatto) => setTimeout(fatto, 500));
+      await r.continue();
+    });
+    await page.goto(server.url + 'esercizio.html?seme=6');
+    await page.fill('#risposta-Re', '11,5');
+    await page.press('#risposta-Re', 'Enter');
+    assert.equal(await page.evaluate(() => window.ambivolta), undefined);
+    await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+    assert.equal(await page.textContent('#punteggio'), '0 su 7');
+    assert.equal(await page.getAttribute('#esito-Re', 'data-sbaglio'), 're-serie');
+    assert.equal(new URL(page.url()).search, '?seme=6');
+    assert.deepEqual(errori, []);
+  } finally {
+    await browser.close();
+    await server.chiudi();
+  }
+});
