@@ -8,10 +8,11 @@
 // reproducing the exercise and "Nuovo esercizio" drawing another; a
 // hostile address shown as text; the keyboard alone; the phone upright (no
 // sideways scroll, touch areas of 24 x 24 px or more, the number keyboard);
-// axe-core before and after checking, in Italian and English; the security
-// policy and no request; the single file offline. Screenshots of the phone
+// axe-core before and after checking, in Italian and English; every
+// language of the catalogues; the security policy and no request; the
+// single file offline. Screenshots of the phone
 // and the desktop, in Italian and English, stay in OUT_DIR.
-// node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE OUT_DIR
+// node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE TRANSLATIONS OUT_DIR
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -21,9 +22,9 @@ const path = require('node:path');
 const { apri, servi, richiedi, fileUrl, nonPuo } = require('./banco');
 const { motore } = require('./motori');
 
-const [pagina, sito, verifica, tabella, uscita] = process.argv.slice(2);
+const [pagina, sito, verifica, tabella, traduzioni, uscita] = process.argv.slice(2);
 if (!uscita) {
-  console.error('usage: node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE OUT_DIR');
+  console.error('usage: node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE TRANSLATIONS OUT_DIR');
   process.exit(2);
 }
 richiedi(pagina, sito, verifica, tabella);
@@ -336,25 +337,61 @@ for (const [nome, opzioni, risposte] of stati) {
   });
 }
 
-test('in English and German: the texts and the messages of the catalogue', async () => {
-  for (const [lingua, controlla, errore, punteggio] of [['en-US', 'Check', 'A typical mistake: ', '0 of 7'],
-    ['de-DE', 'Pr\u00FCfen', 'Ein typischer Fehler: ', '0 von 7']]) {
-    const b = await apri(fileUrl(pagina) + '?seme=6', { larghezza: 1000, altezza: 1400, lingua });
-    try {
-      assert.equal(await b.valuta(() => document.getElementById('controlla').textContent), controlla);
-      const s = await rispondi(b, { Re: '11,5' });
-      assert.ok(s.esiti.Re.messaggio.startsWith(errore), s.esiti.Re.messaggio);
-      assert.ok(!s.esiti.Re.messaggio.includes('parallelo'), s.esiti.Re.messaggio);
-      assert.equal(s.punteggio, punteggio);
-      // The separator follows the browser's language.
-      assert.equal(s.esiti.Re.svolgimento, lingua === 'de-DE'
-        ? 'Re = (R1 * R2) / (R1 + R2) = (5,5 * 6) / (5,5 + 6) = 2,87 \u03A9'
-        : 'Re = (R1 * R2) / (R1 + R2) = (5.5 * 6) / (5.5 + 6) = 2.87 \u03A9');
-      if (lingua === 'en-US') await b.schermata(path.join(uscita, 'esercizio-en' + suffisso + '.png'));
-      assert.deepEqual(await b.errori(), []);
-    } finally {
-      await b.chiudi();
-    }
+// Every language of translations/: each fixed text of the page, each
+// question and the verdicts' texts as its catalogue has them (context
+// Esercizio), the typical mistakes' messages too, and the separator the
+// browser's.
+const { leggiCatalogo } = require(path.join(__dirname, '..', '..', 'window', 'web', 'catalogo.js'));
+const T = require(path.join(__dirname, '..', '..', 'esercizio', 'web', 'testi.js'));
+const cataloghi = fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort()
+  .map((f) => ({ codice: f.slice('ambivolta_'.length, -'.ts'.length), ...leggiCatalogo(fs.readFileSync(path.join(traduzioni, f), 'utf8'), f) }));
+const BROWSER = { en: 'en-US', de: 'de-DE' };
+
+// The page's fixed texts and questions, by id (and attribute).
+const testiFissi = (b) => b.valuta((chiavi) => Object.fromEntries(chiavi.map((k) => {
+  const [id, nome] = k.split(' ');
+  const el = document.getElementById(id);
+  return [k, nome ? el.getAttribute(nome) : el.textContent];
+})), [...Object.keys(T.fissi).filter((k) => k !== 'senza-script'), ...T.domande.map(([s]) => 'domanda-' + s)]);
+const italiani = { ...T.fissi, ...Object.fromEntries(T.domande.map(([s, , d]) => ['domanda-' + s, d])) };
+
+test('every language of the catalogues: the texts and the messages', async (t) => {
+  // The Italian messages of the typical mistakes, as the Italian page shows them.
+  const it = await apri(fileUrl(pagina) + '?seme=6', { larghezza: 1000, altezza: 800 });
+  let messaggi;
+  const risposte = { Ie: '-2,09', Ve: '56,48', Re: '11,5', I3: '1,2', E3: '33,52', I1: '8,18', I2: '0,54' };
+  try {
+    const s = await rispondi(it, risposte);
+    messaggi = Object.fromEntries(SIMBOLI.map((x) => [x, s.esiti[x].messaggio.replace(/^Errore tipico: /, '')]));
+  } finally {
+    await it.chiudi();
+  }
+  for (const c of cataloghi) {
+    await t.test(c.codice, async () => {
+      const tr = (testo) => c.contesti.Esercizio[testo] || assert.fail(c.codice + ' lacks "' + testo + '"');
+      const b = await apri(fileUrl(pagina) + '?seme=6', { larghezza: 1000, altezza: 1400, lingua: BROWSER[c.codice] || c.codice });
+      try {
+        const fissi = await testiFissi(b);
+        for (const [k, v] of Object.entries(fissi)) assert.equal(v, tr(italiani[k]), k);
+        const s = await rispondi(b, risposte, ['I1']);
+        const prefisso = tr(T.composti.sbaglio).replace('%1', '');
+        for (const x of SIMBOLI) {
+          assert.equal(s.esiti[x].messaggio, prefisso + tr(messaggi[x]), x);
+          assert.ok(s.esiti[x].testo.startsWith(tr(T.composti.sbagliata)), x);
+        }
+        assert.equal(s.punteggio, tr(T.composti.punteggio).replace('%1', '0').replace('%2', '7'));
+        assert.equal(s.versi, tr(T.composti.controAlcune).replace('%1', 'I2'));
+        // The separator follows the browser's language.
+        const sep = await b.valuta(() => new Intl.NumberFormat(navigator.languages[0]).formatToParts(1.5)
+          .find((p) => p.type === 'decimal').value);
+        assert.equal(s.esiti.Re.svolgimento, 'Re = (R1 * R2) / (R1 + R2) = (5' + sep + '5 * 6) / (5' + sep + '5 + 6) = 2' +
+          sep + '87 \u03A9');
+        if (c.codice === 'en') await b.schermata(path.join(uscita, 'esercizio-en' + suffisso + '.png'));
+        assert.deepEqual(await b.errori(), []);
+      } finally {
+        await b.chiudi();
+      }
+    });
   }
 });
 
