@@ -198,6 +198,10 @@
         <source>La pagina non si avvia: %1</source>
         <translation>Die Seite startet nicht: %1</translation>
     </message>
+    <message>
+        <source>Un circuito nuovo ogni volta, due generatori reali in parallelo su un carico: risolvilo con il teorema di Thévenin e controlla ogni passaggio.</source>
+        <translation>Jedes Mal eine neue Schaltung, zwei reale Generatoren parallel an einer Last: Löse sie mit dem Satz von Thévenin und prüfe jeden Schritt.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

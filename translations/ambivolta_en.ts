@@ -198,6 +198,10 @@
         <source>La pagina non si avvia: %1</source>
         <translation>The page does not start: %1</translation>
     </message>
+    <message>
+        <source>Un circuito nuovo ogni volta, due generatori reali in parallelo su un carico: risolvilo con il teorema di Thévenin e controlla ogni passaggio.</source>
+        <translation>A new circuit each time, two real generators in parallel on a load: solve it with Thévenin&apos;s theorem and check every step.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -18,6 +18,7 @@ var AmbivoltaTestiEsercizio = (function () {
   const fissi = {
     'titolo-pagina': QT_TRANSLATE_NOOP('Esercizio', 'Esercizio: due generatori reali in parallelo'),
     'titolo': QT_TRANSLATE_NOOP('Esercizio', 'Esercizio: due generatori reali in parallelo'),
+    'descrizione-pagina content': QT_TRANSLATE_NOOP('Esercizio', 'Un circuito nuovo ogni volta, due generatori reali in parallelo su un carico: risolvilo con il teorema di Thévenin e controlla ogni passaggio.'),
     'etichetta-seme': QT_TRANSLATE_NOOP('Esercizio', 'Seme'),
     'nuovo': QT_TRANSLATE_NOOP('Esercizio', 'Nuovo esercizio'),
     'nuovo title': QT_TRANSLATE_NOOP('Esercizio', 'Un altro circuito, con un altro seme'),
