@@ -202,6 +202,10 @@
         <source>Un circuito nuovo ogni volta, due generatori reali in parallelo su un carico: risolvilo con il teorema di Thévenin e controlla ogni passaggio.</source>
         <translation>Jedes Mal eine neue Schaltung, zwei reale Generatoren parallel an einer Last: Löse sie mit dem Satz von Thévenin und prüfe jeden Schritt.</translation>
     </message>
+    <message>
+        <source>Cambia il segno di %1</source>
+        <translation>Vorzeichen von %1 umkehren</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -202,6 +202,10 @@
         <source>Un circuito nuovo ogni volta, due generatori reali in parallelo su un carico: risolvilo con il teorema di Thévenin e controlla ogni passaggio.</source>
         <translation>A new circuit each time, two real generators in parallel on a load: solve it with Thévenin&apos;s theorem and check every step.</translation>
     </message>
+    <message>
+        <source>Cambia il segno di %1</source>
+        <translation>Change the sign of %1</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

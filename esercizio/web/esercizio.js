@@ -162,6 +162,17 @@
     premuto('controlla');
   });
   $('nuovo').addEventListener('click', () => premuto('nuovo'));
+  // The sign of a box's answer turned, for the number keyboards that have
+  // no minus (an iPhone's): a "-" put before the text or taken away, the
+  // caret back in the box. Only the text changes; nothing is read here.
+  for (const s of SIMBOLI) {
+    $('segno-' + s).addEventListener('click', () => {
+      const box = $('risposta-' + s);
+      const testo = box.value.replace(/^\s+/, '');
+      box.value = testo.startsWith('-') ? testo.slice(1) : '-' + (testo.startsWith('+') ? testo.slice(1) : testo);
+      box.focus();
+    });
+  }
 
   const errore = (e) => {
     $('errore-seme').textContent = T.componi(T.composti.nonSiAvvia, String(e));

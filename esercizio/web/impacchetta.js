@@ -70,7 +70,9 @@ function conITesti(html) {
     '<span class="campo"><input type="text" id="risposta-' + s + '" name="' + s + '" inputmode="decimal" ' +
     'autocomplete="off" autocapitalize="off" spellcheck="false" aria-labelledby="domanda-' + s + ' unita-' + s +
     '" aria-describedby="esito-' + s + '"><span class="unita" id="unita-' + s + '">' + testo(unita) +
-    '</span></span>\n<div class="esito" id="esito-' + s + '"></div>\n</div>').join('\n');
+    '</span><button type="button" class="segno" id="segno-' + s + '" tabindex="-1" aria-label="' +
+    attributo(T.componi(T.composti.segno, s)) + '">\u00B1</button></span>\n' +
+    '<div class="esito" id="esito-' + s + '"></div>\n</div>').join('\n');
   return sostituisci(html, '<!-- the questions -->', domande);
 }
 

@@ -52,6 +52,7 @@ var AmbivoltaTestiEsercizio = (function () {
     controAlcune: QT_TRANSLATE_NOOP('Esercizio', 'Sbagliato: contro la freccia scorre %1.'),
     semeSbagliato: QT_TRANSLATE_NOOP('Esercizio', 'Il seme nell\'indirizzo, "%1", non è un numero intero: premi "Nuovo esercizio" per un altro circuito.'),
     nonSiAvvia: QT_TRANSLATE_NOOP('Esercizio', 'La pagina non si avvia: %1'),
+    segno: QT_TRANSLATE_NOOP('Esercizio', 'Cambia il segno di %1'),
   };
 
   const lingua = typeof AmbivoltaLingua !== 'undefined' ? AmbivoltaLingua : null;
@@ -72,6 +73,8 @@ var AmbivoltaTestiEsercizio = (function () {
     for (const [simbolo, , testo] of domande) {
       const el = document.getElementById('domanda-' + simbolo);
       if (el) el.textContent = traduci(testo);
+      const segno = document.getElementById('segno-' + simbolo);
+      if (segno) segno.setAttribute('aria-label', componi(composti.segno, simbolo));
     }
   }
 

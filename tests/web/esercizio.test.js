@@ -213,6 +213,23 @@ test('a student works an exercise, the folder over http', async (t) => {
       ['', '', '', '', '', '', '', false, false, false]);
     });
 
+    await t.test('the sign button turns the sign of a box, for keyboards without a minus', async () => {
+      await vai(b, base + '?seme=6');
+      await b.imposta('risposta-I2', ' 1,57');
+      await premi(b, 'segno-I2');
+      assert.deepEqual([await b.valore('risposta-I2'), await b.fuoco()], ['-1,57', 'risposta-I2']);
+      await premi(b, 'segno-I2');
+      assert.equal(await b.valore('risposta-I2'), '1,57');
+      await b.imposta('risposta-Ie', '+2');
+      await premi(b, 'segno-Ie');
+      assert.equal(await b.valore('risposta-Ie'), '-2');
+      await b.imposta('risposta-Ie', '');
+      await premi(b, 'segno-I2');
+      await premi(b, 'controlla');
+      assert.equal((await leggi(b)).esiti.I2.esito, 'giusta');
+      assert.equal(await b.nomeAccessibile('segno-I2', 'Cambia il segno di I2'), 'Cambia il segno di I2');
+    });
+
     await t.test('keyboard only: typed with the comma, Tab to the next box, Enter checks', async () => {
       await vai(b, base + '?seme=6');
       await b.metti('risposta-Ie');
@@ -285,10 +302,13 @@ test('on a phone held upright', { skip: nonPuo('touch') }, async () => {
     assert.deepEqual(prima.tastiera, Array(7).fill('decimal'));
     assert.ok(prima.svg <= 390 && prima.svg > 300, String(prima.svg));
     await b.schermata(path.join(uscita, 'esercizio-telefono' + suffisso + '.png'));
-    // A tap on a box and on a checkbox's label.
+    // A tap on a box, and on its sign's button.
     await b.valuta(() => document.getElementById('risposta-Re').scrollIntoView({ block: 'center' }));
     await b.tocca('risposta-Re');
     assert.equal(await b.fuoco(), 'risposta-Re');
+    await b.imposta('risposta-Re', '2,87');
+    await b.tocca('segno-Re');
+    assert.deepEqual([await b.valore('risposta-Re'), await b.fuoco()], ['-2,87', 'risposta-Re']);
     await rispondi(b, { Ie: '2,09', Ve: '56,48', Re: '11,5', I3: '0,85', E3: '33,52', I1: '2,65', I2: 'uno' }, ['I2']);
     const dopo = await misura();
     assert.equal(dopo.scorre, false);
