@@ -62,6 +62,13 @@ set(AMBIVOLTA_TESTI_MARCATI
   ${PROJECT_SOURCE_DIR}/verifica/sbagli.cpp
   ${PROJECT_SOURCE_DIR}/esercizio/web/testi.js
   ${AMBIVOLTA_VOCI_DESKTOP})
+# The test maker's (context Verifica): its core, the desktop program's
+# dialog, command line and pages, and the page's form.
+foreach(_f verifica.h verifica.cpp lettura.cpp generatore.cpp controllo.cpp passi.cpp documento.h
+           documento.cpp qt/dialogo.cpp qt/riga_comando.cpp qt/pagine.cpp web/fogli.js
+           web/impacchetta.js)
+  list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/verifica/${_f})
+endforeach()
 set(AMBIVOLTA_LUPDATE_OPZIONI
   -tr-function-alias QT_TRANSLATE_NOOP+=DA_TRADURRE -locations none -no-obsolete)
 

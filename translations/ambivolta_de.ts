@@ -500,4 +500,368 @@
         <translation>Der Wert liegt außerhalb dessen, was das Feld zeigen kann (von %1 bis %2): das Feld zeigt „%3“.</translation>
     </message>
 </context>
+<context>
+    <name>Verifica</name>
+    <message>
+        <source>Verifica: due generatori reali in parallelo</source>
+        <translation>Test: zwei reale Generatoren in Parallelschaltung</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this catalogue&apos;s language, written in that language: English, Deutsch.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Fila %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Il seme deve essere un numero intero da 0 a 18446744073709551615.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein.</translation>
+    </message>
+    <message>
+        <source>I valori di una fila devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).</source>
+        <translation>Die Werte einer Gruppe müssen fünf durch Doppelpunkte getrennte Zahlen sein, E1:E2:R1:R2:R3 (zum Beispiel 24:12:2:4,5:10).</translation>
+    </message>
+    <message>
+        <source>Il numero di file deve essere un numero intero da 1 a 26.</source>
+        <translation>Die Anzahl der Gruppen muss eine ganze Zahl von 1 bis 26 sein.</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero (per esempio 12 o 2,5).</source>
+        <translation>%1 muss eine Zahl sein (zum Beispiel 12 oder 2,5).</translation>
+    </message>
+    <message>
+        <source>Non si trovano abbastanza circuiti diversi per tante file: provare un altro seme.</source>
+        <translation>Für so viele Gruppen gibt es nicht genug verschiedene Schaltungen: einen anderen Startwert versuchen.</translation>
+    </message>
+    <message>
+        <source>Ci sono valori per più file di quante ne ha la verifica.</source>
+        <translation>Es gibt Werte für mehr Gruppen, als der Test hat.</translation>
+    </message>
+    <message>
+        <source>la resistenza %1 deve essere almeno %2 Ω.</source>
+        <translation>der Widerstand %1 muss mindestens %2 Ω betragen.</translation>
+    </message>
+    <message>
+        <source>%1 è oltre ciò che le caselle possono mostrare (da %2 a %3).</source>
+        <translation>%1 liegt außerhalb dessen, was die Felder zeigen können (%2 bis %3).</translation>
+    </message>
+    <message>
+        <source>%1 ha più di due decimali: le caselle mostrano i centesimi.</source>
+        <translation>%1 hat mehr als zwei Dezimalstellen: die Felder zeigen Hundertstel.</translation>
+    </message>
+    <message>
+        <source>con questi valori %1 è oltre ciò che le caselle possono mostrare (da %2 a %3).</source>
+        <translation>mit diesen Werten liegt %1 außerhalb dessen, was die Felder zeigen können (%2 bis %3).</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>correnti contro la freccia con questi valori: %1; nelle file estratte: %2. La fila non è come le altre.</source>
+        <translation>Ströme gegen den Pfeil mit diesen Werten: %1; in den gezogenen Gruppen: %2. Die Gruppe ist nicht wie die anderen.</translation>
+    </message>
+    <message>
+        <source>con questi valori %1, fuori dall&apos;intervallo delle risposte estratte (da %2 a %3 in valore assoluto).</source>
+        <translation>mit diesen Werten %1, außerhalb des Bereichs der gezogenen Antworten (%2 bis %3 im Betrag).</translation>
+    </message>
+    <message>
+        <source>la corrente nella maglia dei due generatori</source>
+        <translation>der Strom in der Masche der beiden Generatoren</translation>
+    </message>
+    <message>
+        <source>la tensione sul dipolo equivalente</source>
+        <translation>die Spannung des Ersatzzweipols</translation>
+    </message>
+    <message>
+        <source>la resistenza del dipolo equivalente cortocircuitando i generatori</source>
+        <translation>der Widerstand des Ersatzzweipols bei kurzgeschlossenen Generatoren</translation>
+    </message>
+    <message>
+        <source>la corrente nel carico</source>
+        <translation>der Strom im Verbraucher</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico</source>
+        <translation>die Spannung am Verbraucher</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo del generatore 1</source>
+        <translation>der Strom im Zweig von Generator 1</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo del generatore 2</source>
+        <translation>der Strom im Zweig von Generator 2</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>correnti concordi</source>
+        <translation>Ströme in Pfeilrichtung</translation>
+    </message>
+    <message>
+        <source>Seme %1</source>
+        <translation>Startwert %1</translation>
+    </message>
+    <message>
+        <source>Quali correnti scorrono nel verso opposto alla loro freccia?</source>
+        <translation>Welche Ströme fließen gegen ihren Pfeil?</translation>
+    </message>
+    <message>
+        <source>valori dell&apos;insegnante</source>
+        <translation>Werte der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Nome e cognome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Classe:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il teorema di Thévenin calcola, nell&apos;ordine:</source>
+        <translation>In der Schaltung sind E1 und E2 (in V), R1, R2 und R3 (in Ω) gegeben. Berechne mit dem Satz von Thévenin der Reihe nach:</translation>
+    </message>
+    <message>
+        <source>Suggerimento: le formule dei sette passaggi</source>
+        <translation>Hinweis: die Formeln der sieben Schritte</translation>
+    </message>
+    <message>
+        <source>I risultati sono arrotondati al centesimo solo nella scrittura: ogni passaggio usa i valori non arrotondati dei precedenti. Chi arrotonda ogni passaggio può trovare una differenza nell&apos;ultima cifra.</source>
+        <translation>Die Ergebnisse sind nur in der Darstellung auf Hundertstel gerundet: jeder Schritt rechnet mit den ungerundeten Werten der vorigen. Wer jeden Schritt rundet, kann in der letzten Stelle abweichen.</translation>
+    </message>
+    <message>
+        <source>Tutte le correnti scorrono nel verso della loro freccia.</source>
+        <translation>Alle Ströme fließen in Richtung ihres Pfeils.</translation>
+    </message>
+    <message>
+        <source>Contro la freccia: %1.</source>
+        <translation>Gegen den Pfeil: %1.</translation>
+    </message>
+    <message>
+        <source>Prepara una verifica</source>
+        <translation>Test vorbereiten</translation>
+    </message>
+    <message>
+        <source>Numero di file</source>
+        <translation>Anzahl der Gruppen</translation>
+    </message>
+    <message>
+        <source>Quante file, da 1 a 26: Fila A, Fila B, ...</source>
+        <translation>Wie viele Gruppen, von 1 bis 26: Gruppe A, Gruppe B, ...</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Lo stesso seme dà la stessa verifica</source>
+        <translation>Derselbe Startwert ergibt denselben Test</translation>
+    </message>
+    <message>
+        <source>Nuovo seme</source>
+        <translation>Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>Estrae un altro seme e altri valori</source>
+        <translation>Zieht einen anderen Startwert und andere Werte</translation>
+    </message>
+    <message>
+        <source>Lingua della verifica</source>
+        <translation>Sprache des Tests</translation>
+    </message>
+    <message>
+        <source>La lingua dei fogli e delle soluzioni</source>
+        <translation>Die Sprache der Blätter und der Lösungen</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Una corrente scorre contro la sua freccia</source>
+        <translation>Ein Strom fließt gegen seinen Pfeil</translation>
+    </message>
+    <message>
+        <source>In ogni fila la stessa corrente scorre nel verso opposto alla freccia</source>
+        <translation>In jeder Gruppe fließt derselbe Strom gegen seinen Pfeil</translation>
+    </message>
+    <message>
+        <source>Le formule dei sette passaggi come suggerimento</source>
+        <translation>Die Formeln der sieben Schritte als Hinweis</translation>
+    </message>
+    <message>
+        <source>Valori delle file</source>
+        <translation>Werte der Gruppen</translation>
+    </message>
+    <message>
+        <source>E1 ed E2 in volt, R1, R2 e R3 in ohm; si possono cambiare</source>
+        <translation>E1 und E2 in Volt, R1, R2 und R3 in Ohm; sie lassen sich ändern</translation>
+    </message>
+    <message>
+        <source>Ripristina i valori estratti</source>
+        <translation>Gezogene Werte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Scrive i fogli e le soluzioni in un file PDF</source>
+        <translation>Schreibt die Blätter und die Lösungen in eine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Numero di file:</source>
+        <translation>&amp;Anzahl der Gruppen:</translation>
+    </message>
+    <message>
+        <source>&amp;Seme:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Titolo:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Lingua della verifica:</source>
+        <translation>S&amp;prache des Tests:</translation>
+    </message>
+    <message>
+        <source>Valori dell&apos;insegnante</source>
+        <translation>Werte der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Salvato: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]
+Prepara una verifica su due generatori reali in parallelo: una pagina per fila
+(Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.
+Senza argomenti apre la finestra.
+
+  --file N          numero di file, da 1 a 26 (se manca: 4)
+  --seme S          seme delle estrazioni, un numero intero da 0 a
+                    18446744073709551615; lo stesso seme dà la stessa
+                    verifica (se manca ne viene estratto uno e scritto)
+  -o FILE.pdf       il file da scrivere
+  --valori E1:E2:R1:R2:R3
+                    i valori della prossima fila, da Fila A in poi, al posto
+                    di quelli estratti; la virgola o il punto per i decimali
+  --suggerimento    le formule dei sette passaggi su ogni foglio
+  --concordi        nessuna corrente contro la sua freccia
+  --titolo TITOLO   il titolo della verifica
+  --lingua L        la lingua dei fogli e delle soluzioni: %1
+                    (se manca: quella del programma)
+  -h, --help        questo aiuto
+
+Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
+</source>
+        <translation>Aufruf: ambivolta-verifica --file N --seme S -o DATEI.pdf [Optionen]
+Erstellt einen Test zu zwei realen Generatoren in Parallelschaltung: eine
+Seite je Gruppe (Gruppe A, Gruppe B, ...) und die ausgearbeiteten
+Lösungen, in einer PDF-Datei.
+Ohne Argumente öffnet sich das Fenster.
+
+  --file N          Anzahl der Gruppen, von 1 bis 26 (sonst: 4)
+  --seme S          Startwert der Ziehung, eine ganze Zahl von 0 bis
+                    18446744073709551615; derselbe Startwert ergibt
+                    denselben Test (fehlt er, wird einer gezogen und
+                    ausgegeben)
+  -o DATEI.pdf      die zu schreibende Datei
+  --valori E1:E2:R1:R2:R3
+                    die Werte der nächsten Gruppe, ab Gruppe A, statt der
+                    gezogenen; Komma oder Punkt für die Dezimalstellen
+  --suggerimento    die Formeln der sieben Schritte auf jedem Blatt
+  --concordi        kein Strom gegen seinen Pfeil
+  --titolo TITEL    der Titel des Tests
+  --lingua L        die Sprache der Blätter und der Lösungen: %1
+                    (sonst: die des Programms)
+  -h, --help        diese Hilfe
+
+Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
+</translation>
+    </message>
+    <message>
+        <source>L&apos;opzione %1 è data più volte.</source>
+        <translation>Die Option %1 ist mehrfach angegeben.</translation>
+    </message>
+    <message>
+        <source>L&apos;opzione %1 non prende valori.</source>
+        <translation>Die Option %1 nimmt keinen Wert.</translation>
+    </message>
+    <message>
+        <source>Opzione sconosciuta: %1 (--help per l&apos;elenco).</source>
+        <translation>Unbekannte Option: %1 (--help für die Liste).</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso: %1 (--help per l&apos;uso).</source>
+        <translation>Unerwartetes Argument: %1 (--help für den Aufruf).</translation>
+    </message>
+    <message>
+        <source>Manca il valore di %1.</source>
+        <translation>Der Wert von %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Manca il nome del file dopo -o.</source>
+        <translation>Der Dateiname nach -o fehlt.</translation>
+    </message>
+    <message>
+        <source>La lingua «%1» non ha un catalogo: le lingue sono %2.</source>
+        <translation>Die Sprache „%1“ hat keinen Katalog: die Sprachen sind %2.</translation>
+    </message>
+    <message>
+        <source>Manca il file da scrivere: -o FILE.pdf (--help per l&apos;uso).</source>
+        <translation>Die zu schreibende Datei fehlt: -o DATEI.pdf (--help für den Aufruf).</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere il file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere il PDF %1.</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>Diese Seite braucht JavaScript.</translation>
+    </message>
+    <message>
+        <source>Fila</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Stampa i fogli e le soluzioni, o li salva in PDF con la stampa del browser</source>
+        <translation>Druckt die Blätter und die Lösungen oder speichert sie mit dem Drucken des Browsers als PDF</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>Die Seite startet nicht: %1</translation>
+    </message>
+</context>
 </TS>

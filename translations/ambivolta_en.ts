@@ -500,4 +500,366 @@
         <translation>The value lies beyond what the box can show (from %1 to %2): the box shows &quot;%3&quot;.</translation>
     </message>
 </context>
+<context>
+    <name>Verifica</name>
+    <message>
+        <source>Verifica: due generatori reali in parallelo</source>
+        <translation>Test: two real generators in parallel</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <extracomment>The name of this catalogue&apos;s language, written in that language: English, Deutsch.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Fila %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Il seme deve essere un numero intero da 0 a 18446744073709551615.</source>
+        <translation>The seed must be a whole number from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>I valori di una fila devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).</source>
+        <translation>The values of a variant must be five numbers separated by colons, E1:E2:R1:R2:R3 (for example 24:12:2:4.5:10).</translation>
+    </message>
+    <message>
+        <source>Il numero di file deve essere un numero intero da 1 a 26.</source>
+        <translation>The number of variants must be a whole number from 1 to 26.</translation>
+    </message>
+    <message>
+        <source>%1 deve essere un numero (per esempio 12 o 2,5).</source>
+        <translation>%1 must be a number (for example 12 or 2.5).</translation>
+    </message>
+    <message>
+        <source>Non si trovano abbastanza circuiti diversi per tante file: provare un altro seme.</source>
+        <translation>Not enough different circuits for so many variants: try another seed.</translation>
+    </message>
+    <message>
+        <source>Ci sono valori per più file di quante ne ha la verifica.</source>
+        <translation>There are values for more variants than the test has.</translation>
+    </message>
+    <message>
+        <source>la resistenza %1 deve essere almeno %2 Ω.</source>
+        <translation>the resistance %1 must be at least %2 Ω.</translation>
+    </message>
+    <message>
+        <source>%1 è oltre ciò che le caselle possono mostrare (da %2 a %3).</source>
+        <translation>%1 is beyond what the boxes can show (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>%1 ha più di due decimali: le caselle mostrano i centesimi.</source>
+        <translation>%1 has more than two decimals: the boxes show hundredths.</translation>
+    </message>
+    <message>
+        <source>con questi valori %1 è oltre ciò che le caselle possono mostrare (da %2 a %3).</source>
+        <translation>with these values %1 is beyond what the boxes can show (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>correnti contro la freccia con questi valori: %1; nelle file estratte: %2. La fila non è come le altre.</source>
+        <translation>currents against their arrows with these values: %1; in the drawn variants: %2. The variant is not like the others.</translation>
+    </message>
+    <message>
+        <source>con questi valori %1, fuori dall&apos;intervallo delle risposte estratte (da %2 a %3 in valore assoluto).</source>
+        <translation>with these values %1, outside the range of the drawn answers (%2 to %3 in magnitude).</translation>
+    </message>
+    <message>
+        <source>la corrente nella maglia dei due generatori</source>
+        <translation>the current in the loop of the two generators</translation>
+    </message>
+    <message>
+        <source>la tensione sul dipolo equivalente</source>
+        <translation>the voltage of the equivalent two-terminal network</translation>
+    </message>
+    <message>
+        <source>la resistenza del dipolo equivalente cortocircuitando i generatori</source>
+        <translation>the resistance of the equivalent network with the generators short-circuited</translation>
+    </message>
+    <message>
+        <source>la corrente nel carico</source>
+        <translation>the current in the load</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico</source>
+        <translation>the voltage across the load</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo del generatore 1</source>
+        <translation>the current in the branch of generator 1</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo del generatore 2</source>
+        <translation>the current in the branch of generator 2</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>correnti concordi</source>
+        <translation>currents along their arrows</translation>
+    </message>
+    <message>
+        <source>Seme %1</source>
+        <translation>Seed %1</translation>
+    </message>
+    <message>
+        <source>Quali correnti scorrono nel verso opposto alla loro freccia?</source>
+        <translation>Which currents flow against their arrows?</translation>
+    </message>
+    <message>
+        <source>valori dell&apos;insegnante</source>
+        <translation>teacher&apos;s values</translation>
+    </message>
+    <message>
+        <source>Nome e cognome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Classe:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il teorema di Thévenin calcola, nell&apos;ordine:</source>
+        <translation>In the circuit of the diagram E1 and E2 (in V), R1, R2 and R3 (in Ω) are given. Using Thévenin&apos;s theorem, work out, in this order:</translation>
+    </message>
+    <message>
+        <source>Suggerimento: le formule dei sette passaggi</source>
+        <translation>Hint: the formulas of the seven steps</translation>
+    </message>
+    <message>
+        <source>I risultati sono arrotondati al centesimo solo nella scrittura: ogni passaggio usa i valori non arrotondati dei precedenti. Chi arrotonda ogni passaggio può trovare una differenza nell&apos;ultima cifra.</source>
+        <translation>The results are rounded to hundredths only in the writing: each step uses the unrounded values of the earlier ones. Students who round each step may find a difference in the last digit.</translation>
+    </message>
+    <message>
+        <source>Tutte le correnti scorrono nel verso della loro freccia.</source>
+        <translation>All currents flow along their arrows.</translation>
+    </message>
+    <message>
+        <source>Contro la freccia: %1.</source>
+        <translation>Against the arrow: %1.</translation>
+    </message>
+    <message>
+        <source>Prepara una verifica</source>
+        <translation>Prepare a test</translation>
+    </message>
+    <message>
+        <source>Numero di file</source>
+        <translation>Number of variants</translation>
+    </message>
+    <message>
+        <source>Quante file, da 1 a 26: Fila A, Fila B, ...</source>
+        <translation>How many variants, from 1 to 26: Version A, Version B, ...</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Lo stesso seme dà la stessa verifica</source>
+        <translation>The same seed gives the same test</translation>
+    </message>
+    <message>
+        <source>Nuovo seme</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>Estrae un altro seme e altri valori</source>
+        <translation>Draws another seed and other values</translation>
+    </message>
+    <message>
+        <source>Lingua della verifica</source>
+        <translation>Language of the test</translation>
+    </message>
+    <message>
+        <source>La lingua dei fogli e delle soluzioni</source>
+        <translation>The language of the sheets and the solutions</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Una corrente scorre contro la sua freccia</source>
+        <translation>One current flows against its arrow</translation>
+    </message>
+    <message>
+        <source>In ogni fila la stessa corrente scorre nel verso opposto alla freccia</source>
+        <translation>In every variant the same current flows against its arrow</translation>
+    </message>
+    <message>
+        <source>Le formule dei sette passaggi come suggerimento</source>
+        <translation>The formulas of the seven steps as a hint</translation>
+    </message>
+    <message>
+        <source>Valori delle file</source>
+        <translation>Values of the variants</translation>
+    </message>
+    <message>
+        <source>E1 ed E2 in volt, R1, R2 e R3 in ohm; si possono cambiare</source>
+        <translation>E1 and E2 in volts, R1, R2 and R3 in ohms; they can be changed</translation>
+    </message>
+    <message>
+        <source>Ripristina i valori estratti</source>
+        <translation>Restore the drawn values</translation>
+    </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Scrive i fogli e le soluzioni in un file PDF</source>
+        <translation>Writes the sheets and the solutions to a PDF file</translation>
+    </message>
+    <message>
+        <source>&amp;Numero di file:</source>
+        <translation>&amp;Number of variants:</translation>
+    </message>
+    <message>
+        <source>&amp;Seme:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>&amp;Titolo:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Lingua della verifica:</source>
+        <translation>&amp;Language of the test:</translation>
+    </message>
+    <message>
+        <source>Valori dell&apos;insegnante</source>
+        <translation>Teacher&apos;s values</translation>
+    </message>
+    <message>
+        <source>Salvato: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]
+Prepara una verifica su due generatori reali in parallelo: una pagina per fila
+(Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.
+Senza argomenti apre la finestra.
+
+  --file N          numero di file, da 1 a 26 (se manca: 4)
+  --seme S          seme delle estrazioni, un numero intero da 0 a
+                    18446744073709551615; lo stesso seme dà la stessa
+                    verifica (se manca ne viene estratto uno e scritto)
+  -o FILE.pdf       il file da scrivere
+  --valori E1:E2:R1:R2:R3
+                    i valori della prossima fila, da Fila A in poi, al posto
+                    di quelli estratti; la virgola o il punto per i decimali
+  --suggerimento    le formule dei sette passaggi su ogni foglio
+  --concordi        nessuna corrente contro la sua freccia
+  --titolo TITOLO   il titolo della verifica
+  --lingua L        la lingua dei fogli e delle soluzioni: %1
+                    (se manca: quella del programma)
+  -h, --help        questo aiuto
+
+Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
+</source>
+        <translation>Usage: ambivolta-verifica --file N --seme S -o FILE.pdf [options]
+Prepares a test on two real generators in parallel: one page per variant
+(Version A, Version B, ...) and the worked solutions, in one PDF.
+Without arguments it opens the window.
+
+  --file N          number of variants, from 1 to 26 (default: 4)
+  --seme S          seed of the draws, a whole number from 0 to
+                    18446744073709551615; the same seed gives the same
+                    test (if missing, one is drawn and printed)
+  -o FILE.pdf       the file to write
+  --valori E1:E2:R1:R2:R3
+                    the values of the next variant, from Version A on, in
+                    place of the drawn ones; a comma or a point for decimals
+  --suggerimento    the formulas of the seven steps on every sheet
+  --concordi        no current against its arrow
+  --titolo TITLE    the title of the test
+  --lingua L        the language of the sheets and the solutions: %1
+                    (default: the program&apos;s)
+  -h, --help        this help
+
+Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
+</translation>
+    </message>
+    <message>
+        <source>L&apos;opzione %1 è data più volte.</source>
+        <translation>The option %1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>L&apos;opzione %1 non prende valori.</source>
+        <translation>The option %1 takes no value.</translation>
+    </message>
+    <message>
+        <source>Opzione sconosciuta: %1 (--help per l&apos;elenco).</source>
+        <translation>Unknown option: %1 (--help for the list).</translation>
+    </message>
+    <message>
+        <source>Argomento inatteso: %1 (--help per l&apos;uso).</source>
+        <translation>Unexpected argument: %1 (--help for the usage).</translation>
+    </message>
+    <message>
+        <source>Manca il valore di %1.</source>
+        <translation>The value of %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Manca il nome del file dopo -o.</source>
+        <translation>The file name after -o is missing.</translation>
+    </message>
+    <message>
+        <source>La lingua «%1» non ha un catalogo: le lingue sono %2.</source>
+        <translation>The language “%1” has no catalogue: the languages are %2.</translation>
+    </message>
+    <message>
+        <source>Manca il file da scrivere: -o FILE.pdf (--help per l&apos;uso).</source>
+        <translation>The file to write is missing: -o FILE.pdf (--help for the usage).</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere il file %1: %2.</source>
+        <translation>The file %1 cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere il PDF %1.</source>
+        <translation>The PDF %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>This page needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>Fila</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Stampa i fogli e le soluzioni, o li salva in PDF con la stampa del browser</source>
+        <translation>Prints the sheets and the solutions, or saves them as PDF with the browser’s printing</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>The page does not start: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,8 +1,13 @@
 #include "verifica/controllo.h"
 
+#include <cmath>
+
 #include "model/circuito.h"
 #include "model/lettura_numero.h"
 #include "model/testo_valore.h"
+#include "verifica/documento.h"
+#include "verifica/generatore.h"
+#include "verifica/passi.h"
 
 namespace ambivolta::verifica {
 
@@ -10,36 +15,54 @@ namespace {
 
 constexpr std::string_view kVirgola = ",";
 
-// "Fila B: "
-std::string Prefisso(char lettera) { return NomeFila(lettera) + ": "; }
+std::string Virgola(double x) {
+  return TestoValore(x, kVirgola).value_or(std::string(kFuoriScala));
+}
 
-// The display limit as the messages write it.
-std::string Limite() {
-  return "da " + TestoCentesimi(kCentesimiMin, kVirgola) + " a " +
-         TestoCentesimi(kCentesimiMax, kVirgola);
+std::string Male(const Lingua& lingua, char lettera, std::string_view modello,
+                 std::initializer_list<std::string_view> valori) {
+  return NomeFila(lettera, lingua) + ": " + Componi(Tr(lingua, modello), valori);
+}
+
+// The currents that the shape makes flow against their arrows, as
+// Controcorrenti names them: "I1", "I1, I2" or empty.
+std::string ControcorrentiDi(const Forma& f) {
+  std::string nomi;
+  for (const auto& [nome, segno] : {std::pair{"I1", f.segnoI1}, {"I2", f.segnoI2}, {"I3", f.segnoI3}}) {
+    if (segno >= 0) continue;
+    if (!nomi.empty()) nomi.append(", ");
+    nomi.append(nome);
+  }
+  return nomi;
 }
 
 }  // namespace
 
-Esito<Soluzione> Controlla(const Valori& v, char lettera) {
+Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua) {
   using R = Esito<Soluzione>;
   const std::pair<std::string_view, double> dati[] = {
       {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}};
   for (const auto& [nome, x] : {dati[2], dati[3], dati[4]}) {
     if (!(x >= kPavimento))
-      return R::Male(Prefisso(lettera) + "la resistenza " + std::string(nome) +
-                     " deve essere almeno " + *TestoValore(kPavimento, kVirgola) + " \u03A9.");
+      return R::Male(Male(lingua, lettera,
+                          DA_TRADURRE("Verifica", "la resistenza %1 deve essere almeno %2 \u03A9."),
+                          {nome, Virgola(kPavimento)}));
   }
   for (const auto& [nome, x] : dati) {
     const std::optional<std::string> testo = TestoValore(x, kVirgola);
     if (!testo)
-      return R::Male(Prefisso(lettera) + std::string(nome) +
-                     " \u00E8 oltre ci\u00F2 che le caselle possono mostrare (" + Limite() + ").");
+      return R::Male(Male(lingua, lettera,
+                          DA_TRADURRE("Verifica", "%1 \u00E8 oltre ci\u00F2 che le caselle possono "
+                                                  "mostrare (da %2 a %3)."),
+                          {nome, TestoCentesimi(kCentesimiMin, kVirgola),
+                           TestoCentesimi(kCentesimiMax, kVirgola)}));
     // A value that its box would show rounded: the key would not follow the
     // sheet.
     if (LeggiNumero(*testo, kVirgola) != x)
-      return R::Male(Prefisso(lettera) + std::string(nome) +
-                     " ha pi\u00F9 di due decimali: le caselle mostrano i centesimi.");
+      return R::Male(Male(lingua, lettera,
+                          DA_TRADURRE("Verifica", "%1 ha pi\u00F9 di due decimali: le caselle "
+                                                  "mostrano i centesimi."),
+                          {nome}));
   }
   const Soluzione s = Risolvi(v.E1, v.E2, v.R1, v.R2, v.R3);
   const std::pair<std::string_view, double> risposte[] = {{"Ie", s.Ie}, {"Ve", s.Ve}, {"Re", s.Re},
@@ -47,10 +70,49 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera) {
                                                           {"I2", s.I2}};
   for (const auto& [nome, x] : risposte) {
     if (!Centesimi(x))
-      return R::Male(Prefisso(lettera) + "con questi valori " + std::string(nome) +
-                     " \u00E8 oltre ci\u00F2 che le caselle possono mostrare (" + Limite() + ").");
+      return R::Male(Male(lingua, lettera,
+                          DA_TRADURRE("Verifica", "con questi valori %1 \u00E8 oltre ci\u00F2 che le "
+                                                  "caselle possono mostrare (da %2 a %3)."),
+                          {nome, TestoCentesimi(kCentesimiMin, kVirgola),
+                           TestoCentesimi(kCentesimiMax, kVirgola)}));
   }
   return R::Bene(s);
+}
+
+std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,
+                           const Lingua& lingua) {
+  std::vector<Avviso> avvisi;
+  const std::string estratte =
+      ControcorrentiDi(FormaDellaVerifica(richiesta.seme, richiesta.controcorrente));
+  const std::string nessuna = Tr(lingua, DA_TRADURRE("Verifica", "nessuna"));
+  for (const Fila& f : file) {
+    if (!f.dellInsegnante) continue;
+    const std::string proprie = Controcorrenti(f.soluzione);
+    if (proprie != estratte)
+      avvisi.push_back(
+          {f.lettera,
+           Male(lingua, f.lettera,
+                DA_TRADURRE("Verifica", "correnti contro la freccia con questi valori: %1; nelle "
+                                        "file estratte: %2. La fila non \u00E8 come le altre."),
+                {proprie.empty() ? nessuna : proprie, estratte.empty() ? nessuna : estratte})});
+    std::string fuori;
+    for (const Passo& p : Passi()) {
+      const double x = std::fabs(ValoreDi(p.simbolo, f.valori, f.soluzione));
+      if (x >= kRispostaMin && x <= kRispostaMax) continue;
+      if (!fuori.empty()) fuori.append(", ");
+      fuori.append(p.simbolo).append(" = ");
+      fuori.append(Virgola(ValoreDi(p.simbolo, f.valori, f.soluzione)));
+      fuori.append(" ").append(p.unita);
+    }
+    if (!fuori.empty())
+      avvisi.push_back(
+          {f.lettera,
+           Male(lingua, f.lettera,
+                DA_TRADURRE("Verifica", "con questi valori %1, fuori dall'intervallo delle risposte "
+                                        "estratte (da %2 a %3 in valore assoluto)."),
+                {fuori, Virgola(kRispostaMin), Virgola(kRispostaMax)})});
+  }
+  return avvisi;
 }
 
 }  // namespace ambivolta::verifica

@@ -1,7 +1,12 @@
 #pragma once
 
 // Whether a teacher's values make a variant that the sheet and the key can
-// show, and that the window shows the same when they are typed into it.
+// show, and that the window shows the same when they are typed into it;
+// and, for values that do, whether the variant is still like the drawn
+// ones.
+
+#include <string>
+#include <vector>
 
 #include "verifica/verifica.h"
 
@@ -13,8 +18,26 @@ namespace ambivolta::verifica {
 //     show rounded, so that the key would not follow the sheet;
 //   - a value or an answer (Ie, Ve, Re, I3, E3, I1, I2) beyond the display
 //     limit, which a box cannot show.
-// The message, in Italian with the decimal comma, names the variant
+// The message, in lingua with the decimal comma, names the variant
 // ("Fila B") and the quantity.
-Esito<Soluzione> Controlla(const Valori& v, char lettera);
+Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua = Italiano());
+
+// A warning about a variant of the teacher's own values: the variant is
+// made as they are (it is the teacher's choice), but it is not like the
+// drawn ones.
+struct Avviso {
+  char lettera = 'A';     // the variant's row
+  std::string messaggio;  // "Fila B: ...", in lingua
+  friend bool operator==(const Avviso&, const Avviso&) = default;
+};
+
+// The warnings of the variants that Genera made for richiesta, of the
+// teacher's values only, in the order of the variants, at most two each:
+//   - the currents against their arrows are not the test's (those that the
+//     seed's shape makes flow against them in every drawn variant);
+//   - answers outside kRispostaMin..kRispostaMax in magnitude, the range
+//     of the drawn ones.
+std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,
+                           const Lingua& lingua = Italiano());
 
 }  // namespace ambivolta::verifica

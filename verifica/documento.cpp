@@ -11,26 +11,30 @@ namespace ambivolta::verifica {
 namespace {
 
 constexpr std::string_view kPunto = " \u00B7 ";  // " · " between the parts of a footer
+constexpr std::string_view kConcordi = DA_TRADURRE("Verifica", "correnti concordi");
 
 std::string Testo(double x, std::string_view separatore) {
   return TestoValore(x, separatore).value_or(std::string(kFuoriScala));
 }
 
 // "Seme 2027"
-std::string Seme(const Richiesta& r) { return "Seme " + ScriviSeme(r.seme); }
+std::string Seme(const Richiesta& r, const Lingua& lingua) {
+  return Componi(Tr(lingua, DA_TRADURRE("Verifica", "Seme %1")), {ScriviSeme(r.seme)});
+}
 
-std::vector<std::string> Domande() {
+std::vector<std::string> Domande(const Lingua& lingua) {
   std::vector<std::string> domande;
   std::uint64_t n = 1;
   for (const Passo& p : Passi()) {
     std::string d = ScriviSeme(n++);
-    d.append(". ").append(p.simbolo).append(", ").append(p.descrizione);
+    d.append(". ").append(p.simbolo).append(", ").append(Tr(lingua, p.descrizione));
     d.append(": ____________ ").append(p.unita);
     domande.push_back(std::move(d));
   }
-  domande.push_back(ScriviSeme(n) +
-                    ". Quali correnti scorrono nel verso opposto alla loro freccia? "
-                    "____________");
+  domande.push_back(ScriviSeme(n) + ". " +
+                    Tr(lingua, DA_TRADURRE("Verifica", "Quali correnti scorrono nel verso "
+                                                       "opposto alla loro freccia?")) +
+                    " ____________");
   return domande;
 }
 
@@ -72,59 +76,73 @@ std::string Controcorrenti(const Soluzione& s) {
   return nomi;
 }
 
-std::string Piede(const Richiesta& richiesta, const Fila& fila) {
-  std::string piede = Seme(richiesta);
-  piede.append(kPunto).append(NomeFila(fila.lettera));
-  if (!richiesta.controcorrente) piede.append(kPunto).append("correnti concordi");
-  if (fila.dellInsegnante) piede.append(kPunto).append("valori dell'insegnante");
+std::string Piede(const Richiesta& richiesta, const Fila& fila, const Lingua& lingua) {
+  std::string piede = Seme(richiesta, lingua);
+  piede.append(kPunto).append(NomeFila(fila.lettera, lingua));
+  if (!richiesta.controcorrente) piede.append(kPunto).append(Tr(lingua, kConcordi));
+  if (fila.dellInsegnante)
+    piede.append(kPunto).append(Tr(lingua, DA_TRADURRE("Verifica", "valori dell'insegnante")));
   return piede;
 }
 
+std::string Titolo(const Richiesta& richiesta, const Lingua& lingua) {
+  return richiesta.titolo == kTitoloPredefinito ? Tr(lingua, kTitoloPredefinito) : richiesta.titolo;
+}
+
 Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
-                 std::string_view separatore) {
+                 std::string_view separatore, const Lingua& lingua) {
   Documento d;
-  const std::vector<std::string> domande = Domande();
+  const std::vector<std::string> domande = Domande(lingua);
+  const std::string titolo = Titolo(richiesta, lingua);
   for (const Fila& fila : file) {
     Foglio f;
-    f.titolo = richiesta.titolo;
-    f.fila = NomeFila(fila.lettera);
-    f.intestazione = {"Nome e cognome: ______________________________",
-                      "Classe: ____________", "Data: ____________"};
+    f.titolo = titolo;
+    f.fila = NomeFila(fila.lettera, lingua);
+    f.intestazione = {
+        Tr(lingua, DA_TRADURRE("Verifica", "Nome e cognome:")) + " ______________________________",
+        Tr(lingua, DA_TRADURRE("Verifica", "Classe:")) + " ____________",
+        Tr(lingua, DA_TRADURRE("Verifica", "Data:")) + " ____________"};
     for (std::size_t i = 0; i < kOrdineAggiornamento.size(); ++i)
       f.caselle[i] = TestoCasella(kOrdineAggiornamento[i], fila.valori, separatore);
-    f.consegna =
-        "Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in \u03A9). "
-        "Con il teorema di Th\u00E9venin calcola, nell'ordine:";
+    f.consegna = Tr(lingua, DA_TRADURRE("Verifica",
+                                        "Nel circuito dello schema sono dati E1 ed E2 (in V), R1, "
+                                        "R2 e R3 (in \u03A9). Con il teorema di Th\u00E9venin "
+                                        "calcola, nell'ordine:"));
     f.domande = domande;
     if (richiesta.suggerimento) {
-      f.titoloSuggerimento = "Suggerimento: le formule dei sette passaggi";
+      f.titoloSuggerimento =
+          Tr(lingua, DA_TRADURRE("Verifica", "Suggerimento: le formule dei sette passaggi"));
       for (const Passo& p : Passi()) f.suggerimento.push_back(p.formula);
     }
-    f.piede = Piede(richiesta, fila);
+    f.piede = Piede(richiesta, fila, lingua);
     d.fogli.push_back(std::move(f));
   }
 
   Chiave& k = d.chiave;
-  k.titolo = std::string(kTitoloChiave);
-  k.sottotitolo = richiesta.titolo;
-  k.nota =
-      "I risultati sono arrotondati al centesimo solo nella scrittura: ogni passaggio usa i "
-      "valori non arrotondati dei precedenti. Chi arrotonda ogni passaggio pu\u00F2 trovare "
-      "una differenza nell'ultima cifra.";
+  k.titolo = Tr(lingua, kTitoloChiave);
+  k.sottotitolo = titolo;
+  k.nota = Tr(lingua, DA_TRADURRE("Verifica",
+                                  "I risultati sono arrotondati al centesimo solo nella scrittura: "
+                                  "ogni passaggio usa i valori non arrotondati dei precedenti. Chi "
+                                  "arrotonda ogni passaggio pu\u00F2 trovare una differenza "
+                                  "nell'ultima cifra."));
   for (const Fila& fila : file) {
     SoluzioneFila sf;
-    sf.fila = NomeFila(fila.lettera);
-    if (fila.dellInsegnante) sf.fila.append(" (valori dell'insegnante)");
+    sf.fila = NomeFila(fila.lettera, lingua);
+    if (fila.dellInsegnante)
+      sf.fila.append(" (").append(Tr(lingua, DA_TRADURRE("Verifica", "valori dell'insegnante"))).append(")");
     sf.valori = RigaValori(fila.valori, separatore);
     for (const Passo& p : Passi())
       sf.passi.push_back(Svolgimento(p, fila.valori, fila.soluzione, separatore));
     const std::string contro = Controcorrenti(fila.soluzione);
-    sf.versi = contro.empty() ? "Tutte le correnti scorrono nel verso della loro freccia."
-                              : "Contro la freccia: " + contro + ".";
+    sf.versi = contro.empty()
+                   ? Tr(lingua, DA_TRADURRE("Verifica", "Tutte le correnti scorrono nel verso "
+                                                        "della loro freccia."))
+                   : Componi(Tr(lingua, DA_TRADURRE("Verifica", "Contro la freccia: %1.")), {contro});
     k.file.push_back(std::move(sf));
   }
-  k.piede = Seme(richiesta);
-  if (!richiesta.controcorrente) k.piede.append(kPunto).append("correnti concordi");
+  k.piede = Seme(richiesta, lingua);
+  if (!richiesta.controcorrente) k.piede.append(kPunto).append(Tr(lingua, kConcordi));
   return d;
 }
 

@@ -4,6 +4,8 @@
 // on A4 pages: one Foglio per variant, then the key (Chiave) with every
 // variant worked in full. Every number is a value text: hundredths, the
 // chosen decimal separator, and the units V, A and ohm where a unit goes.
+// Every word is in the test's language (the Lingua given to Scrivi); the
+// symbols, the formulas and the numbers are the same in all.
 
 #include <array>
 #include <string>
@@ -52,7 +54,7 @@ struct Documento {
   Chiave chiave;
 };
 
-inline constexpr std::string_view kTitoloChiave = "Soluzioni";
+inline constexpr std::string_view kTitoloChiave = DA_TRADURRE("Verifica", "Soluzioni");
 
 // The text of a box for the variant: a value text for an input box, empty
 // for a display box.
@@ -63,13 +65,18 @@ std::string TestoCasella(Casella casella, const Valori& v, std::string_view sepa
 // "I1, I2", empty when none does.
 std::string Controcorrenti(const Soluzione& s);
 
-// The sheets and the key of the variants that Genera made for richiesta.
+// The sheets and the key of the variants that Genera made for richiesta,
+// in lingua. The default title (kTitoloPredefinito) reads in lingua too.
 Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
-                 std::string_view separatore);
+                 std::string_view separatore, const Lingua& lingua = Italiano());
+
+// The test's title as the sheets write it: the teacher's, or the default
+// one in lingua.
+std::string Titolo(const Richiesta& richiesta, const Lingua& lingua);
 
 // The footer of a variant's sheet: "Seme 2027 · Fila B", with
 // " · correnti concordi" when no current is to flow against its arrow and
 // " · valori dell'insegnante" for values of the teacher's own.
-std::string Piede(const Richiesta& richiesta, const Fila& fila);
+std::string Piede(const Richiesta& richiesta, const Fila& fila, const Lingua& lingua = Italiano());
 
 }  // namespace ambivolta::verifica

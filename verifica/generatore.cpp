@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "verifica/controllo.h"
+#include "verifica/lettura.h"
 
 namespace ambivolta::verifica {
 
@@ -59,6 +60,11 @@ std::uint64_t Intero(std::mt19937_64& motore, std::uint64_t n) {
   }
 }
 
+Forma FormaDellaVerifica(std::uint64_t seme, bool controcorrente) {
+  std::mt19937_64 motore(seme);
+  return EstraiForma(motore, controcorrente);
+}
+
 Forma FormaDi(const Valori& v, const Soluzione& s) {
   Forma f;
   f.mezzoR1 = std::floor(v.R1) != v.R1;
@@ -77,10 +83,10 @@ bool RisposteNeiLimiti(const Soluzione& s) {
   return true;
 }
 
-Esito<std::vector<Fila>> Estrai(std::uint64_t seme, int file, bool controcorrente) {
+Esito<std::vector<Fila>> Estrai(std::uint64_t seme, int file, bool controcorrente,
+                                const Lingua& lingua) {
   using R = Esito<std::vector<Fila>>;
-  if (file < kFileMin || file > kFileMax)
-    return R::Male("Il numero di file deve essere un numero intero da 1 a 26.");
+  if (file < kFileMin || file > kFileMax) return R::Male(MessaggioFile(lingua));
   std::mt19937_64 motore(seme);
   const Forma forma = EstraiForma(motore, controcorrente);
   std::vector<Fila> estratte;
@@ -88,7 +94,8 @@ Esito<std::vector<Fila>> Estrai(std::uint64_t seme, int file, bool controcorrent
   int tentativi = 0;
   while (static_cast<int>(estratte.size()) < file) {
     if (++tentativi > kTentativi)
-      return R::Male("Non si trovano abbastanza circuiti diversi per tante file: provare un altro seme.");
+      return R::Male(Tr(lingua, DA_TRADURRE("Verifica", "Non si trovano abbastanza circuiti "
+                                                        "diversi per tante file: provare un altro seme.")));
     const Valori v = Candidato(motore, forma);
     const Soluzione s = Risolvi(v.E1, v.E2, v.R1, v.R2, v.R3);
     if (!RisposteNeiLimiti(s) || FormaDi(v, s) != forma) continue;
@@ -104,16 +111,17 @@ Esito<std::vector<Fila>> Estrai(std::uint64_t seme, int file, bool controcorrent
   return R::Bene(std::move(estratte));
 }
 
-Esito<std::vector<Fila>> Genera(const Richiesta& richiesta) {
+Esito<std::vector<Fila>> Genera(const Richiesta& richiesta, const Lingua& lingua) {
   using R = Esito<std::vector<Fila>>;
-  R esito = Estrai(richiesta.seme, richiesta.file, richiesta.controcorrente);
+  R esito = Estrai(richiesta.seme, richiesta.file, richiesta.controcorrente, lingua);
   if (!esito) return esito;
   if (richiesta.valori.size() > static_cast<std::size_t>(richiesta.file))
-    return R::Male("Ci sono valori per pi\u00F9 file di quante ne ha la verifica.");
+    return R::Male(Tr(lingua, DA_TRADURRE("Verifica", "Ci sono valori per pi\u00F9 file di quante "
+                                                      "ne ha la verifica.")));
   std::vector<Fila>& file = *esito.valore;
   for (std::size_t i = 0; i < richiesta.valori.size(); ++i) {
     if (!richiesta.valori[i]) continue;
-    const Esito<Soluzione> controllo = Controlla(*richiesta.valori[i], file[i].lettera);
+    const Esito<Soluzione> controllo = Controlla(*richiesta.valori[i], file[i].lettera, lingua);
     if (!controllo) return R::Male(controllo.errore);
     file[i].valori = *richiesta.valori[i];
     file[i].soluzione = *controllo.valore;

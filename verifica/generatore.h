@@ -54,6 +54,10 @@ struct Forma {
   friend bool operator==(const Forma&, const Forma&) = default;
 };
 
+// The shape of the test drawn from the seed: the first draws of the engine,
+// before any variant's, so the same for every count of variants.
+Forma FormaDellaVerifica(std::uint64_t seme, bool controcorrente);
+
 // An integer from 0 to n - 1 from the engine's raw output: draws at or
 // above the largest multiple of n are drawn again. 0 for n = 0.
 std::uint64_t Intero(std::mt19937_64& motore, std::uint64_t n);
@@ -69,10 +73,12 @@ bool RisposteNeiLimiti(const Soluzione& s);
 // replaced by the teacher's values where the request gives them (after
 // Controlla). Fails for a count outside kFileMin..kFileMax, more values
 // than variants, values that Controlla refuses, or (never with the ranges
-// above) when no circuit of the shape is left to draw.
-Esito<std::vector<Fila>> Genera(const Richiesta& richiesta);
+// above) when no circuit of the shape is left to draw; the messages in
+// lingua.
+Esito<std::vector<Fila>> Genera(const Richiesta& richiesta, const Lingua& lingua = Italiano());
 
 // The drawn circuits alone, without the teacher's values.
-Esito<std::vector<Fila>> Estrai(std::uint64_t seme, int file, bool controcorrente);
+Esito<std::vector<Fila>> Estrai(std::uint64_t seme, int file, bool controcorrente,
+                                const Lingua& lingua = Italiano());
 
 }  // namespace ambivolta::verifica

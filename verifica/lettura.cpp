@@ -45,32 +45,40 @@ bool UnNumero(std::string_view t) {
   return cifre;
 }
 
-constexpr std::string_view kMessaggioFile =
-    "Il numero di file deve essere un numero intero da 1 a 26.";
-constexpr std::string_view kMessaggioSeme =
-    "Il seme deve essere un numero intero da 0 a 18446744073709551615.";
-constexpr std::string_view kMessaggioValori =
-    "I valori di una fila devono essere cinque numeri separati da due punti, "
-    "E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).";
+std::string MessaggioSeme(const Lingua& lingua) {
+  return Tr(lingua, DA_TRADURRE("Verifica",
+                                "Il seme deve essere un numero intero da 0 a 18446744073709551615."));
+}
+
+std::string MessaggioValori(const Lingua& lingua) {
+  return Tr(lingua, DA_TRADURRE("Verifica",
+                                "I valori di una fila devono essere cinque numeri separati da due "
+                                "punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10)."));
+}
 
 }  // namespace
 
-Esito<int> LeggiFile(std::string_view testo) {
+std::string MessaggioFile(const Lingua& lingua) {
+  return Tr(lingua,
+            DA_TRADURRE("Verifica", "Il numero di file deve essere un numero intero da 1 a 26."));
+}
+
+Esito<int> LeggiFile(std::string_view testo, const Lingua& lingua) {
   const std::string_view t = SenzaBlank(testo);
   int n = 0;
-  if (!SoloCifre(t)) return Esito<int>::Male(std::string(kMessaggioFile));
+  if (!SoloCifre(t)) return Esito<int>::Male(MessaggioFile(lingua));
   const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
   if (r.ec != std::errc() || n < kFileMin || n > kFileMax)
-    return Esito<int>::Male(std::string(kMessaggioFile));
+    return Esito<int>::Male(MessaggioFile(lingua));
   return Esito<int>::Bene(n);
 }
 
-Esito<std::uint64_t> LeggiSeme(std::string_view testo) {
+Esito<std::uint64_t> LeggiSeme(std::string_view testo, const Lingua& lingua) {
   const std::string_view t = SenzaBlank(testo);
   std::uint64_t seme = 0;
-  if (!SoloCifre(t)) return Esito<std::uint64_t>::Male(std::string(kMessaggioSeme));
+  if (!SoloCifre(t)) return Esito<std::uint64_t>::Male(MessaggioSeme(lingua));
   const auto r = std::from_chars(t.data(), t.data() + t.size(), seme);
-  if (r.ec != std::errc()) return Esito<std::uint64_t>::Male(std::string(kMessaggioSeme));
+  if (r.ec != std::errc()) return Esito<std::uint64_t>::Male(MessaggioSeme(lingua));
   return Esito<std::uint64_t>::Bene(seme);
 }
 
@@ -83,29 +91,31 @@ std::string ScriviSeme(std::uint64_t seme) {
   return cifre;
 }
 
-Esito<double> LeggiValore(std::string_view testo, std::string_view nome) {
+Esito<double> LeggiValore(std::string_view testo, std::string_view nome, const Lingua& lingua) {
   const std::string_view t = SenzaBlank(testo);
   if (!UnNumero(t))
-    return Esito<double>::Male(std::string(nome) + " deve essere un numero (per esempio 12 o 2,5).");
+    return Esito<double>::Male(Componi(
+        Tr(lingua, DA_TRADURRE("Verifica", "%1 deve essere un numero (per esempio 12 o 2,5).")),
+        {nome}));
   // With the comma as the locale's separator the reading takes the point too.
   return Esito<double>::Bene(LeggiNumero(t, ","));
 }
 
-Esito<Valori> LeggiValori(std::string_view testo) {
+Esito<Valori> LeggiValori(std::string_view testo, const Lingua& lingua) {
   double numeri[5] = {};
   constexpr std::string_view nomi[5] = {"E1", "E2", "R1", "R2", "R3"};
   std::size_t i = 0;
   for (;;) {
     const std::size_t due = testo.find(':');
     const std::string_view parte = testo.substr(0, due);
-    if (i == 5) return Esito<Valori>::Male(std::string(kMessaggioValori));
-    const Esito<double> x = LeggiValore(parte, nomi[i]);
-    if (!x) return Esito<Valori>::Male(std::string(kMessaggioValori));
+    if (i == 5) return Esito<Valori>::Male(MessaggioValori(lingua));
+    const Esito<double> x = LeggiValore(parte, nomi[i], lingua);
+    if (!x) return Esito<Valori>::Male(MessaggioValori(lingua));
     numeri[i++] = *x.valore;
     if (due == std::string_view::npos) break;
     testo.remove_prefix(due + 1);
   }
-  if (i != 5) return Esito<Valori>::Male(std::string(kMessaggioValori));
+  if (i != 5) return Esito<Valori>::Male(MessaggioValori(lingua));
   return Esito<Valori>::Bene(Valori{numeri[0], numeri[1], numeri[2], numeri[3], numeri[4]});
 }
 

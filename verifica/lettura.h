@@ -4,7 +4,7 @@
 // form and address, or on the command line. Numbers are read by the
 // project's number reading (model/lettura_numero.h), with the point or the
 // comma as the decimal separator; the whole text must be the number, blanks
-// around it aside. Every refusal is an Italian message.
+// around it aside. Every refusal is a message in the Lingua given.
 
 #include <cstdint>
 #include <string>
@@ -15,21 +15,25 @@
 namespace ambivolta::verifica {
 
 // The number of variants: a whole number from 1 to 26.
-Esito<int> LeggiFile(std::string_view testo);
+Esito<int> LeggiFile(std::string_view testo, const Lingua& lingua = Italiano());
+
+// Its refusal: "Il numero di file deve essere un numero intero da 1 a 26."
+std::string MessaggioFile(const Lingua& lingua);
 
 // The seed: a whole number from 0 to 18446744073709551615, digits only.
-Esito<std::uint64_t> LeggiSeme(std::string_view testo);
+Esito<std::uint64_t> LeggiSeme(std::string_view testo, const Lingua& lingua = Italiano());
 
 // The seed's decimal digits, as LeggiSeme reads them: "2027".
 std::string ScriviSeme(std::uint64_t seme);
 
 // One value: an optional sign, digits, at most one decimal point or comma
 // among them ("12", "-5", "2,5", "0.5"). nome ("E1") goes into the message.
-Esito<double> LeggiValore(std::string_view testo, std::string_view nome);
+Esito<double> LeggiValore(std::string_view testo, std::string_view nome,
+                          const Lingua& lingua = Italiano());
 
 // The five values "E1:E2:R1:R2:R3", separated by colons ("24:12:2:4,5:10").
 // Read only: whether they make a variant is Controlla's (controllo.h).
-Esito<Valori> LeggiValori(std::string_view testo);
+Esito<Valori> LeggiValori(std::string_view testo, const Lingua& lingua = Italiano());
 
 // The same five written back as value texts with colons, e.g. for the
 // command line that makes the same test again: "24:12:2:4,5:10".

@@ -29,13 +29,16 @@ std::string FormulaDellaSpiegazione(std::string_view simbolo) {
 
 std::array<Passo, 7> CostruisciPassi() {
   std::array<Passo, 7> passi = {{
-      {"Ie", kAmpere, "la corrente nella maglia dei due generatori", {}},
-      {"Ve", kVolt, "la tensione sul dipolo equivalente", {}},
-      {"Re", kOhm, "la resistenza del dipolo equivalente cortocircuitando i generatori", {}},
-      {"I3", kAmpere, "la corrente nel carico", {}},
-      {"E3", kVolt, "la tensione sul carico", {}},
-      {"I1", kAmpere, "la corrente del ramo del generatore 1", {}},
-      {"I2", kAmpere, "la corrente del ramo del generatore 2", {}},
+      {"Ie", kAmpere, DA_TRADURRE("Verifica", "la corrente nella maglia dei due generatori"), {}},
+      {"Ve", kVolt, DA_TRADURRE("Verifica", "la tensione sul dipolo equivalente"), {}},
+      {"Re", kOhm,
+       DA_TRADURRE("Verifica",
+                   "la resistenza del dipolo equivalente cortocircuitando i generatori"),
+       {}},
+      {"I3", kAmpere, DA_TRADURRE("Verifica", "la corrente nel carico"), {}},
+      {"E3", kVolt, DA_TRADURRE("Verifica", "la tensione sul carico"), {}},
+      {"I1", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo del generatore 1"), {}},
+      {"I2", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo del generatore 2"), {}},
   }};
   for (Passo& p : passi) p.formula = FormulaDellaSpiegazione(p.simbolo);
   return passi;

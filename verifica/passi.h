@@ -28,7 +28,9 @@ inline constexpr std::string_view kOhm = "\u03A9";
 struct Passo {
   std::string_view simbolo;      // "Ie"
   std::string_view unita;        // kAmpere
-  std::string_view descrizione;  // "la corrente nella maglia dei due generatori"
+  // "la corrente nella maglia dei due generatori", Italian: the sheet looks
+  // it up in the test's language (Tr).
+  std::string_view descrizione;
   std::string formula;           // "Ie = (E1 - E2) / (R1 + R2)"
 };
 

@@ -2,10 +2,13 @@
 
 namespace ambivolta::verifica {
 
-std::string NomeFila(char lettera) {
-  std::string nome = "Fila ";
-  nome.push_back(lettera);
-  return nome;
+std::string Tr(const Lingua& lingua, std::string_view testo) {
+  return lingua.Traduci(kContestoVerifica, testo);
+}
+
+std::string NomeFila(char lettera, const Lingua& lingua) {
+  const char nome[2] = {lettera, 0};
+  return Componi(Tr(lingua, DA_TRADURRE("Verifica", "Fila %1")), {nome});
 }
 
 }  // namespace ambivolta::verifica

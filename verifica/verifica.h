@@ -11,7 +11,13 @@
 // with the model's Risolvi; Scrivi (documento.h) turns the variants into
 // the students' sheets and the key as plain data: lines of text, the texts
 // of the schematic's nine boxes, the footer. Each toolkit only lays that
-// data out on a page. Every failure is an Esito with an Italian message.
+// data out on a page. Every failure is an Esito with a message.
+//
+// Every text is composed through a Lingua (model/lingua.h): its pieces are
+// Italian in the code, marked DA_TRADURRE("Verifica", ...), and looked up
+// in the chosen catalogue before they are put together. The sheets and the
+// key take the test's language, the messages the program's; the circuits,
+// the numbers and the formulas are the same in every language.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/lingua.h"
 #include "model/soluzione.h"
 
 namespace ambivolta::verifica {
@@ -33,11 +40,17 @@ struct Valori {
   friend bool operator==(const Valori&, const Valori&) = default;
 };
 
+// The catalogues' context of the test maker's texts: the core's, the
+// dialog's, the command line's and the page's.
+inline constexpr std::string_view kContestoVerifica = "Verifica";
+
 inline constexpr int kFileMin = 1;
 inline constexpr int kFileMax = 26;
 
+// The title of a test when the teacher gives none; on the sheets and the
+// key it reads in the test's language.
 inline constexpr std::string_view kTitoloPredefinito =
-    "Verifica: due generatori reali in parallelo";
+    DA_TRADURRE("Verifica", "Verifica: due generatori reali in parallelo");
 
 // What the teacher asks for.
 struct Richiesta {
@@ -62,7 +75,8 @@ struct Fila {
   bool dellInsegnante = false;  // the teacher's values, not drawn ones
 };
 
-// A result or the Italian message that says why there is none.
+// A result or the message that says why there is none, in the language of
+// the Lingua it was made with.
 template <class T>
 struct Esito {
   std::optional<T> valore;
@@ -73,7 +87,16 @@ struct Esito {
   explicit operator bool() const noexcept { return valore.has_value(); }
 };
 
-// "Fila B".
-std::string NomeFila(char lettera);
+// The name of a catalogue's language in that language ("English",
+// "Deutsch"), as the choice of the test's language lists it.
+//: The name of this catalogue's language, written in that language: English, Deutsch.
+inline constexpr std::string_view kNomeDellaLingua = DA_TRADURRE("Verifica", "Italiano");
+
+// "Fila B", in the language's words; the letter stays.
+std::string NomeFila(char lettera, const Lingua& lingua = Italiano());
+
+// A text of the test maker in the language: lingua.Traduci(kContestoVerifica,
+// testo).
+std::string Tr(const Lingua& lingua, std::string_view testo);
 
 }  // namespace ambivolta::verifica

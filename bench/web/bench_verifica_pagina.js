@@ -61,7 +61,8 @@ async function giri(browser, url) {
       const r = { file: String(file), seme: String(2000 + i), titolo: 'Verifica', controcorrente: true,
         suggerimento: false, valori: [] };
       const t0 = performance.now();
-      v.modulo.prepara(r, v.separatore);
+      // In Italian: the page's catalogue and the test's both empty.
+      v.modulo.prepara(r, v.separatore, {}, {});
       modulo.push(performance.now() - t0);
     }
     return { pagine, modulo, mancate };

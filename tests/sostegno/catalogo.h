@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/lingua.h"
+
 namespace ambivolta::sostegno {
 
 struct Catalogo {
@@ -20,6 +22,22 @@ struct Catalogo {
   // The translation, or the Italian text itself when the catalogue has none
   // (a symbol, a formula, a number).
   QString Traduci(const QString& contesto, const QString& testo) const;
+};
+
+// A Lingua over a catalogue read here, apart from the program's look-up:
+// what the texts that a program composes should read as.
+class LinguaDelCatalogo : public Lingua {
+ public:
+  explicit LinguaDelCatalogo(Catalogo catalogo) : catalogo_(std::move(catalogo)) {}
+  std::string Traduci(std::string_view contesto, std::string_view testo) const override {
+    return catalogo_
+        .Traduci(QString::fromUtf8(contesto.data(), static_cast<qsizetype>(contesto.size())),
+                 QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())))
+        .toStdString();
+  }
+
+ private:
+  Catalogo catalogo_;
 };
 
 // Every catalogue of translations/, by the file name's order.

@@ -1,10 +1,15 @@
 // The dialog as a teacher uses it: every control named for a screen
 // reader, the table of drawn values, the teacher's own values kept, and
-// "Salva PDF…" refusing bad input with a message and no file.
+// "Salva PDF…" refusing bad input with a message and no file; the dialog in
+// the program's language, the sheets in the test's; the teacher's own
+// values unlike the drawn ones warned about at their row.
 #include <QtTest>
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +19,9 @@
 
 #include "model/testo_valore.h"
 #include "verifica/generatore.h"
+#include "sostegno/catalogo.h"
 #include "verifica/qt/dialogo.h"
+#include "window/qt/lingua.h"
 
 using namespace ambivolta;
 using namespace ambivolta::verifica;
@@ -58,7 +65,162 @@ class TstDialogo : public QObject {
   void rifiuti_data();
   void rifiuti();
   void salva();
+  void testiNellaLingua_data();
+  void testiNellaLingua();
+  void linguaDellaVerifica_data();
+  void linguaDellaVerifica();
+  void avvisi_data();
+  void avvisi();
+  void cleanup();
 };
+
+// Each case begins in Italian, the program's own language.
+void TstDialogo::cleanup() { InstallaLingua(*qApp, QString()); }
+
+// Every text of the dialog in the program's language: each one a
+// translation the catalogue holds (context Verifica), none left Italian.
+void TstDialogo::testiNellaLingua_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<QString>("titolo");
+  QTest::newRow("en") << "en" << "Prepare a test";
+  QTest::newRow("de") << "de" << "Test vorbereiten";
+}
+
+void TstDialogo::testiNellaLingua() {
+  QFETCH(QString, lingua);
+  QFETCH(QString, titolo);
+  QVERIFY(InstallaLingua(*qApp, lingua));
+  const sostegno::Catalogo catalogo = sostegno::CatalogoDi(lingua);
+  const QHash<QString, QString> testi = catalogo.contesti.value(QStringLiteral("Verifica"));
+  QVERIFY(!testi.isEmpty());
+  Dialogo d(2027);
+  QCOMPARE(d.windowTitle(), titolo);
+  QStringList italiani;
+  const auto controlla = [&](const QString& t, const QString& dove) {
+    // A symbol, a number or a unit is the same in every language.
+    if (t.isEmpty() || t.contains(QRegularExpression(QStringLiteral("^[-0-9,.:()Ω A-Z0-9V]*$"))))
+      return;
+    if (!testi.values().contains(t) &&
+        !testi.values().contains(QString(t).replace(QRegularExpression(QStringLiteral("[A-Z]$")),
+                                                    QStringLiteral("%1"))))
+      italiani << dove + ": " + t;
+  };
+  for (QWidget* w : d.findChildren<QWidget*>()) {
+    controlla(w->accessibleName(), w->objectName() + " name");
+    controlla(w->accessibleDescription(), w->objectName() + " description");
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) controlla(b->text(), w->objectName());
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->objectName() != QStringLiteral("messaggio"))
+      controlla(l->text(), QStringLiteral("label"));
+  }
+  QTableWidget* t = Trova<QTableWidget>(d, "valori");
+  for (int r = 0; r < t->rowCount(); ++r) controlla(t->verticalHeaderItem(r)->text(), "row");
+  QVERIFY2(italiani.isEmpty(), qPrintable(italiani.join('\n')));
+  // The test's language is the program's until the teacher chooses.
+  QCOMPARE(d.LinguaVerifica(), lingua);
+  QCOMPARE(Trova<QLineEdit>(d, "titolo")->text(),
+           catalogo.Traduci("Verifica", "Verifica: due generatori reali in parallelo"));
+}
+
+namespace {
+
+QString TestoDelPdf(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) qFatal("pdftotext failed");
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+// "Lingua della verifica": each catalogue's language named in its own
+// words; the sheets and the key in the one chosen, whatever the program's;
+// a title left as it was follows the choice.
+void TstDialogo::linguaDellaVerifica_data() {
+  QTest::addColumn<QString>("programma");
+  QTest::addColumn<QString>("scelta");
+  QTest::addColumn<QStringList>("parole");
+  QTest::addColumn<QStringList>("altrui");
+  const QStringList it{"Fila A", "Soluzioni", "Seme 2027", "Verifica: due generatori reali in parallelo"};
+  const QStringList en{"Version A", "Solutions", "Seed 2027", "Test: two real generators in parallel"};
+  const QStringList de{"Gruppe A", "L\u00F6sungen", "Startwert 2027",
+                       "Test: zwei reale Generatoren in Parallelschaltung"};
+  QTest::newRow("it, fogli en") << "" << "en" << en << it + de;
+  QTest::newRow("en, fogli de") << "en" << "de" << de << it + en;
+  QTest::newRow("de, fogli it") << "de" << "" << it << en + de;
+  QTest::newRow("de, fogli de") << "de" << "de" << de << it + en;
+}
+
+void TstDialogo::linguaDellaVerifica() {
+  QFETCH(QString, programma);
+  QFETCH(QString, scelta);
+  QFETCH(QStringList, parole);
+  QFETCH(QStringList, altrui);
+  QVERIFY(InstallaLingua(*qApp, programma));
+  Dialogo d(2027);
+  auto* lingua = Trova<QComboBox>(d, "lingua");
+  QStringList nomi;
+  for (int i = 0; i < lingua->count(); ++i) nomi << lingua->itemText(i);
+  QCOMPARE(nomi, (QStringList{"Italiano", "Deutsch", "English"}));
+  QCOMPARE(lingua->currentData().toString(), programma);
+  lingua->setCurrentIndex(lingua->findData(scelta));
+  QCOMPARE(d.LinguaVerifica(), scelta);
+  QCOMPARE(Trova<QLineEdit>(d, "titolo")->text(), parole.last());
+  QTemporaryDir cartella;
+  const QString pdf = cartella.filePath(QStringLiteral("v.pdf"));
+  QVERIFY2(d.Salva(pdf), qPrintable(d.Messaggio()));
+  const QString testo = TestoDelPdf(pdf);
+  for (const QString& p : parole) QVERIFY2(testo.contains(p), qPrintable(p));
+  for (const QString& p : altrui) QVERIFY2(!testo.contains(p), qPrintable(p));
+  // The title the teacher typed stays whatever the language.
+  Trova<QLineEdit>(d, "titolo")->setText(QStringLiteral("Compito in classe"));
+  lingua->setCurrentIndex(lingua->findData(QString()));
+  QCOMPARE(Trova<QLineEdit>(d, "titolo")->text(), QStringLiteral("Compito in classe"));
+}
+
+// A teacher's values unlike the drawn ones: the warning at the row (its
+// mark, its tooltip, its cells' description) and in the message line, in
+// the program's language; the test is saved all the same.
+void TstDialogo::avvisi_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<QStringList>("valori");
+  QTest::addColumn<QString>("avviso");
+  QTest::newRow("it: segni") << "" << QStringList{"24", "12", "2", "4", "10"}
+      << "Fila B: correnti contro la freccia con questi valori: I2; nelle file estratte: I1. La fila "
+         "non \u00E8 come le altre.";
+  QTest::newRow("en: segni") << "en" << QStringList{"24", "12", "2", "4", "10"}
+      << "Version B: currents against their arrows with these values: I2; in the drawn variants: I1. "
+         "The variant is not like the others.";
+  QTest::newRow("de: intervallo") << "de" << QStringList{"12", "24", "0,1", "0,1", "1000"}
+      << "Gruppe B: mit diesen Werten I3 = 0,02 A, "
+         "au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis 1000 im Betrag).";
+  QTest::newRow("come le estratte") << "" << QStringList{"12", "24", "2", "4", "10"} << "";
+}
+
+void TstDialogo::avvisi() {
+  QFETCH(QString, lingua);
+  QFETCH(QStringList, valori);
+  QFETCH(QString, avviso);
+  QVERIFY(InstallaLingua(*qApp, lingua));
+  Dialogo d(2027);
+  QTableWidget* t = Trova<QTableWidget>(d, "valori");
+  for (int c = 0; c < 5; ++c) Scrivi(t, 1, c, valori[c]);
+  QCOMPARE(d.AvvisoDi(1), avviso);
+  QCOMPARE(d.AvvisoDi(0), QString());
+  QCOMPARE(d.Messaggio(), avviso);
+  QCOMPARE(t->verticalHeaderItem(1)->icon().isNull(), avviso.isEmpty());
+  QVERIFY(t->verticalHeaderItem(0)->icon().isNull());
+  if (!avviso.isEmpty()) QCOMPARE(t->verticalHeaderItem(1)->toolTip(), avviso);
+  QCOMPARE(t->item(1, 2)->data(Qt::AccessibleDescriptionRole).toString(), avviso);
+  QTemporaryDir cartella;
+  const QString pdf = cartella.filePath(QStringLiteral("v.pdf"));
+  QVERIFY(d.Salva(pdf));
+  QVERIFY(QFile::exists(pdf));
+  QVERIFY(d.Messaggio().endsWith(avviso));
+  // Back to the drawn values: no warning left.
+  Trova<QPushButton>(d, "ripristina")->click();
+  QCOMPARE(d.AvvisoDi(1), QString());
+  QVERIFY(t->verticalHeaderItem(1)->icon().isNull());
+}
 
 void TstDialogo::nomiPerLoScreenReader() {
   Dialogo d(2027);

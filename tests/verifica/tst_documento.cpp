@@ -1,6 +1,8 @@
 // The sheets and the key as data: the steps worked three ways, every result
 // exactly what the window shows for the variant's values, the sheet's boxes
-// with the variant's values, the hint, the questions and the footer.
+// with the variant's values, the hint, the questions and the footer; in
+// each catalogue's language the same numbers and formulas, no Italian word
+// left.
 #include <QtTest>
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include "sostegno/prova_verifica.h"
 #include "window/forma.h"
 #include "verifica/documento.h"
+#include "sostegno/catalogo.h"
+#include "verifica/generatore.h"
 
 using namespace ambivolta;
 using namespace ambivolta::verifica;
@@ -68,7 +72,71 @@ class TstDocumento : public QObject {
   void comeLaFinestra();
   void suggerimento();
   void domandeEPiede();
+  void nelleLingue_data();
+  void nelleLingue();
 };
+
+void TstDocumento::nelleLingue_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<bool>("suggerimento");
+  QTest::addColumn<bool>("controcorrente");
+  QTest::addColumn<QString>("fila");     // the name of Fila B
+  QTest::addColumn<QString>("titolo");   // the key's
+  QTest::newRow("en") << "en" << true << true << "Version B" << "Solutions";
+  QTest::newRow("en, concordi") << "en" << false << false << "Version B" << "Solutions";
+  QTest::newRow("de") << "de" << true << true << "Gruppe B" << "L\u00F6sungen";
+  QTest::newRow("de, concordi") << "de" << false << false << "Gruppe B" << "L\u00F6sungen";
+}
+
+// The same test in another language: the same boxes, the same formulas
+// and worked steps, number for number; every word the language's.
+void TstDocumento::nelleLingue() {
+  QFETCH(QString, lingua);
+  QFETCH(bool, suggerimento);
+  QFETCH(bool, controcorrente);
+  QFETCH(QString, fila);
+  QFETCH(QString, titolo);
+  const sostegno::LinguaDelCatalogo l(sostegno::CatalogoDi(lingua));
+  Richiesta r;
+  r.seme = 2027;
+  r.file = 3;
+  r.suggerimento = suggerimento;
+  r.controcorrente = controcorrente;
+  r.valori = {std::nullopt, Valori{24, 12, 2, 4.5, 10}};
+  const Esito<std::vector<Fila>> file = Genera(r, l);
+  QVERIFY(file);
+  const Documento d = Scrivi(r, *file.valore, ",", l);
+  const Documento it = Scrivi(r, *file.valore, ",");
+  QCOMPARE(Q(d.fogli[1].fila), fila);
+  QCOMPARE(Q(d.chiave.titolo), titolo);
+  QCOMPARE(d.fogli.size(), it.fogli.size());
+  QStringList testi;
+  for (std::size_t i = 0; i < d.fogli.size(); ++i) {
+    const Foglio& f = d.fogli[i];
+    QVERIFY(f.caselle == it.fogli[i].caselle);
+    QVERIFY(f.suggerimento == it.fogli[i].suggerimento);
+    for (const std::string& t : {f.titolo, f.fila, f.consegna, f.titoloSuggerimento, f.piede}) testi << Q(t);
+    for (const auto* righe : {&f.intestazione, &f.domande})
+      for (const std::string& t : *righe) testi << Q(t);
+    // The questions' numbers, symbols and units as in Italian.
+    for (std::size_t q = 0; q < 7; ++q) {
+      QVERIFY(Q(f.domande[q]).startsWith(Q(it.fogli[i].domande[q]).section(',', 0, 0) + ", "));
+      QVERIFY(Q(f.domande[q]).endsWith(Q(it.fogli[i].domande[q]).section(' ', -1)));
+    }
+  }
+  for (std::size_t i = 0; i < d.chiave.file.size(); ++i) {
+    const SoluzioneFila& s = d.chiave.file[i];
+    QVERIFY(s.passi == it.chiave.file[i].passi);
+    QVERIFY(s.valori == it.chiave.file[i].valori);
+    for (const std::string& t : {s.fila, s.versi}) testi << Q(t);
+  }
+  for (const std::string& t : {d.chiave.titolo, d.chiave.sottotitolo, d.chiave.nota, d.chiave.piede}) testi << Q(t);
+  // No Italian word left.
+  const QRegularExpression italiano(QStringLiteral(
+      "\\b(Fila|Seme|Soluzioni|Nome|Classe|Data|Suggerimento|corrente|correnti|freccia|valori|verso|"
+      "risultati|calcola|Verifica|generatori|tensione|carico|ramo|insegnante)\\b"));
+  for (const QString& t : testi) QVERIFY2(!italiano.match(t).hasMatch(), qPrintable(t));
+}
 
 void TstDocumento::svolgimento_data() {
   QTest::addColumn<QString>("separatore");

@@ -1,6 +1,8 @@
 // The generator's rules, test by test: textbook values in their ranges,
 // answers within bounds, no two variants alike, one shape for all variants,
-// the same circuits for the same seed, and the teacher's own values.
+// the same circuits for the same seed, and the teacher's own values; in
+// each catalogue's language the same circuits, its own messages and
+// warnings.
 #include <QtTest>
 
 #include <cmath>
@@ -9,6 +11,8 @@
 
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
+#include "sostegno/catalogo.h"
+#include "verifica/controllo.h"
 #include "verifica/generatore.h"
 
 using namespace ambivolta;
@@ -42,7 +46,125 @@ class TstGeneratore : public QObject {
   void interoSenzaDistorsione();
   void valoriDellInsegnante_data();
   void valoriDellInsegnante();
+  void nelleLingue_data();
+  void nelleLingue();
+  void avvisi_data();
+  void avvisi();
 };
+
+// The same seed, count and option draw the same circuits whatever the
+// language; a refusal says the same in the language's words.
+void TstGeneratore::nelleLingue_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<std::uint64_t>("seme");
+  QTest::addColumn<int>("file");
+  QTest::addColumn<QStringList>("valori");  // E1:E2:R1:R2:R3 of Fila A, or none
+  QTest::addColumn<QString>("errore");
+  for (const char* l : {"en", "de"}) {
+    QTest::addRow("%s: seme 2027, 4 file", l) << QString::fromLatin1(l) << std::uint64_t{2027} << 4 << QStringList() << "";
+    QTest::addRow("%s: seme 1, 26 file", l) << QString::fromLatin1(l) << std::uint64_t{1} << 26 << QStringList() << "";
+  }
+  QTest::newRow("en: resistenza") << "en" << std::uint64_t{31} << 2 << QStringList{"24", "12", "0.05", "4", "10"}
+      << "Version A: the resistance R1 must be at least 0,1 \u03A9.";
+  QTest::newRow("de: resistenza") << "de" << std::uint64_t{31} << 2 << QStringList{"24", "12", "0.05", "4", "10"}
+      << "Gruppe A: der Widerstand R1 muss mindestens 0,1 \u03A9 betragen.";
+  QTest::newRow("en: decimali") << "en" << std::uint64_t{31} << 2 << QStringList{"24.125", "12", "2", "4", "10"}
+      << "Version A: E1 has more than two decimals: the boxes show hundredths.";
+  QTest::newRow("de: limite") << "de" << std::uint64_t{31} << 2 << QStringList{"21474837", "12", "2", "4", "10"}
+      << "Gruppe A: E1 liegt au\u00DFerhalb dessen, was die Felder zeigen k\u00F6nnen (-21474836,48 bis "
+         "21474836,47).";
+  QTest::newRow("en: risposta oltre") << "en" << std::uint64_t{31} << 2
+      << QStringList{"21474836", "-21474836", "0.1", "0.1", "0.1"}
+      << "Version A: with these values Ie is beyond what the boxes can show (-21474836,48 to 21474836,47).";
+  QTest::newRow("de: 27 file") << "de" << std::uint64_t{31} << 27 << QStringList() << "Die Anzahl der Gruppen "
+      "muss eine ganze Zahl von 1 bis 26 sein.";
+}
+
+void TstGeneratore::nelleLingue() {
+  QFETCH(QString, lingua);
+  QFETCH(std::uint64_t, seme);
+  QFETCH(int, file);
+  QFETCH(QStringList, valori);
+  QFETCH(QString, errore);
+  const sostegno::LinguaDelCatalogo l(sostegno::CatalogoDi(lingua));
+  Richiesta r;
+  r.seme = seme;
+  r.file = file;
+  if (!valori.isEmpty())
+    r.valori = {Valori{valori[0].toDouble(), valori[1].toDouble(), valori[2].toDouble(), valori[3].toDouble(),
+                       valori[4].toDouble()}};
+  const Esito<std::vector<Fila>> qui = Genera(r, l);
+  const Esito<std::vector<Fila>> italiana = Genera(r);
+  if (!errore.isEmpty()) {
+    QVERIFY(!qui && !italiana);
+    QCOMPARE(QString::fromStdString(qui.errore), errore);
+    QVERIFY(qui.errore != italiana.errore);
+    return;
+  }
+  QVERIFY2(qui && italiana, qui.errore.c_str());
+  QCOMPARE(qui.valore->size(), italiana.valore->size());
+  for (std::size_t i = 0; i < qui.valore->size(); ++i) {
+    const Fila& a = qui.valore->at(i);
+    const Fila& b = italiana.valore->at(i);
+    QVERIFY2(a.lettera == b.lettera && a.valori == b.valori, qPrintable(Descrivi(a)));
+    QCOMPARE(a.soluzione.E3, b.soluzione.E3);
+    QCOMPARE(a.soluzione.I1, b.soluzione.I1);
+    QCOMPARE(a.soluzione.I2, b.soluzione.I2);
+  }
+}
+
+// A teacher's values unlike the drawn ones: the variant made all the same,
+// and warned about, in each language; none for values like the drawn.
+void TstGeneratore::avvisi_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<bool>("controcorrente");
+  QTest::addColumn<QStringList>("valori");  // of Fila B
+  QTest::addColumn<QStringList>("avvisi");
+  // Seed 2027: I1 flows against its arrow in the drawn variants, none when
+  // concordant.
+  const QStringList libro{"24", "12", "2", "4", "10"};
+  QTest::newRow("it: segni") << "" << true << libro << QStringList{
+      "Fila B: correnti contro la freccia con questi valori: I2; nelle file estratte: I1. La fila non "
+      "\u00E8 come le altre."};
+  QTest::newRow("en: segni, concordi") << "en" << false << libro << QStringList{
+      "Version B: currents against their arrows with these values: I2; in the drawn variants: none. The "
+      "variant is not like the others."};
+  QTest::newRow("de: segni e intervallo") << "de" << true << QStringList{"12", "12", "2", "4", "10"} << QStringList{
+      "Gruppe B: Str\u00F6me gegen den Pfeil mit diesen Werten: keiner; in den gezogenen Gruppen: I1. Die "
+      "Gruppe ist nicht wie die anderen.",
+      "Gruppe B: mit diesen Werten Ie = 0 A, au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis "
+      "1000 im Betrag)."};
+  QTest::newRow("it: oltre mille") << "" << true << QStringList{"2000", "3000", "0.5", "0.5", "50"} << QStringList{
+      "Fila B: con questi valori Ve = 2500 V, E3 = 2487,56 V, I2 = 1024,88 A, fuori dall'intervallo delle "
+      "risposte estratte (da 0,05 a 1000 in valore assoluto)."};
+  QTest::newRow("come le estratte") << "" << true << QStringList{"12", "24", "2", "4", "10"} << QStringList();
+}
+
+void TstGeneratore::avvisi() {
+  QFETCH(QString, lingua);
+  QFETCH(bool, controcorrente);
+  QFETCH(QStringList, valori);
+  QFETCH(QStringList, avvisi);
+  const sostegno::LinguaDelCatalogo l(sostegno::CatalogoDi(lingua));
+  Richiesta r;
+  r.seme = 2027;
+  r.file = 3;
+  r.controcorrente = controcorrente;
+  r.valori = {std::nullopt, Valori{valori[0].toDouble(), valori[1].toDouble(), valori[2].toDouble(),
+                                   valori[3].toDouble(), valori[4].toDouble()}};
+  const Esito<std::vector<Fila>> file = Genera(r, l);
+  QVERIFY2(file, file.errore.c_str());
+  QStringList trovati;
+  for (const Avviso& a : Avvisi(r, *file.valore, l)) {
+    QCOMPARE(a.lettera, 'B');
+    trovati << QString::fromStdString(a.messaggio);
+  }
+  trovati.sort();
+  avvisi.sort();
+  QCOMPARE(trovati, avvisi);
+  // Drawn variants are never warned about.
+  QVERIFY(Avvisi(r, *Estrai(r.seme, r.file, controcorrente).valore, l).empty());
+}
 
 void TstGeneratore::regole_data() {
   QTest::addColumn<std::uint64_t>("seme");

@@ -1,7 +1,9 @@
 // The PDF as a teacher gets it, read back with poppler's tools: its text
 // (pdftotext), its fonts (pdffonts) and a sheet rendered to pixels
 // (pdftoppm). Every number of the key against the model, every value of a
-// sheet in its box, the schematic's pixels where the window has them.
+// sheet in its box, the schematic's pixels where the window has them; in
+// every catalogue's language, its words against the catalogue, its sheets
+// and key inside their A4 pages.
 #include <QtTest>
 
 #include <QImage>
@@ -14,8 +16,10 @@
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/passi.h"
+#include "sostegno/catalogo.h"
 #include "verifica/qt/pagine.h"
 #include "window/forma.h"
+#include "window/qt/lingua.h"
 
 using namespace ambivolta;
 using namespace ambivolta::verifica;
@@ -81,6 +85,11 @@ class TstPdf : public QObject {
   void sonde();
   void titoliLunghi_data();
   void titoliLunghi();
+  void chiaveNelleLingue_data();
+  void chiaveNelleLingue();
+  void dentroLaPagina_data();
+  void dentroLaPagina();
+  void titoloLungoNellaChiave();
 
  private:
   QTemporaryDir cartella_;
@@ -133,16 +142,19 @@ void TstPdf::pagineECaratteri() {
 }
 
 // Every number on the key: the five values, and in each step the numbers
-// put in for its symbols and its result, against the model's value texts.
-void TstPdf::chiave() {
-  const QStringList pagine = Pagine(pdf_);
-  const QString chiave = pagine.mid(richiesta_.file).join('\n');
-  const auto modello = Modello(richiesta_);
+// put in for its symbols and its result, against the model's value texts;
+// its words those of the catalogue (Italian for an empty one).
+void ControllaChiave(const QString& pdf, const Richiesta& richiesta, const sostegno::Catalogo& catalogo) {
+  const auto tr = [&](const char* testo) { return catalogo.Traduci(QStringLiteral("Verifica"), QString::fromUtf8(testo)); };
+  const QStringList pagine = Pagine(pdf);
+  const QString chiave = pagine.mid(richiesta.file).join('\n');
+  const auto modello = Modello(richiesta);
+  QVERIFY(chiave.trimmed().startsWith(tr("Soluzioni")));
   const QRegularExpression numero(QStringLiteral("-?\\d+(,\\d+)?"));
   const QRegularExpression simbolo(QStringLiteral("[A-Z][a-z0-9]"));
   for (std::size_t i = 0; i < modello.size(); ++i) {
     const auto& [v, s] = modello[i];
-    const QString fila = QStringLiteral("Fila %1").arg(QChar('A' + static_cast<int>(i)));
+    const QString fila = tr("Fila %1").arg(QChar('A' + static_cast<int>(i)));
     const qsizetype inizio = chiave.indexOf(QRegularExpression("^" + fila + "\\b", QRegularExpression::MultilineOption));
     QVERIFY2(inizio >= 0, qPrintable(fila));
     const QStringList righe = chiave.mid(inizio).split('\n');
@@ -171,10 +183,137 @@ void TstPdf::chiave() {
     if (*Centesimi(s.I2) < 0) contro << QStringLiteral("I2");
     if (*Centesimi(s.I3) < 0) contro << QStringLiteral("I3");
     QCOMPARE(righe[9].trimmed(), contro.isEmpty()
-                                    ? QStringLiteral("Tutte le correnti scorrono nel verso della loro freccia.")
-                                    : "Contro la freccia: " + contro.join(QStringLiteral(", ")) + ".");
+                                    ? tr("Tutte le correnti scorrono nel verso della loro freccia.")
+                                    : tr("Contro la freccia: %1.").arg(contro.join(QStringLiteral(", "))));
   }
-  QVERIFY(chiave.contains(QStringLiteral("ultima cifra")));
+}
+
+void TstPdf::chiave() {
+  ControllaChiave(pdf_, richiesta_, {});
+  QVERIFY(Pagine(pdf_).join(' ').contains(QStringLiteral("ultima cifra")));
+}
+
+namespace {
+
+// The test of Prova in a language, written as the program writes it
+// (LinguaDi, the built-in catalogue), with the hint, and optionally many
+// variants so that the key takes pages.
+QString PdfIn(const QTemporaryDir& cartella, const QString& lingua, const Richiesta& r) {
+  const QString pdf = cartella.filePath(QStringLiteral("verifica-%1-%2.pdf").arg(lingua).arg(r.file));
+  if (QFile::exists(pdf)) return pdf;
+  const Esito<std::vector<Fila>> file = Genera(r);
+  if (!file) qFatal("%s", file.errore.c_str());
+  const QString errore = ScriviPdf(Scrivi(r, *file.valore, ",", LinguaDi(lingua)), pdf);
+  if (!errore.isEmpty()) qFatal("%s", qPrintable(errore));
+  return pdf;
+}
+
+Richiesta Molte() {
+  Richiesta r = Prova();
+  r.file = 26;
+  return r;
+}
+
+}  // namespace
+
+void TstPdf::chiaveNelleLingue_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<int>("file");
+  for (const char* l : {"", "en", "de"}) {
+    QTest::addRow("%s, 5 file", *l ? l : "it") << QString::fromLatin1(l) << 5;
+    QTest::addRow("%s, 26 file", *l ? l : "it") << QString::fromLatin1(l) << 26;
+  }
+}
+
+// Each language's PDF: every key number against the model, every word of
+// the key and of each sheet the catalogue's, the same numbers on each
+// sheet in every language.
+void TstPdf::chiaveNelleLingue() {
+  QFETCH(QString, lingua);
+  QFETCH(int, file);
+  const Richiesta r = file == 26 ? Molte() : Prova();
+  const QString pdf = PdfIn(cartella_, lingua, r);
+  const sostegno::Catalogo catalogo = sostegno::CatalogoDi(lingua);
+  ControllaChiave(pdf, r, catalogo);
+  // The sheets' words, as the catalogue gives them.
+  const sostegno::LinguaDelCatalogo secondo(catalogo);
+  const Documento atteso = Scrivi(r, *Genera(r).valore, ",", secondo);
+  const QStringList pagine = Pagine(pdf);
+  for (int i = 0; i < r.file; ++i) {
+    const Foglio& f = atteso.fogli[static_cast<std::size_t>(i)];
+    const QString pagina = pagine[i].simplified();
+    for (const std::string& t : {f.fila, f.consegna, f.titoloSuggerimento, f.piede})
+      QVERIFY2(pagina.contains(Q(t).simplified()), qPrintable(Q(t)));
+    for (const std::string& d : f.domande) QVERIFY2(pagina.contains(Q(d).simplified()), qPrintable(Q(d)));
+  }
+  const QString chiave = pagine.mid(r.file).join(' ').simplified();
+  QVERIFY(chiave.contains(Q(atteso.chiave.nota).simplified()));
+  QVERIFY(chiave.contains(Q(atteso.chiave.piede)));
+}
+
+void TstPdf::dentroLaPagina_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::newRow("it") << QString();
+  QTest::newRow("en") << QStringLiteral("en");
+  QTest::newRow("de") << QStringLiteral("de");
+}
+
+// Long words stay inside the page: no word of a sheet or the key past the
+// margins or into the footer, each question on one line (no number cut
+// from its unit), in every language.
+void TstPdf::dentroLaPagina() {
+  QFETCH(QString, lingua);
+  const Richiesta r = Molte();
+  const QString pdf = PdfIn(cartella_, lingua, r);
+  const QString html = QString::fromUtf8(Poppler(QStringLiteral("pdftotext"),
+                                                 {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+  const QRegularExpression parola(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  const QStringList pagine = html.split(QStringLiteral("<page ")).mid(1);
+  QVERIFY(pagine.size() > r.file);
+  for (int i = 0; i < pagine.size(); ++i) {
+    for (auto m = parola.globalMatch(pagine[i]); m.hasNext();) {
+      const auto w = m.next();
+      const double x0 = w.captured(1).toDouble(), y0 = w.captured(2).toDouble();
+      const double x1 = w.captured(3).toDouble(), y1 = w.captured(4).toDouble();
+      const QString dove = QStringLiteral("page %1: %2 at %3,%4-%5,%6")
+                               .arg(i + 1).arg(w.captured(5)).arg(x0).arg(y0).arg(x1).arg(y1);
+      QVERIFY2(x0 >= 46 - 0.5 && x1 <= 595 - 46 + 0.5, qPrintable(dove));
+      // Above the footer, or the footer itself.
+      QVERIFY2(y1 <= 800 - 2 || y0 >= 800 - 0.5, qPrintable(dove));
+    }
+  }
+  // Each question a line of its own, as the core wrote it.
+  const Documento atteso = Scrivi(r, *Genera(r).valore, ",", LinguaDi(lingua));
+  const QStringList testi = Pagine(pdf);
+  for (int i = 0; i < r.file; ++i) {
+    const QStringList righe = testi[i].split('\n');
+    for (const std::string& d : atteso.fogli[static_cast<std::size_t>(i)].domande)
+      QVERIFY2(righe.contains(Q(d)), qPrintable(Q(d)));
+  }
+}
+
+// A title of one long word on the key as on the sheets: shortened with
+// "…", never past the right margin.
+void TstPdf::titoloLungoNellaChiave() {
+  Richiesta r;
+  r.seme = 3;
+  r.file = 1;
+  r.titolo = std::string(300, 'x');
+  const QString pdf = cartella_.filePath(QStringLiteral("parola.pdf"));
+  QCOMPARE(ScriviPdf(Scrivi(r, *Genera(r).valore, ","), pdf), QString());
+  const QString html = QString::fromUtf8(Poppler(
+      QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"),
+                                    QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")}));
+  const QRegularExpression parola(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">(x+\u2026?)</word>"));
+  QStringList letti;
+  for (auto m = parola.globalMatch(html); m.hasNext();) {
+    const auto w = m.next();
+    QVERIFY2(w.captured(2).toDouble() <= 595 - 46 + 0.5, qPrintable(w.captured(3)));
+    letti << w.captured(3);
+  }
+  QVERIFY2(!letti.isEmpty() && letti.last().endsWith(QChar(u'\u2026')), qPrintable(letti.join(' ')));
 }
 
 // Each sheet: its title, its variant, its footer, the hint's formulas.

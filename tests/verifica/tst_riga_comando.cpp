@@ -1,9 +1,13 @@
 // The command line as a teacher scripts it: the real program run with bad
 // inputs, each refused with its message and exit status 2, and nothing
-// written (a file already there stays as it was); good ones write the PDF.
+// written (a file already there stays as it was); good ones write the PDF,
+// in the language of --lingua, the help and the messages in the system's;
+// values of the teacher's own unlike the drawn ones are warned about and
+// written all the same; and no note of the toolkit reaches the terminal.
 #include <QtTest>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -14,14 +18,24 @@ struct Corsa {
   QString err;
 };
 
-Corsa Esegui(const QStringList& argomenti, const QString& cartella) {
+// Runs the program in an Italian locale; lingua, when given, is the
+// system's language for messages (LANGUAGE). Without pulita, as a
+// terminal runs it: no runtime folder, Qt's logging as it comes.
+Corsa Esegui(const QStringList& argomenti, const QString& cartella, const QString& lingua = {},
+             bool pulita = true) {
   QProcess p;
   p.setWorkingDirectory(cartella);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("it_IT.UTF-8"));
-  // Qt's own notes (such as one on a missing runtime folder) are not ours.
-  env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), cartella);
+  env.remove(QStringLiteral("LANGUAGE"));
+  if (!lingua.isEmpty()) env.insert(QStringLiteral("LANGUAGE"), lingua);
+  env.remove(QStringLiteral("QT_LOGGING_RULES"));
+  env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  if (pulita) {
+    // Qt's own notes (such as one on a missing runtime folder) are not ours.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), cartella);
+  }
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(AMBIVOLTA_VERIFICA), argomenti);
   if (!p.waitForFinished(60000)) qFatal("ambivolta-verifica did not finish");
@@ -39,6 +53,13 @@ class TstRigaComando : public QObject {
   void aiuto();
   void scrive();
   void cartellaCheNonCe();
+  void messaggiNelleLingue_data();
+  void messaggiNelleLingue();
+  void fogliNellaLingua_data();
+  void fogliNellaLingua();
+  void avvisi_data();
+  void avvisi();
+  void senzaCartellaDiRuntime();
 };
 
 void TstRigaComando::rifiuti_data() {
@@ -82,6 +103,14 @@ void TstRigaComando::rifiuti_data() {
                                   << QStringLiteral("L'opzione --file \u00E8 data pi\u00F9 volte.");
   QTest::newRow("argomento in pi\u00F9") << QStringList{"verifica.pdf"}
                                          << QStringLiteral("Argomento inatteso: verifica.pdf (--help per l'uso).");
+  QTest::newRow("lingua senza catalogo")
+      << QStringList{"--lingua", "fr"}
+      << QStringLiteral("La lingua \u00ABfr\u00BB non ha un catalogo: le lingue sono de, en, it.");
+  QTest::newRow("lingua vuota")
+      << QStringList{"--lingua="}
+      << QStringLiteral("La lingua \u00AB\u00BB non ha un catalogo: le lingue sono de, en, it.");
+  QTest::newRow("lingua due volte") << QStringList{"--lingua", "en", "--lingua", "de"}
+                                    << QStringLiteral("L'opzione --lingua \u00E8 data pi\u00F9 volte.");
 }
 
 void TstRigaComando::rifiuti() {
@@ -126,7 +155,7 @@ void TstRigaComando::aiuto() {
     QCOMPARE(c.stato, 0);
     QVERIFY(c.out.startsWith(QStringLiteral("Uso: ambivolta-verifica --file N --seme S -o FILE.pdf")));
     for (const char* opzione : {"--file", "--seme", "-o FILE.pdf", "--valori E1:E2:R1:R2:R3",
-                                "--suggerimento", "--concordi", "--titolo"})
+                                "--suggerimento", "--concordi", "--titolo", "--lingua L"})
       QVERIFY2(c.out.contains(QLatin1String(opzione)), opzione);
     QCOMPARE(c.err, QString());
   }
@@ -140,8 +169,8 @@ void TstRigaComando::scrive() {
   vecchio.write("la verifica di ieri");
   vecchio.close();
   // A value may begin with a minus sign, and take the point or the comma.
-  Corsa c = Esegui({"--file", "2", "--seme", "5", "-o", pdf, "--valori", "-5:12:2:4.5:10",
-                    "--valori=24:12:2:4,5:10"},
+  Corsa c = Esegui({"--file", "2", "--seme", "5", "-o", pdf, "--valori", "-5:60:1.5:2:2",
+                    "--valori=12:24:2:4,5:10"},
                    cartella.path());
   QCOMPARE(c.err, QString());
   QCOMPARE(c.stato, 0);
@@ -162,6 +191,178 @@ void TstRigaComando::cartellaCheNonCe() {
   QCOMPARE(c.stato, 1);
   QVERIFY2(c.err.startsWith("ambivolta-verifica: Non si pu\u00F2 scrivere il file " + pdf), qPrintable(c.err));
   QVERIFY(!QFile::exists(pdf));
+}
+
+// The help and the messages in the system's language.
+void TstRigaComando::messaggiNelleLingue_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<QStringList>("argomenti");
+  QTest::addColumn<QString>("inizio");  // of the standard output
+  QTest::addColumn<QString>("errore");
+  QTest::newRow("it: aiuto") << "it" << QStringList{"--help"}
+                             << "Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]\n" << "";
+  QTest::newRow("en: aiuto") << "en" << QStringList{"--help"}
+                             << "Usage: ambivolta-verifica --file N --seme S -o FILE.pdf [options]\n" << "";
+  QTest::newRow("de: aiuto") << "de" << QStringList{"-h"}
+                             << "Aufruf: ambivolta-verifica --file N --seme S -o DATEI.pdf [Optionen]\n" << "";
+  QTest::newRow("en: file") << "en" << QStringList{"--file", "27", "-o", "v.pdf"} << ""
+                            << "The number of variants must be a whole number from 1 to 26.";
+  QTest::newRow("de: file") << "de" << QStringList{"--file", "27", "-o", "v.pdf"} << ""
+                            << "Die Anzahl der Gruppen muss eine ganze Zahl von 1 bis 26 sein.";
+  QTest::newRow("en: resistenza") << "en" << QStringList{"--valori", "24:12:2:0,05:10", "-o", "v.pdf"} << ""
+                                  << "Version A: the resistance R2 must be at least 0,1 \u03A9.";
+  QTest::newRow("de: resistenza") << "de" << QStringList{"--valori", "24:12:2:0,05:10", "-o", "v.pdf"} << ""
+                                  << "Gruppe A: der Widerstand R2 muss mindestens 0,1 \u03A9 betragen.";
+  QTest::newRow("en: lingua") << "en" << QStringList{"--lingua", "fr", "-o", "v.pdf"} << ""
+                              << "The language \u201Cfr\u201D has no catalogue: the languages are de, en, it.";
+  QTest::newRow("de: lingua") << "de" << QStringList{"--lingua", "fr", "-o", "v.pdf"} << ""
+                              << "Die Sprache \u201Efr\u201C hat keinen Katalog: die Sprachen sind de, en, it.";
+  QTest::newRow("de: manca -o") << "de" << QStringList{"--file", "2"} << ""
+                                << "Die zu schreibende Datei fehlt: -o DATEI.pdf (--help f\u00FCr den Aufruf).";
+  QTest::newRow("en: seme estratto") << "en" << QStringList{"--file", "1", "-o", "v.pdf"} << "Seed " << "";
+}
+
+void TstRigaComando::messaggiNelleLingue() {
+  QFETCH(QString, lingua);
+  QFETCH(QStringList, argomenti);
+  QFETCH(QString, inizio);
+  QFETCH(QString, errore);
+  QTemporaryDir cartella;
+  const Corsa c = Esegui(argomenti, cartella.path(), lingua);
+  QCOMPARE(c.stato, errore.isEmpty() ? 0 : 2);
+  if (!inizio.isEmpty()) QVERIFY2(c.out.startsWith(inizio), qPrintable(c.out));
+  else QCOMPARE(c.out, QString());
+  QCOMPARE(c.err, errore.isEmpty() ? QString() : "ambivolta-verifica: " + errore + "\n");
+  if (argomenti.contains(QStringLiteral("--help")) || argomenti.contains(QStringLiteral("-h")))
+    QVERIFY2(c.out.contains(QStringLiteral("--lingua L")), qPrintable(c.out));
+}
+
+namespace {
+
+QString Testo(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) qFatal("pdftotext failed");
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+// The sheets and the key in --lingua's language, whatever the system's;
+// by default the system's. The same seed draws the same values in all.
+void TstRigaComando::fogliNellaLingua_data() {
+  QTest::addColumn<QString>("sistema");
+  QTest::addColumn<QStringList>("argomenti");
+  QTest::addColumn<QStringList>("parole");
+  QTest::addColumn<QStringList>("altrui");  // words of the other languages
+  // The default title last.
+  const QStringList it{"Fila A", "Soluzioni", "Seme 2027", "Nome e cognome:",
+                       "Verifica: due generatori reali in parallelo"};
+  const QStringList en{"Version A", "Solutions", "Seed 2027", "Class:", "Test: two real generators in parallel"};
+  const QStringList de{"Gruppe A", "L\u00F6sungen", "Startwert 2027", "Klasse:",
+                       "Test: zwei reale Generatoren in Parallelschaltung"};
+  QTest::newRow("it da it") << "it" << QStringList{"--lingua", "it"} << it << en + de;
+  QTest::newRow("en da it") << "it" << QStringList{"--lingua", "en"} << en << it + de;
+  QTest::newRow("de da en") << "en" << QStringList{"--lingua", "de"} << de << it + en;
+  QTest::newRow("it da de") << "de" << QStringList{"--lingua=it"} << it << en + de;
+  QTest::newRow("de, quella del sistema") << "de" << QStringList{} << de << it + en;
+  QTest::newRow("en, quella del sistema") << "en" << QStringList{} << en << it + de;
+}
+
+void TstRigaComando::fogliNellaLingua() {
+  QFETCH(QString, sistema);
+  QFETCH(QStringList, argomenti);
+  QFETCH(QStringList, parole);
+  QFETCH(QStringList, altrui);
+  QTemporaryDir cartella;
+  const QString pdf = cartella.filePath(QStringLiteral("v.pdf"));
+  const Corsa c = Esegui(argomenti + QStringList{"--file", "2", "--seme", "2027", "-o", pdf}, cartella.path(),
+                         sistema);
+  QCOMPARE(c.err, QString());
+  QCOMPARE(c.stato, 0);
+  const QString testo = Testo(pdf);
+  for (const QString& p : parole) QVERIFY2(testo.contains(p), qPrintable(p));
+  // The PDF's title, as a viewer shows it, the test's in its language.
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  QVERIFY(info.waitForFinished(60000));
+  const QString righe = QString::fromUtf8(info.readAllStandardOutput());
+  QVERIFY2(righe.contains(QRegularExpression("^Title:\\s+" + QRegularExpression::escape(parole.last()) + "$",
+                                             QRegularExpression::MultilineOption)),
+           qPrintable(righe));
+  for (const QString& p : altrui) QVERIFY2(!testo.contains(p), qPrintable(p));
+  // The same circuits in every language: the key's step lines, which hold
+  // no words, as the Italian test has them.
+  const Corsa italiana = Esegui({"--file", "2", "--seme", "2027", "-o", cartella.filePath("it.pdf")},
+                                cartella.path(), QStringLiteral("it"));
+  QCOMPARE(italiana.stato, 0);
+  const QRegularExpression passo(QStringLiteral("^\\s*(Ie|Ve|Re|I3|E3|I1|I2) = .*$"),
+                                 QRegularExpression::MultilineOption);
+  QStringList questi, quelli;
+  for (auto m = passo.globalMatch(testo); m.hasNext();) questi << m.next().captured().trimmed();
+  for (auto m = passo.globalMatch(Testo(cartella.filePath("it.pdf"))); m.hasNext();)
+    quelli << m.next().captured().trimmed();
+  QCOMPARE(questi.size(), 2 * 7);
+  QCOMPARE(questi, quelli);
+}
+
+// The teacher's own values unlike the drawn ones: warned about on the error
+// stream in the system's language, and the test written all the same, its
+// key that of the values given.
+void TstRigaComando::avvisi_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<QStringList>("valori");
+  QTest::addColumn<QString>("avvisi");
+  // Seed 2027: in the drawn variants I1 flows against its arrow.
+  QTest::newRow("it: segni") << "it" << QStringList{"--valori", "24:12:2:4:10"}
+      << "ambivolta-verifica: Fila A: correnti contro la freccia con questi valori: I2; nelle file "
+         "estratte: I1. La fila non \u00E8 come le altre.\n";
+  QTest::newRow("en: segni") << "en" << QStringList{"--valori", "24:12:2:4:10"}
+      << "ambivolta-verifica: Version A: currents against their arrows with these values: I2; in the "
+         "drawn variants: I1. The variant is not like the others.\n";
+  QTest::newRow("de: segni") << "de" << QStringList{"--valori", "24:12:2:4:10"}
+      << "ambivolta-verifica: Gruppe A: Str\u00F6me gegen den Pfeil mit diesen Werten: I2; in den "
+         "gezogenen Gruppen: I1. Die Gruppe ist nicht wie die anderen.\n";
+  QTest::newRow("it: intervallo e segni, fila B")
+      << "it" << QStringList{"--valori", "12:24:2:4:10", "--valori", "1:2:0,1:0,1:1000"}
+      << "ambivolta-verifica: Fila B: con questi valori I3 = 0 A, fuori dall'intervallo delle "
+         "risposte estratte (da 0,05 a 1000 in valore assoluto).\n";
+  QTest::newRow("en: segni e intervallo") << "en" << QStringList{"--valori", "12:12:2:4:10"}
+      << "ambivolta-verifica: Version A: currents against their arrows with these values: none; in "
+         "the drawn variants: I1. The variant is not like the others.\n"
+         "ambivolta-verifica: Version A: with these values Ie = 0 A, outside the range of the drawn "
+         "answers (0,05 to 1000 in magnitude).\n";
+  QTest::newRow("de: segni e intervallo") << "de" << QStringList{"--valori", "12:12:2:4:10"}
+      << "ambivolta-verifica: Gruppe A: Str\u00F6me gegen den Pfeil mit diesen Werten: keiner; in "
+         "den gezogenen Gruppen: I1. Die Gruppe ist nicht wie die anderen.\n"
+         "ambivolta-verifica: Gruppe A: mit diesen Werten Ie = 0 A, au\u00DFerhalb des Bereichs der "
+         "gezogenen Antworten (0,05 bis 1000 im Betrag).\n";
+  QTest::newRow("come le estratte: nessun avviso") << "it" << QStringList{"--valori", "12:24:2:4:10"}
+      << "";
+}
+
+void TstRigaComando::avvisi() {
+  QFETCH(QString, lingua);
+  QFETCH(QStringList, valori);
+  QFETCH(QString, avvisi);
+  QTemporaryDir cartella;
+  const QString pdf = cartella.filePath(QStringLiteral("v.pdf"));
+  const Corsa c = Esegui(QStringList{"--file", "2", "--seme", "2027", "-o", pdf} + valori, cartella.path(),
+                         lingua);
+  QCOMPARE(c.err, avvisi);
+  QCOMPARE(c.stato, 0);
+  QVERIFY(QFile::exists(pdf));
+}
+
+// A terminal as root (or any user) gives no runtime folder: Qt would say
+// so; the command line says only its own.
+void TstRigaComando::senzaCartellaDiRuntime() {
+  QTemporaryDir cartella;
+  const QString pdf = cartella.filePath(QStringLiteral("v.pdf"));
+  const Corsa c = Esegui({"--file", "1", "--seme", "1", "-o", pdf}, cartella.path(), {}, false);
+  QCOMPARE(c.err, QString());
+  QCOMPARE(c.stato, 0);
+  QVERIFY(QFile::exists(pdf));
 }
 
 QTEST_GUILESS_MAIN(TstRigaComando)

@@ -2,11 +2,12 @@
 // line in reading order, a form feed after each sheet, each of the
 // schematic's nine boxes after a tab ("\tTxE1 24"): what the page must
 // print, for the page's print test to compare with.
-//   documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO TITOLO [VALORI...]
+//   documento_verifica [--lingua=CODE] FILE SEME CONTROCORRENTE SUGGERIMENTO TITOLO SEPARATORE
+//                      [VALORI...]
 // CONTROCORRENTE and SUGGERIMENTO are 0 or 1; TITOLO "-" for the default;
 // each VALORI, E1:E2:R1:R2:R3 or "-" for the drawn ones, gives a variant
-// from Fila A on. The decimal
-// comma, as under an Italian browser.
+// from Fila A on. --lingua, the test's language (de, en; Italian without
+// it), looked up in the catalogue of translations/ as the tests read it.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "model/caselle.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
+#include "sostegno/catalogo.h"
 #include "verifica/lettura.h"
 
 namespace {
@@ -36,6 +38,13 @@ int Male(std::string_view messaggio) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QString codice;
+  if (argc > 1 && std::string_view(argv[1]).starts_with("--lingua=")) {
+    codice = QString::fromUtf8(argv[1] + 9);
+    --argc;
+    ++argv;
+  }
+  const ambivolta::sostegno::LinguaDelCatalogo lingua(ambivolta::sostegno::CatalogoDi(codice));
   if (argc < 7)
     return Male(
         "usage: documento_verifica FILE SEME CONTROCORRENTE SUGGERIMENTO TITOLO SEPARATORE [VALORI...]");
@@ -59,7 +68,7 @@ int main(int argc, char** argv) {
   }
   const Esito<std::vector<Fila>> variante = Genera(r);
   if (!variante) return Male(variante.errore);
-  const Documento d = Scrivi(r, *variante.valore, separatore);
+  const Documento d = Scrivi(r, *variante.valore, separatore, lingua);
   for (const Foglio& f : d.fogli) {
     std::cout << f.titolo << '\n' << f.fila << '\n';
     Righe(f.intestazione);

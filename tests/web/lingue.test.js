@@ -191,6 +191,15 @@ test('the folder of static files over http, in each language', async () => {
         assert.equal(await b.valuta(() => window.ambivolta.lingua), cat.codice);
         assert.equal(await b.valuta(() => document.getElementById('Bt').textContent),
           traduttore(cat)('Form1', 'Uando Th\u00E9venin in sette passaggi'));
+        // The installed app's name and description in the page's language:
+        // its own manifest, which the page names.
+        const manifesto = await b.valuta(() => document.querySelector('link[rel="manifest"]').href);
+        assert.equal(manifesto, server.url + 'ambivolta-' + cat.codice + '.webmanifest');
+        const m = JSON.parse(fs.readFileSync(path.join(sito, 'ambivolta-' + cat.codice + '.webmanifest'), 'utf8'));
+        const it = JSON.parse(fs.readFileSync(path.join(sito, 'ambivolta.webmanifest'), 'utf8'));
+        assert.equal(m.lang, cat.codice);
+        assert.equal(m.description, traduttore(cat)('Form1', it.description));
+        assert.notEqual(m.description, it.description);
         assert.deepEqual(await b.errori(), []);
       } finally {
         await b.chiudi();

@@ -50,7 +50,8 @@ async function leggi(page) {
       // A key of more than one page named once.
       pagine: pagine.map((p) => p.getAttribute('aria-label')).filter((n, i, a) => n !== a[i - 1]),
       testo: $('fogli').innerText,
-      tabella: [...$('valori').tBodies[0].rows].map((r) => [...r.querySelectorAll('input')].map((b) => b.value)),
+      tabella: [...$('valori').tBodies[0].querySelectorAll('tr[data-fila]')]
+        .map((r) => [...r.querySelectorAll('input')].map((b) => b.value)),
       caselle: pagine.filter((p) => p.classList.contains('foglio')).map((p) => nove.map((n) => {
         const b = p.querySelector('.schema [data-casella="' + n + '"]');
         return [b.dataset.genere, b.textContent];

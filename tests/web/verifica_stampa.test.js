@@ -6,6 +6,8 @@
 //    the variant's five values, then the key with every line of it;
 //  - the desktop program's PDF of the same test, when it is built: the
 //    same words on each sheet, the same key word for word.
+// Each in the test's language: Italian, English and German sheets, under
+// the page's language or chosen apart from it (lingua-verifica).
 // Each sheet's nine boxes read from the words' places in the PDF. The
 // first page rendered by pdftoppm stays in the build folder to be
 // looked at (verifica-foglio.png, and verifica-soluzioni.png of the key).
@@ -43,7 +45,9 @@ if (!conDesktop) console.log('# the desktop program is not built: the page is co
 // separator, the teacher's values by variant) and for the desktop's command
 // line; the pictures are made of the one so marked, a title too long for
 // the heading is so marked, and each runs under an Italian browser and
-// locale unless it names another language.
+// locale unless it names another language; the test's language is the
+// browser's unless verifica names it (the address's lingua-verifica, the
+// core's and the desktop's --lingua).
 const TITOLO = 'Compito <b>1</b> & "Thévenin"';
 const LUNGO = 'Verifica della classe terza, '.repeat(30).trim();
 const PAROLA = 'x'.repeat(300);
@@ -63,19 +67,25 @@ const casi = [
   ['a title of many lines', 'file=1&seme=3&suggerimento=1&titolo=' + encodeURIComponent(LUNGO),
     ['1', '3', '1', '1', LUNGO, ','], ['--file', '1', '--seme', '3', '--suggerimento', '--titolo', LUNGO],
     { lungo: true }],
-  // The desktop's key lets a word longer than a line run off the page, so
-  // its key is not compared here; the page breaks the word.
   ['a title of one long word', 'file=1&seme=3&titolo=' + PAROLA, ['1', '3', '1', '0', PAROLA, ','],
-    ['--file', '1', '--seme', '3', '--titolo', PAROLA], { lungo: true, chiaveDesktop: false }],
-  ['under an English browser and locale: the point', 'file=2&seme=2027&A=24:12:2:4.5:10',
+    ['--file', '1', '--seme', '3', '--titolo', PAROLA], { lungo: true }],
+  ['under an English browser and locale: English, the point', 'file=2&seme=2027&A=24:12:2:4.5:10',
     ['2', '2027', '1', '0', '-', '.', '24:12:2:4.5:10'], ['--file', '2', '--seme', '2027', '--valori', '24:12:2:4.5:10'],
-    { lingua: 'en-US' }],
+    { lingua: 'en-US', verifica: 'en' }],
+  ['German sheets from the Italian page, with the hint', 'file=3&seme=2027&suggerimento=1&lingua-verifica=de',
+    ['3', '2027', '1', '1', '-', ','], ['--file', '3', '--seme', '2027', '--suggerimento'], { verifica: 'de' }],
+  ['German, twenty-six variants, the key over several pages', 'file=26&seme=77&lingua-verifica=de',
+    ['26', '77', '1', '0', '-', ','], ['--file', '26', '--seme', '77'], { verifica: 'de' }],
+  ['English sheets from the Italian page, a long title', 'file=1&seme=3&lingua-verifica=en&titolo=' +
+    encodeURIComponent(LUNGO), ['1', '3', '1', '0', LUNGO, ','], ['--file', '1', '--seme', '3', '--titolo', LUNGO],
+    { verifica: 'en', lungo: true }],
 ];
 
-// The words of a sheet from "Nome" on: all but its heading.
-const dopoIlTitolo = (pagina) => {
+// The words of a sheet from the first of its header ("Nome") on: all but
+// its heading.
+const dopoIlTitolo = (pagina, prima) => {
   const p = parole(pagina);
-  return p.slice(p.indexOf('Nome'));
+  return p.slice(p.indexOf(prima));
 };
 
 const spazi = (t) => t.replace(/\s+/g, ' ').trim();
@@ -184,7 +194,8 @@ test('the page printed, against the core and the desktop', async (t) => {
   };
   try {
     for (const [nome, query, nucleo, riga, opzioni] of casi) {
-      const { figure = false, lungo = false, chiaveDesktop = true, lingua = 'it-IT' } = opzioni || {};
+      const { figure = false, lungo = false, lingua = 'it-IT', verifica = '' } = opzioni || {};
+      const conLingua = verifica ? ['--lingua=' + verifica] : [];
       await t.test(nome, async () => {
         const page = await inLingua(lingua);
         await page.goto(fileUrl(pagina) + '?' + query);
@@ -192,7 +203,9 @@ test('the page printed, against the core and the desktop', async (t) => {
         const pdf = path.join(temporanea, 'pagina.pdf');
         await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
         const stampate = pagineDi(pdf);
-        const atteso = delNucleo(nucleo);
+        const atteso = delNucleo([...conLingua, ...nucleo]);
+        // The key's note: where its words begin that no long title cuts.
+        const nota = atteso.chiave[2];
         const n = atteso.fogli.length;
 
         // One page a sheet, each with its own texts in order and its
@@ -203,13 +216,16 @@ test('the page printed, against the core and the desktop', async (t) => {
         // the whole title, or its beginning and an ellipsis.
         atteso.fogli.forEach((f, i) => inOrdine(stampate[i], [...f.prima.slice(lungo ? 1 : 0), ...f.dopo],
           'sheet ' + (i + 1)));
+        const primaDellIntestazione = parole(atteso.fogli[0].prima[2])[0];
         if (lungo) {
-          const intestazione = spazi(stampate[0]).split(' Nome e cognome')[0].replace(/\s*Fila A\s*/, ' ').trim();
+          const intestazione = spazi(stampate[0]).split(' ' + primaDellIntestazione)[0]
+            .replace(' ' + atteso.fogli[0].prima[1], ' ').trim();
           const titolo = spazi(atteso.fogli[0].prima[0]);
           assert.ok(intestazione === titolo || (intestazione.endsWith('\u2026') &&
             titolo.replace(/\s/g, '').startsWith(intestazione.slice(0, -1).replace(/\s/g, ''))), intestazione);
         }
-        inOrdine(stampate.slice(n).join('\n'), atteso.chiave, 'key');
+        // The key: a long title shortened in its heading as on the sheets.
+        inOrdine(stampate.slice(n).join('\n'), atteso.chiave.filter((r, i) => !(lungo && i === 1)), 'key');
         // Every page A4 as it is, not shrunk to fit anything wider: the text
         // starts at the left margin of 15 mm.
         const misure = misureDi(pdf);
@@ -246,7 +262,7 @@ test('the page printed, against the core and the desktop', async (t) => {
             assert.deepEqual(dentro, testo ? [testo] : [], 'sheet ' + (i + 1) + ', ' + nome);
           }
         });
-        assert.match(stampate[n], /^\s*Soluzioni/);
+        assert.equal(parole(stampate[n])[0], parole(atteso.chiave[0])[0]);
 
         if (figure) {
           const disegna = (pagina, nomeFile) => execFileSync('pdftoppm', ['-png', '-r', '96', '-f', String(pagina),
@@ -257,23 +273,24 @@ test('the page printed, against the core and the desktop', async (t) => {
 
         if (!conDesktop) return;
         const suo = path.join(temporanea, 'desktop.pdf');
-        execFileSync(desktop, [...riga, '-o', suo], {
+        execFileSync(desktop, [...riga, ...(verifica ? ['--lingua', verifica] : []), '-o', suo], {
           env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: lingua.replace('-', '_') + '.UTF-8',
             LC_ALL: lingua.replace('-', '_') + '.UTF-8' },
         });
         const sue = pagineDi(suo);
         // A long title each shortens in its own way: the sheet's words
         // below the heading.
-        const sotto = (p) => (lungo ? dopoIlTitolo(p) : parole(p)).sort();
+        const sotto = (p) => (lungo ? dopoIlTitolo(p, primaDellIntestazione) : parole(p)).sort();
         for (let i = 0; i < n; ++i) {
           assert.deepEqual(sotto(sue[i]), sotto(stampate[i]), 'the words of sheet ' + (i + 1));
         }
         // The key word for word; each program cuts it into pages where its
         // own fonts make a variant no longer fit, so the footers apart.
         const piede = atteso.chiave[atteso.chiave.length - 1];
-        if (chiaveDesktop) {
-          stesseParole(senzaPiedi(sue.slice(n), piede, n), senzaPiedi(stampate.slice(n), piede, n), 'the key');
-        }
+        // A long title each shortens in its own way: the key from its note on.
+        const dallaNota = (t) => (lungo ? t.slice(t.indexOf(parole(nota)[0])) : t);
+        stesseParole(dallaNota(senzaPiedi(sue.slice(n), piede, n)), dallaNota(senzaPiedi(stampate.slice(n), piede, n)),
+          'the key');
       });
     }
     for (const b of browser.values()) assert.deepEqual(await b.errori(), []);

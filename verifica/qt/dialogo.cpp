@@ -1,6 +1,7 @@
 #include "verifica/qt/dialogo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -12,20 +13,26 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "model/testo_valore.h"
+#include "verifica/controllo.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
 #include "verifica/qt/pagine.h"
+#include "window/qt/lingua.h"
 
 namespace ambivolta::verifica {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A text of the dialog, in the program's language.
+QString T(std::string_view testo) { return Q(Tr(LinguaQt(), testo)); }
 
 constexpr std::array<const char*, 5> kSimboli = {"E1", "E2", "R1", "R2", "R3"};
 
@@ -42,55 +49,65 @@ W* Nominato(W* w, const char* nome, const QString& accessibile, const QString& d
 Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
     : QDialog(parent), separatore_(QLocale::system().decimalPoint().toStdString()) {
   setObjectName(QStringLiteral("Verifica"));
-  setWindowTitle(QStringLiteral("Prepara una verifica"));
-  setAccessibleName(QStringLiteral("Prepara una verifica"));
+  setWindowTitle(T(DA_TRADURRE("Verifica", "Prepara una verifica")));
+  setAccessibleName(windowTitle());
 
-  file_ = Nominato(new QSpinBox(this), "file", QStringLiteral("Numero di file"),
-                   QStringLiteral("Quante file, da 1 a 26: Fila A, Fila B, ..."));
+  file_ = Nominato(new QSpinBox(this), "file", T(DA_TRADURRE("Verifica", "Numero di file")),
+                   T(DA_TRADURRE("Verifica", "Quante file, da 1 a 26: Fila A, Fila B, ...")));
   file_->setRange(kFileMin, kFileMax);
   file_->setValue(4);
-  seme_ = Nominato(new QLineEdit(Q(ScriviSeme(seme)), this), "seme", QStringLiteral("Seme"),
-                   QStringLiteral("Lo stesso seme d\u00E0 la stessa verifica"));
-  nuovoSeme_ = Nominato(new QPushButton(QStringLiteral("Nuovo seme"), this), "nuovoSeme",
-                        QStringLiteral("Nuovo seme"),
-                        QStringLiteral("Estrae un altro seme e altri valori"));
-  titolo_ = Nominato(new QLineEdit(Q(std::string(kTitoloPredefinito)), this), "titolo",
-                     QStringLiteral("Titolo"));
+  seme_ = Nominato(new QLineEdit(Q(ScriviSeme(seme)), this), "seme", T(DA_TRADURRE("Verifica", "Seme")),
+                   T(DA_TRADURRE("Verifica", "Lo stesso seme d\u00E0 la stessa verifica")));
+  nuovoSeme_ = Nominato(new QPushButton(T(DA_TRADURRE("Verifica", "Nuovo seme")), this), "nuovoSeme",
+                        T(DA_TRADURRE("Verifica", "Nuovo seme")),
+                        T(DA_TRADURRE("Verifica", "Estrae un altro seme e altri valori")));
+  // The test's language: each catalogue's, named in its own words, the
+  // program's first chosen.
+  lingua_ = Nominato(new QComboBox(this), "lingua", T(DA_TRADURRE("Verifica", "Lingua della verifica")),
+                     T(DA_TRADURRE("Verifica", "La lingua dei fogli e delle soluzioni")));
+  QStringList codici = LingueDisponibili();
+  codici.prepend(QString());
+  for (const QString& codice : codici)
+    lingua_->addItem(Q(Tr(LinguaDi(codice), kNomeDellaLingua)), codice);
+  lingua_->setCurrentIndex(std::max(0, lingua_->findData(LinguaInstallata())));
+  titoloPredefinito_ = Q(Tr(LinguaDi(LinguaVerifica()), kTitoloPredefinito));
+  titolo_ = Nominato(new QLineEdit(titoloPredefinito_, this), "titolo", T(DA_TRADURRE("Verifica", "Titolo")));
+  const QString contro = T(DA_TRADURRE("Verifica", "Una corrente scorre contro la sua freccia"));
   controcorrente_ = Nominato(
-      new QCheckBox(QStringLiteral("Una corrente scorre contro la sua freccia"), this),
-      "controcorrente", QStringLiteral("Una corrente scorre contro la sua freccia"),
-      QStringLiteral("In ogni fila la stessa corrente scorre nel verso opposto alla freccia"));
+      new QCheckBox(contro, this), "controcorrente", contro,
+      T(DA_TRADURRE("Verifica", "In ogni fila la stessa corrente scorre nel verso opposto alla freccia")));
   controcorrente_->setChecked(true);
-  suggerimento_ = Nominato(
-      new QCheckBox(QStringLiteral("Le formule dei sette passaggi come suggerimento"), this),
-      "suggerimento", QStringLiteral("Le formule dei sette passaggi come suggerimento"));
-  valori_ = Nominato(new QTableWidget(this), "valori", QStringLiteral("Valori delle file"),
-                     QStringLiteral("E1 ed E2 in volt, R1, R2 e R3 in ohm; si possono cambiare"));
+  const QString formule = T(DA_TRADURRE("Verifica", "Le formule dei sette passaggi come suggerimento"));
+  suggerimento_ = Nominato(new QCheckBox(formule, this), "suggerimento", formule);
+  valori_ = Nominato(
+      new QTableWidget(this), "valori", T(DA_TRADURRE("Verifica", "Valori delle file")),
+      T(DA_TRADURRE("Verifica", "E1 ed E2 in volt, R1, R2 e R3 in ohm; si possono cambiare")));
   valori_->setColumnCount(5);
   valori_->setHorizontalHeaderLabels({QStringLiteral("E1 (V)"), QStringLiteral("E2 (V)"),
                                       QStringLiteral("R1 (\u03A9)"), QStringLiteral("R2 (\u03A9)"),
                                       QStringLiteral("R3 (\u03A9)")});
   valori_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  ripristina_ = Nominato(new QPushButton(QStringLiteral("Ripristina i valori estratti"), this),
-                         "ripristina", QStringLiteral("Ripristina i valori estratti"));
-  messaggio_ = Nominato(new QLabel(this), "messaggio", QStringLiteral("Messaggio"));
+  const QString ripristina = T(DA_TRADURRE("Verifica", "Ripristina i valori estratti"));
+  ripristina_ = Nominato(new QPushButton(ripristina, this), "ripristina", ripristina);
+  messaggio_ = Nominato(new QLabel(this), "messaggio", T(DA_TRADURRE("Verifica", "Messaggio")));
   messaggio_->setWordWrap(true);
   messaggio_->setTextFormat(Qt::PlainText);
-  salva_ = Nominato(new QPushButton(QStringLiteral("Salva PDF\u2026"), this), "salva",
-                    QStringLiteral("Salva PDF\u2026"),
-                    QStringLiteral("Scrive i fogli e le soluzioni in un file PDF"));
+  const QString salva = T(DA_TRADURRE("Verifica", "Salva PDF\u2026"));
+  salva_ = Nominato(new QPushButton(salva, this), "salva", salva,
+                    T(DA_TRADURRE("Verifica", "Scrive i fogli e le soluzioni in un file PDF")));
   salva_->setDefault(true);
 
   auto* moduli = new QFormLayout;
   auto* riga = new QHBoxLayout;
   riga->addWidget(seme_, 1);
   riga->addWidget(nuovoSeme_);
-  moduli->addRow(QStringLiteral("&Numero di file:"), file_);
+  moduli->addRow(T(DA_TRADURRE("Verifica", "&Numero di file:")), file_);
   // The seed's row holds a layout: its label names the box itself.
-  auto* etichettaSeme = new QLabel(QStringLiteral("&Seme:"), this);
+  auto* etichettaSeme = new QLabel(T(DA_TRADURRE("Verifica", "&Seme:")), this);
   etichettaSeme->setBuddy(seme_);
   moduli->addRow(etichettaSeme, riga);
-  moduli->addRow(QStringLiteral("&Titolo:"), titolo_);
+  moduli->addRow(T(DA_TRADURRE("Verifica", "&Titolo:")), titolo_);
+  moduli->addRow(T(DA_TRADURRE("Verifica", "&Lingua della verifica:")), lingua_);
   auto* tutto = new QVBoxLayout(this);
   tutto->addLayout(moduli);
   tutto->addWidget(controcorrente_);
@@ -104,6 +121,7 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   connect(file_, &QSpinBox::valueChanged, this, &Dialogo::AggiornaTabella);
   connect(seme_, &QLineEdit::textChanged, this, &Dialogo::AggiornaTabella);
   connect(controcorrente_, &QCheckBox::toggled, this, &Dialogo::AggiornaTabella);
+  connect(lingua_, &QComboBox::currentIndexChanged, this, &Dialogo::CambiaLingua);
   connect(nuovoSeme_, &QPushButton::clicked, this, [this] {
     seme_->setText(Q(ScriviSeme(QRandomGenerator::global()->bounded(1, 1000000))));
   });
@@ -115,6 +133,20 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
           [this](QTableWidgetItem* cella) { Cambiata(cella->row()); });
   connect(salva_, &QPushButton::clicked, this, &Dialogo::SalvaPdf);
   AggiornaTabella();
+}
+
+QString Dialogo::LinguaVerifica() const { return lingua_->currentData().toString(); }
+
+QString Dialogo::AvvisoDi(int riga) const {
+  const auto a = avvisi_.find(riga);
+  return a == avvisi_.end() ? QString() : a->second;
+}
+
+// A title the teacher left as it was follows the language.
+void Dialogo::CambiaLingua() {
+  const QString nuovo = Q(Tr(LinguaDi(LinguaVerifica()), kTitoloPredefinito));
+  if (titolo_->text() == titoloPredefinito_) titolo_->setText(nuovo);
+  titoloPredefinito_ = nuovo;
 }
 
 void Dialogo::Avvisa(const QString& testo) {
@@ -133,20 +165,63 @@ void Dialogo::Cambiata(int riga) {
   }
   modificate_[riga] = testi;
   QTableWidgetItem* testata = valori_->verticalHeaderItem(riga);
-  if (testata) testata->setToolTip(QStringLiteral("Valori dell'insegnante"));
+  if (testata) testata->setToolTip(T(DA_TRADURRE("Verifica", "Valori dell'insegnante")));
+  AggiornaAvvisi();
+}
+
+// The teacher's values checked as the test would be made now: a refusal in
+// the message line; else each warning at its row (the row's mark, its
+// tooltip, its cells' description for a screen reader) and in the message
+// line.
+void Dialogo::AggiornaAvvisi() {
+  avvisi_.clear();
+  const Esito<Richiesta> r = Leggi();
+  QString messaggio;
+  if (!r) {
+    messaggio = Q(r.errore);
+  } else if (const Esito<std::vector<Fila>> file = Genera(*r.valore, LinguaQt()); !file) {
+    messaggio = Q(file.errore);
+  } else {
+    QStringList righe;
+    for (const Avviso& a : Avvisi(*r.valore, *file.valore, LinguaQt())) {
+      const int riga = a.lettera - 'A';
+      QString& testo = avvisi_[riga];
+      testo += (testo.isEmpty() ? QString() : QStringLiteral("\n")) + Q(a.messaggio);
+      righe << Q(a.messaggio);
+    }
+    messaggio = righe.join(QLatin1Char('\n'));
+  }
+  riempio_ = true;
+  for (int riga = 0; riga < valori_->rowCount(); ++riga) {
+    QTableWidgetItem* testata = valori_->verticalHeaderItem(riga);
+    const QString avviso = AvvisoDi(riga);
+    if (testata) {
+      testata->setIcon(avviso.isEmpty() ? QIcon()
+                                        : style()->standardIcon(QStyle::SP_MessageBoxWarning));
+      if (!avviso.isEmpty()) testata->setToolTip(avviso);
+      else if (modificate_.count(riga))
+        testata->setToolTip(T(DA_TRADURRE("Verifica", "Valori dell'insegnante")));
+    }
+    for (int c = 0; c < valori_->columnCount(); ++c)
+      if (QTableWidgetItem* cella = valori_->item(riga, c))
+        cella->setData(Qt::AccessibleDescriptionRole, avviso);
+  }
+  riempio_ = false;
+  Avvisa(messaggio);
 }
 
 // The table anew: the drawn values of each variant, the teacher's own
 // where they were typed.
 void Dialogo::AggiornaTabella() {
   const int n = file_->value();
-  const Esito<std::uint64_t> seme = LeggiSeme(seme_->text().toStdString());
+  const Esito<std::uint64_t> seme = LeggiSeme(seme_->text().toStdString(), LinguaQt());
   riempio_ = true;
   valori_->setRowCount(n);
   const Esito<std::vector<Fila>> file =
-      seme ? Estrai(*seme.valore, n, controcorrente_->isChecked()) : Esito<std::vector<Fila>>{};
+      seme ? Estrai(*seme.valore, n, controcorrente_->isChecked(), LinguaQt())
+           : Esito<std::vector<Fila>>{};
   for (int r = 0; r < n; ++r) {
-    auto* testata = new QTableWidgetItem(Q(NomeFila(static_cast<char>('A' + r))));
+    auto* testata = new QTableWidgetItem(Q(NomeFila(static_cast<char>('A' + r), LinguaQt())));
     valori_->setVerticalHeaderItem(r, testata);
     const auto propria = modificate_.find(r);
     for (int c = 0; c < 5; ++c) {
@@ -163,17 +238,18 @@ void Dialogo::AggiornaTabella() {
                      QStringLiteral("%1, %2").arg(testata->text(), QLatin1String(kSimboli[c])));
       valori_->setItem(r, c, cella);
     }
-    if (propria != modificate_.end()) testata->setToolTip(QStringLiteral("Valori dell'insegnante"));
+    if (propria != modificate_.end())
+      testata->setToolTip(T(DA_TRADURRE("Verifica", "Valori dell'insegnante")));
   }
   riempio_ = false;
-  Avvisa(seme ? QString() : Q(seme.errore));
+  AggiornaAvvisi();
 }
 
 Esito<Richiesta> Dialogo::Leggi() const {
   using R = Esito<Richiesta>;
   Richiesta r;
   r.file = file_->value();
-  const Esito<std::uint64_t> seme = LeggiSeme(seme_->text().toStdString());
+  const Esito<std::uint64_t> seme = LeggiSeme(seme_->text().toStdString(), LinguaQt());
   if (!seme) return R::Male(seme.errore);
   r.seme = *seme.valore;
   r.controcorrente = controcorrente_->isChecked();
@@ -183,8 +259,8 @@ Esito<Richiesta> Dialogo::Leggi() const {
     if (riga >= r.file) continue;
     double x[5];
     for (std::size_t c = 0; c < 5; ++c) {
-      const Esito<double> v = LeggiValore(testi[c].toStdString(), kSimboli[c]);
-      if (!v) return R::Male(NomeFila(static_cast<char>('A' + riga)) + ": " + v.errore);
+      const Esito<double> v = LeggiValore(testi[c].toStdString(), kSimboli[c], LinguaQt());
+      if (!v) return R::Male(NomeFila(static_cast<char>('A' + riga), LinguaQt()) + ": " + v.errore);
       x[c] = *v.valore;
     }
     if (r.valori.size() <= static_cast<std::size_t>(riga))
@@ -200,17 +276,23 @@ bool Dialogo::Salva(const QString& percorso) {
     Avvisa(Q(r.errore));
     return false;
   }
-  const Esito<std::vector<Fila>> file = Genera(*r.valore);
+  const Esito<std::vector<Fila>> file = Genera(*r.valore, LinguaQt());
   if (!file) {
     Avvisa(Q(file.errore));
     return false;
   }
-  const QString errore = ScriviPdf(Scrivi(*r.valore, *file.valore, separatore_), percorso);
+  const LinguaDi lingua(LinguaVerifica());
+  const QString errore = ScriviPdf(Scrivi(*r.valore, *file.valore, separatore_, lingua), percorso);
   if (!errore.isEmpty()) {
     Avvisa(errore);
     return false;
   }
-  Avvisa(QStringLiteral("Salvato: %1").arg(QDir::toNativeSeparators(percorso)));
+  // The warnings stay in view under the line that says it is written.
+  QString fatto = Q(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Salvato: %1")),
+                            {QDir::toNativeSeparators(percorso).toStdString()}));
+  for (const Avviso& a : Avvisi(*r.valore, *file.valore, LinguaQt()))
+    fatto += QLatin1Char('\n') + Q(a.messaggio);
+  Avvisa(fatto);
   return true;
 }
 
@@ -221,15 +303,15 @@ void Dialogo::SalvaPdf() {
     Avvisa(Q(r.errore));
     return;
   }
-  const Esito<std::vector<Fila>> file = Genera(*r.valore);
+  const Esito<std::vector<Fila>> file = Genera(*r.valore, LinguaQt());
   if (!file) {
     Avvisa(Q(file.errore));
     return;
   }
   const QString proposto =
       QDir::home().filePath(QStringLiteral("verifica-%1.pdf").arg(seme_->text().trimmed()));
-  const QString percorso = QFileDialog::getSaveFileName(this, QStringLiteral("Salva PDF"), proposto,
-                                                        QStringLiteral("PDF (*.pdf)"));
+  const QString percorso = QFileDialog::getSaveFileName(
+      this, T(DA_TRADURRE("Verifica", "Salva PDF")), proposto, QStringLiteral("PDF (*.pdf)"));
   if (!percorso.isEmpty()) Salva(percorso);
 }
 

@@ -18,6 +18,7 @@
 #include "verifica/verifica.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,8 +43,16 @@ class Dialogo : public QDialog {
   // The message line's text.
   QString Messaggio() const;
 
+  // The warnings shown at a row of the table, one a line; empty when none.
+  QString AvvisoDi(int riga) const;
+
+  // The test's language, its catalogue's code ("" for Italian).
+  QString LinguaVerifica() const;
+
  private:
   void AggiornaTabella();
+  void AggiornaAvvisi();
+  void CambiaLingua();
   void SalvaPdf();
   void Cambiata(int riga);
   void Avvisa(const QString& testo);
@@ -54,6 +63,7 @@ class Dialogo : public QDialog {
   QLineEdit* titolo_;
   QCheckBox* controcorrente_;
   QCheckBox* suggerimento_;
+  QComboBox* lingua_;
   QTableWidget* valori_;
   QPushButton* ripristina_;
   QLabel* messaggio_;
@@ -62,6 +72,9 @@ class Dialogo : public QDialog {
   // The teacher's own texts of a variant's five cells, by its row; kept
   // when the count, the seed or the option changes.
   std::map<int, std::array<QString, 5>> modificate_;
+  std::map<int, QString> avvisi_;
+  // The default title in the test's language shown last.
+  QString titoloPredefinito_;
   bool riempio_ = false;
 };
 

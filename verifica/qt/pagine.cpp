@@ -10,6 +10,8 @@
 
 #include "verifica/qt/schema.h"
 #include "window/forma.h"
+#include "window/qt/lingua.h"
+#include "window/qt/toolkit.h"
 
 namespace ambivolta::verifica {
 
@@ -20,6 +22,12 @@ constexpr double kPiedeAlto = 800;   // the footer's top edge
 constexpr QColor kInchiostro{0, 0, 0};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// "Non si può scrivere il file ...: ...", in the program's language.
+QString Errore(const QString& percorso, const QString& motivo) {
+  return Testo(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Non si pu\u00F2 scrivere il file %1: %2.")),
+                       {percorso.toStdString(), motivo.toStdString()}));
+}
 
 QFont Carattere(double punti, bool grassetto = false) {
   QFont f(QStringLiteral("Arial"));
@@ -54,6 +62,33 @@ class Penna {
   double larghezza_;
 };
 
+// A title on at most two lines of the space: a long one in a smaller face,
+// down to minimo points, and beyond that shortened word by word (a single
+// long word letter by letter), ending in "…", so that it never runs past
+// the space's right edge nor into what follows. Drawn; the height it took.
+double Titolo(QPainter& p, const QRectF& spazio, const QString& testo, double punti, double minimo,
+              bool grassetto) {
+  const int a = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  const double dueRighe =
+      2 * QFontMetricsF(Carattere(punti, grassetto), p.device()).lineSpacing() + 1;
+  p.setFont(Carattere(punti, grassetto));
+  QString titolo = testo;
+  // Too high, or too wide where a word is longer than the line.
+  const auto troppo = [&] {
+    const QRectF r = p.boundingRect(spazio, a, titolo);
+    return r.height() > dueRighe || r.width() > spazio.width() + 0.5;
+  };
+  while (punti > minimo && troppo()) p.setFont(Carattere(punti -= 0.5, grassetto));
+  while (troppo() && titolo.size() > 1) {
+    titolo.chop(1);
+    const qsizetype spazioBianco = titolo.lastIndexOf(' ');
+    titolo = titolo.left(spazioBianco > 0 ? spazioBianco : titolo.size() - 1) + QChar(u'\u2026');
+  }
+  p.setPen(kInchiostro);
+  p.drawText(spazio, a, titolo);
+  return p.boundingRect(spazio, a, titolo).height();
+}
+
 void Piede(QPainter& p, double larghezza, const QString& testo, int pagina) {
   p.setFont(Carattere(8));
   p.setPen(kInchiostro);
@@ -70,28 +105,9 @@ void Foglio1(QPainter& p, double larghezza, const Foglio& f, int pagina) {
   const QRectF testata(kMargine, kMargine, larghezza, 40);
   p.drawText(testata, Qt::AlignRight | Qt::AlignTop, Q(f.fila));
   const double fila = p.boundingRect(testata, Qt::AlignRight | Qt::AlignTop, Q(f.fila)).width();
-  // The title on at most two lines: a long one in a smaller face, down to
-  // 9 points, and beyond that shortened word by word, ending in "…", so
-  // that it never runs into the variant's name or the schematic.
+  // The title beside it, never into the variant's name or the schematic.
   const QRectF spazio(kMargine, kMargine, larghezza - fila - 12, 10000);
-  const int a = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-  double punti = 15;
-  p.setFont(Carattere(punti, true));
-  const double dueRighe = 2 * QFontMetricsF(Carattere(15, true), p.device()).lineSpacing() + 1;
-  QString titolo = Q(f.titolo);
-  // Too high, or too wide where a word is longer than the line.
-  const auto troppo = [&] {
-    const QRectF r = p.boundingRect(spazio, a, titolo);
-    return r.height() > dueRighe || r.width() > spazio.width() + 0.5;
-  };
-  while (punti > 9 && troppo()) p.setFont(Carattere(punti -= 0.5, true));
-  while (troppo() && titolo.size() > 1) {
-    titolo.chop(1);
-    const qsizetype spazioBianco = titolo.lastIndexOf(' ');
-    titolo = titolo.left(spazioBianco > 0 ? spazioBianco : titolo.size() - 1) + QChar(u'\u2026');
-  }
-  p.drawText(spazio, a, titolo);
-  penna.y = kMargine + p.boundingRect(spazio, a, titolo).height() + 6;
+  penna.y = kMargine + Titolo(p, spazio, Q(f.titolo), 15, 9, true) + 6;
   penna.y = std::max(penna.y, kMargine + 26);
   // Name, class and date on one line each pair.
   QString intestazione;
@@ -121,7 +137,9 @@ void Foglio1(QPainter& p, double larghezza, const Foglio& f, int pagina) {
 int Chiave1(QPdfWriter& w, QPainter& p, double larghezza, const Chiave& k, int pagina) {
   Penna penna(p, larghezza);
   penna.Scrivi(Q(k.titolo), Carattere(15, true), 2);
-  penna.Scrivi(Q(k.sottotitolo), Carattere(11), 6);
+  // The test's title as on the sheets: a long one shortened, never past the
+  // margin.
+  penna.y += Titolo(p, QRectF(kMargine, penna.y, larghezza, 10000), Q(k.sottotitolo), 11, 9, false) + 6;
   penna.Scrivi(Q(k.nota), Carattere(9), 12);
   for (const SoluzioneFila& f : k.file) {
     double altezza = penna.Scrivi(Q(f.fila), Carattere(11.5, true), 3, true) +
@@ -147,7 +165,7 @@ int Chiave1(QPdfWriter& w, QPainter& p, double larghezza, const Chiave& k, int p
 QString ScriviPdf(const Documento& documento, const QString& percorso) {
   QSaveFile file(percorso);
   if (!file.open(QIODevice::WriteOnly))
-    return QStringLiteral("Non si pu\u00F2 scrivere il file %1: %2.").arg(percorso, file.errorString());
+    return Errore(percorso, file.errorString());
   {
     QPdfWriter w(&file);
     w.setResolution(static_cast<int>(kPunti));
@@ -157,7 +175,8 @@ QString ScriviPdf(const Documento& documento, const QString& percorso) {
     QPainter p;
     if (!p.begin(&w)) {
       file.cancelWriting();
-      return QStringLiteral("Non si pu\u00F2 scrivere il PDF %1.").arg(percorso);
+      return Testo(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Non si pu\u00F2 scrivere il PDF %1.")),
+                           {percorso.toStdString()}));
     }
     const double larghezza = w.width() - 2 * kMargine;
     int pagina = 1;
@@ -169,7 +188,7 @@ QString ScriviPdf(const Documento& documento, const QString& percorso) {
     p.end();
   }
   if (!file.commit())
-    return QStringLiteral("Non si pu\u00F2 scrivere il file %1: %2.").arg(percorso, file.errorString());
+    return Errore(percorso, file.errorString());
   return {};
 }
 

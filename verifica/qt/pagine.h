@@ -23,7 +23,7 @@ inline constexpr QPointF kOrigineSchema{46, 118};
 inline constexpr double kScalaSchema = 0.5;
 
 // Writes the document to percorso; an empty text when done, else the
-// Italian message of what went wrong (nothing is then left at percorso
+// message, in the program's language, of what went wrong (nothing is then left at percorso
 // but what was there before).
 QString ScriviPdf(const Documento& documento, const QString& percorso);
 

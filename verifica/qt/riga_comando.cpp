@@ -4,21 +4,38 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include "verifica/controllo.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
 #include "verifica/qt/pagine.h"
+#include "window/qt/lingua.h"
 
 namespace ambivolta::verifica {
 
 namespace {
 
 std::string U(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A text of the command line, in the program's language, its "%1" ... filled.
+std::string T(std::string_view testo, std::initializer_list<std::string_view> valori = {}) {
+  return Componi(Tr(LinguaQt(), testo), valori);
+}
+
+// The codes of --lingua: Italian and every catalogue's, in order ("de, en,
+// it").
+QStringList CodiciLingue() {
+  QStringList codici = LingueDisponibili();
+  codici << QStringLiteral("it");
+  codici.sort();
+  return codici;
+}
 
 }  // namespace
 
 QString Aiuto() {
-  return QStringLiteral(
+  return Q(T(DA_TRADURRE("Verifica",
       "Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]\n"
       "Prepara una verifica su due generatori reali in parallelo: una pagina per fila\n"
       "(Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.\n"
@@ -35,13 +52,19 @@ QString Aiuto() {
       "  --suggerimento    le formule dei sette passaggi su ogni foglio\n"
       "  --concordi        nessuna corrente contro la sua freccia\n"
       "  --titolo TITOLO   il titolo della verifica\n"
+      "  --lingua L        la lingua dei fogli e delle soluzioni: %1\n"
+      "                    (se manca: quella del programma)\n"
       "  -h, --help        questo aiuto\n"
       "\n"
-      "Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf\n");
+      "Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf\n"),
+      {U(CodiciLingue().join(QStringLiteral(", ")))}));
 }
 
 Esito<Comando> LeggiComando(const QStringList& argomenti) {
   using R = Esito<Comando>;
+  const auto Due = [](const QString& nome) {
+    return T(DA_TRADURRE("Verifica", "L'opzione %1 \u00E8 data pi\u00F9 volte."), {U(nome)});
+  };
   Comando c;
   bool fileDato = false;
   bool uscitaData = false;
@@ -58,21 +81,25 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
     }
     const bool vuoleValore = nome == QStringLiteral("--file") || nome == QStringLiteral("--seme") ||
                              nome == QStringLiteral("-o") || nome == QStringLiteral("--valori") ||
-                             nome == QStringLiteral("--titolo");
+                             nome == QStringLiteral("--titolo") ||
+                             nome == QStringLiteral("--lingua");
     if (nome == QStringLiteral("--help") || nome == QStringLiteral("-h")) {
       c.aiuto = true;
       continue;
     }
     if (!vuoleValore) {
-      if (conValore) return R::Male(U("L'opzione " + nome + " non prende valori."));
+      if (conValore)
+        return R::Male(T(DA_TRADURRE("Verifica", "L'opzione %1 non prende valori."), {U(nome)}));
       if (nome == QStringLiteral("--suggerimento")) {
         c.richiesta.suggerimento = true;
       } else if (nome == QStringLiteral("--concordi")) {
         c.richiesta.controcorrente = false;
       } else if (nome.startsWith('-')) {
-        return R::Male(U("Opzione sconosciuta: " + nome + " (--help per l'elenco)."));
+        return R::Male(
+            T(DA_TRADURRE("Verifica", "Opzione sconosciuta: %1 (--help per l'elenco)."), {U(nome)}));
       } else {
-        return R::Male(U("Argomento inatteso: " + nome + " (--help per l'uso)."));
+        return R::Male(
+            T(DA_TRADURRE("Verifica", "Argomento inatteso: %1 (--help per l'uso)."), {U(nome)}));
       }
       continue;
     }
@@ -84,39 +111,50 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
                             argomenti[i + 1] == QStringLiteral("-o") ||
                             argomenti[i + 1] == QStringLiteral("-h"));
       if (i + 1 >= argomenti.size() || opzione)
-        return R::Male(U("Manca il valore di " + nome + "."));
+        return R::Male(T(DA_TRADURRE("Verifica", "Manca il valore di %1."), {U(nome)}));
       valore = argomenti[++i];
     }
     const std::string v = U(valore);
     if (nome == QStringLiteral("--file")) {
-      if (fileDato) return R::Male("L'opzione --file \u00E8 data pi\u00F9 volte.");
+      if (fileDato) return R::Male(Due(nome));
       fileDato = true;
-      const Esito<int> n = LeggiFile(v);
+      const Esito<int> n = LeggiFile(v, LinguaQt());
       if (!n) return R::Male(n.errore);
       c.richiesta.file = *n.valore;
     } else if (nome == QStringLiteral("--seme")) {
-      if (c.semeDato) return R::Male("L'opzione --seme \u00E8 data pi\u00F9 volte.");
+      if (c.semeDato) return R::Male(Due(nome));
       c.semeDato = true;
-      const Esito<std::uint64_t> s = LeggiSeme(v);
+      const Esito<std::uint64_t> s = LeggiSeme(v, LinguaQt());
       if (!s) return R::Male(s.errore);
       c.richiesta.seme = *s.valore;
     } else if (nome == QStringLiteral("-o")) {
-      if (uscitaData) return R::Male("L'opzione -o \u00E8 data pi\u00F9 volte.");
+      if (uscitaData) return R::Male(Due(nome));
       uscitaData = true;
-      if (valore.isEmpty()) return R::Male("Manca il nome del file dopo -o.");
+      if (valore.isEmpty())
+        return R::Male(T(DA_TRADURRE("Verifica", "Manca il nome del file dopo -o.")));
       c.uscita = valore;
     } else if (nome == QStringLiteral("--titolo")) {
-      if (titoloDato) return R::Male("L'opzione --titolo \u00E8 data pi\u00F9 volte.");
+      if (titoloDato) return R::Male(Due(nome));
       titoloDato = true;
       c.richiesta.titolo = v;
+    } else if (nome == QStringLiteral("--lingua")) {
+      if (c.linguaData) return R::Male(Due(nome));
+      c.linguaData = true;
+      if (!CodiciLingue().contains(valore))
+        return R::Male(T(DA_TRADURRE("Verifica", "La lingua \u00AB%1\u00BB non ha un catalogo: le "
+                                                 "lingue sono %2."),
+                         {v, U(CodiciLingue().join(QStringLiteral(", ")))}));
+      c.lingua = valore == QStringLiteral("it") ? QString() : valore;
     } else {
-      const Esito<Valori> x = LeggiValori(v);
+      const Esito<Valori> x = LeggiValori(v, LinguaQt());
       if (!x) return R::Male(x.errore);
       c.richiesta.valori.push_back(*x.valore);
     }
   }
   if (c.aiuto) return R::Bene(std::move(c));
-  if (!uscitaData) return R::Male("Manca il file da scrivere: -o FILE.pdf (--help per l'uso).");
+  if (!uscitaData)
+    return R::Male(T(DA_TRADURRE("Verifica", "Manca il file da scrivere: -o FILE.pdf (--help per "
+                                             "l'uso).")));
   return R::Bene(std::move(c));
 }
 
@@ -134,7 +172,7 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err) {
     return kUscitaBene;
   }
   if (!c.semeDato) c.richiesta.seme = QRandomGenerator::global()->bounded(1, 1000000);
-  const Esito<std::vector<Fila>> file = Genera(c.richiesta);
+  const Esito<std::vector<Fila>> file = Genera(c.richiesta, LinguaQt());
   if (!file) {
     err << "ambivolta-verifica: " << QString::fromStdString(file.errore) << "\n";
     err.flush();
@@ -142,14 +180,19 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err) {
   }
   // The numbers as the window writes them, with the locale's separator.
   const std::string separatore = QLocale::system().decimalPoint().toStdString();
-  const QString errore = ScriviPdf(Scrivi(c.richiesta, *file.valore, separatore), c.uscita);
+  // The teacher's choice: said, and the test written as asked.
+  for (const Avviso& a : Avvisi(c.richiesta, *file.valore, LinguaQt()))
+    err << "ambivolta-verifica: " << Q(a.messaggio) << "\n";
+  err.flush();
+  const LinguaDi lingua(c.linguaData ? c.lingua : LinguaInstallata());
+  const QString errore = ScriviPdf(Scrivi(c.richiesta, *file.valore, separatore, lingua), c.uscita);
   if (!errore.isEmpty()) {
     err << "ambivolta-verifica: " << errore << "\n";
     err.flush();
     return kUscitaScrittura;
   }
   if (!c.semeDato) {
-    out << "Seme " << QString::fromStdString(ScriviSeme(c.richiesta.seme)) << "\n";
+    out << Q(T(DA_TRADURRE("Verifica", "Seme %1"), {ScriviSeme(c.richiesta.seme)})) << "\n";
     out.flush();
   }
   return kUscitaBene;

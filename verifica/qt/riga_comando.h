@@ -3,9 +3,14 @@
 // The command line of ambivolta-verifica, for teachers who script it:
 //   ambivolta-verifica --file N --seme S -o FILE.pdf [--valori E1:E2:R1:R2:R3]...
 //                      [--suggerimento] [--concordi] [--titolo TITOLO]
+//                      [--lingua it|en|de]
 // Each --valori gives the values of the next variant, from Fila A on. Bad
-// input is told on the error stream and ends with status 2, with nothing
-// written; a file that cannot be written, status 1.
+// input, a language without a catalogue included, is told on the error
+// stream and ends with status 2, with nothing written; a file that cannot
+// be written, status 1. A teacher's values unlike the drawn ones are
+// warned about on the error stream, and the file is written (status 0).
+// The sheets and the key are in --lingua's language, by default the
+// program's; help and messages in the program's.
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +32,10 @@ struct Comando {
   QString uscita;
   bool aiuto = false;
   bool semeDato = false;
+  // The test's language, its catalogue's code ("" for Italian); by default
+  // the program's.
+  QString lingua;
+  bool linguaData = false;
 };
 
 // The command read, or the message of what is wrong with it.

@@ -6,12 +6,84 @@
 // forma()), and writes the choices back into the address. Every text that
 // reaches the page, from the address, the form or the module, goes in as
 // text (textContent, value), never as markup. Nothing here reads a number.
-/* global AmbivoltaVerificaModulo, separatoreDecimale */
+//
+// Languages: the form and the messages are in the page's language
+// (lingua.js: ?lingua=, else the browser's), the sheets and the key in the
+// test's, chosen in the form ("Lingua della verifica") and kept in the
+// address as lingua-verifica when it is not the page's. Both are looked up
+// in the catalogues that the page carries (translations/, context
+// Verifica); the module gets them as they are.
+/* global AmbivoltaVerificaModulo, AmbivoltaLingua, separatoreDecimale */
 (function () {
   'use strict';
 
   const LETTERE = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ';
   const INGRESSI = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
+
+  // Marks a text for the catalogues (lupdate reads it); it stands for the
+  // Italian text itself.
+  const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
+  // A text of the form in the page's language.
+  const T = (testo) => AmbivoltaLingua.traduci('Verifica', testo);
+  // A text in the language of a catalogue.
+  const inLingua = (catalogo, testo) => {
+    const t = catalogo.Verifica && catalogo.Verifica[testo];
+    return typeof t === 'string' ? t : testo;
+  };
+  // Each language's code as the address and the form hold it: 'it' for
+  // Italian, the catalogue's ('' in lingua.js) otherwise.
+  const codice = (c) => c || 'it';
+
+  // The form's texts, where each goes: [element, property, Italian text].
+  const CAPTION = QT_TRANSLATE_NOOP('Verifica', 'Valori delle file');
+  const DESCRIZIONE_VALORI =
+      QT_TRANSLATE_NOOP('Verifica', 'E1 ed E2 in volt, R1, R2 e R3 in ohm; si possono cambiare');
+  const TITOLO_PAGINA = QT_TRANSLATE_NOOP('Verifica', 'Prepara una verifica');
+  const TESTI_DEL_MODULO = [
+    ['#scelte h1', 'textContent', TITOLO_PAGINA],
+    ['label[for="file"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Numero di file')],
+    ['#file', 'title', QT_TRANSLATE_NOOP('Verifica', 'Quante file, da 1 a 26: Fila A, Fila B, ...')],
+    ['label[for="seme"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Seme')],
+    ['#seme', 'title', QT_TRANSLATE_NOOP('Verifica', 'Lo stesso seme d\u00E0 la stessa verifica')],
+    ['#nuovo-seme', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Nuovo seme')],
+    ['#nuovo-seme', 'title', QT_TRANSLATE_NOOP('Verifica', 'Estrae un altro seme e altri valori')],
+    ['label[for="titolo"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Titolo')],
+    ['label[for="lingua-verifica"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Lingua della verifica')],
+    ['#lingua-verifica', 'title', QT_TRANSLATE_NOOP('Verifica', 'La lingua dei fogli e delle soluzioni')],
+    ['#controcorrente', 'title',
+      QT_TRANSLATE_NOOP('Verifica', 'In ogni fila la stessa corrente scorre nel verso opposto alla freccia')],
+    ['#testo-controcorrente', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Una corrente scorre contro la sua freccia')],
+    ['#testo-suggerimento', 'textContent',
+      QT_TRANSLATE_NOOP('Verifica', 'Le formule dei sette passaggi come suggerimento')],
+    ['#intestazione-fila', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Fila')],
+    ['#intestazione-ripristina', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Ripristina i valori estratti')],
+    ['#stampa', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Stampa')],
+    ['#stampa', 'title',
+      QT_TRANSLATE_NOOP('Verifica', 'Stampa i fogli e le soluzioni, o li salva in PDF con la stampa del browser')],
+  ];
+  const RIPRISTINA = QT_TRANSLATE_NOOP('Verifica', 'Ripristina');
+  const RIPRISTINA_TUTTO = QT_TRANSLATE_NOOP('Verifica', 'Ripristina i valori estratti');
+  const NOME_FILA = QT_TRANSLATE_NOOP('Verifica', 'Fila %1');
+  const NOME_LINGUA = QT_TRANSLATE_NOOP('Verifica', 'Italiano');
+  const SENZA_CATALOGO =
+      QT_TRANSLATE_NOOP('Verifica', 'La lingua \u00AB%1\u00BB non ha un catalogo: le lingue sono %2.');
+  const NON_SI_AVVIA = QT_TRANSLATE_NOOP('Verifica', 'La pagina non si avvia: %1');
+
+  // The form in the page's language, and the choice of the test's: each
+  // language the page has a catalogue of, named in its own words.
+  function traduciModulo() {
+    for (const [dove, proprieta, testo] of TESTI_DEL_MODULO) document.querySelector(dove)[proprieta] = T(testo);
+    document.querySelector('#valori caption').textContent = T(CAPTION) + ': ' + T(DESCRIZIONE_VALORI);
+    document.title = T(TITOLO_PAGINA);
+    const scelta = document.getElementById('lingua-verifica');
+    for (const c of AmbivoltaLingua.disponibili) {
+      const o = document.createElement('option');
+      o.value = codice(c);
+      o.lang = codice(c);
+      o.textContent = inLingua(AmbivoltaLingua.catalogoDi(c), NOME_LINGUA);
+      scelta.appendChild(o);
+    }
+  }
 
   // A seed drawn at random, as the desktop draws it: a whole number from 1
   // to 999999, short enough to read out and to type.
@@ -27,10 +99,13 @@
   // seed it lacks is drawn.
   function dallIndirizzo(titoloPredefinito) {
     const q = new URLSearchParams(location.search);
+    const pagina = codice(AmbivoltaLingua.codice);
+    const lingua = q.has('lingua-verifica') ? q.get('lingua-verifica') : pagina;
     const scelte = {
+      lingua,
       file: q.has('file') ? q.get('file') : '4',
       seme: q.has('seme') ? q.get('seme') : semeCasuale(),
-      titolo: q.has('titolo') ? q.get('titolo') : titoloPredefinito,
+      titolo: q.has('titolo') ? q.get('titolo') : titoloPredefinito(lingua),
       controcorrente: q.get('controcorrente') !== '0',
       suggerimento: q.get('suggerimento') === '1',
       proprie: {},
@@ -50,10 +125,13 @@
   const unite = (caselle) => caselle.join(':');
 
   function nellIndirizzo(scelte, titoloPredefinito) {
-    const q = new URLSearchParams();
+    const q = new URLSearchParams(location.search);
+    // The page's own language stays as the address gave it.
+    for (const k of [...q.keys()]) if (k !== 'lingua') q.delete(k);
     q.set('file', scelte.file);
     q.set('seme', scelte.seme);
-    if (scelte.titolo !== titoloPredefinito) q.set('titolo', scelte.titolo);
+    if (scelte.lingua !== codice(AmbivoltaLingua.codice)) q.set('lingua-verifica', scelte.lingua);
+    if (scelte.titolo !== titoloPredefinito(scelte.lingua)) q.set('titolo', scelte.titolo);
     if (!scelte.controcorrente) q.set('controcorrente', '0');
     if (scelte.suggerimento) q.set('suggerimento', '1');
     for (const l of LETTERE) if (l in scelte.proprie) q.set(l, unite(scelte.proprie[l]));
@@ -176,19 +254,21 @@
         }));
       } else if (k.genere === 'etichetta') {
         if (k.fondo !== null) qui.appendChild(campo(r, colore(k.fondo)));
-        qui.appendChild(scritta(k.testo, {
-          x: r.x, y: r.y, 'dominant-baseline': 'text-before-edge', fill: colore(c.testo), ...carattere(k.carattere),
-        }));
+        // Object.assign, not an object's spread, which lupdate's reader
+        // (Qt 6.4) does not read.
+        qui.appendChild(scritta(k.testo, Object.assign({
+          x: r.x, y: r.y, 'dominant-baseline': 'text-before-edge', fill: colore(c.testo),
+        }, carattere(k.carattere))));
       } else if (k.genere === 'ingresso' || k.genere === 'risultato') {
         qui.appendChild(disegno('rect', {
           x: r.x + 0.5, y: r.y + 0.5, width: r.larghezza - 1, height: r.altezza - 1,
           fill: colore(k.fondo !== null ? k.fondo : c.fondoCasella), stroke: colore(c.bordo), 'stroke-width': 1,
         }));
         // Inside the border, the box's margin of two pixels.
-        const t = scritta(caselle[k.nome], {
+        const t = scritta(caselle[k.nome], Object.assign({
           x: r.x + 3, y: r.y + r.altezza / 2, 'dominant-baseline': 'central',
-          fill: colore(k.genere === 'risultato' ? c.testoDisabilitato : c.testo), ...carattere(k.carattere),
-        });
+          fill: colore(k.genere === 'risultato' ? c.testoDisabilitato : c.testo),
+        }, carattere(k.carattere)));
         t.dataset.casella = k.nome;
         t.dataset.genere = k.genere;
         qui.appendChild(t);
@@ -270,11 +350,24 @@
 
   function avvia(modulo) {
     const separatore = separatoreDecimale();
-    const forma = modulo.forma(separatore);
     const figure = figureDellaPagina();
-    const predefinito = modulo.titoloPredefinito;
+    // The catalogue of a language the address or the form names: null for
+    // one the page has none of.
+    const catalogoDi = (lingua) => {
+      const c = lingua === 'it' ? '' : lingua;
+      return AmbivoltaLingua.disponibili.includes(c) ? AmbivoltaLingua.catalogoDi(c) : null;
+    };
+    // The default title in the test's language.
+    const predefinito = (lingua) => inLingua(catalogoDi(lingua) || {}, modulo.titoloPredefinito);
+    // The window's description, for the schematic's name, in the test's
+    // language.
+    const forme = new Map();
+    const formaIn = (lingua) => {
+      if (!forme.has(lingua)) forme.set(lingua, modulo.forma(separatore, catalogoDi(lingua) || {}));
+      return forme.get(lingua);
+    };
     const $ = (id) => document.getElementById(id);
-    const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo') };
+    const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo'), lingua: $('lingua-verifica') };
     const spunte = { controcorrente: $('controcorrente'), suggerimento: $('suggerimento') };
     const corpo = $('valori').tBodies[0];
     const messaggio = $('messaggio');
@@ -287,13 +380,22 @@
     // One row of the table a variant: its five values, drawn or the
     // teacher's (what they typed, kept as typed), and a button back to the
     // drawn ones.
+    // A variant's row, and under it the row of its warnings, shown when
+    // there are some.
+    const righeFile = () => [...corpo.querySelectorAll('tr[data-fila]')];
     function riga(i) {
       const l = LETTERE[i];
-      let tr = corpo.rows[i];
+      let tr = righeFile()[i];
       if (tr) return tr;
       tr = corpo.insertRow();
       tr.dataset.fila = l;
-      const th = elemento('th', '', 'Fila ' + l);
+      const sotto = corpo.insertRow();
+      sotto.className = 'avviso';
+      sotto.hidden = true;
+      const cella = sotto.insertCell();
+      cella.colSpan = INGRESSI.length + 2;
+      cella.id = 'avviso-' + l;
+      const th = elemento('th', '', T(NOME_FILA).replace('%1', l));
       th.scope = 'row';
       th.id = 'fila-' + l;
       tr.appendChild(th);
@@ -306,6 +408,7 @@
         box.spellcheck = false;
         box.inputMode = 'decimal';
         box.setAttribute('aria-labelledby', th.id + ' ' + 'intestazione-' + j);
+        box.setAttribute('aria-describedby', 'messaggio avviso-' + l);
         box.addEventListener('input', () => {
           scelte.proprie[l] = [...tr.querySelectorAll('input')].map((b) => b.value);
           aggiorna();
@@ -313,9 +416,9 @@
         td.appendChild(box);
       });
       const td = tr.insertCell();
-      const estratti = elemento('button', 'estratti', 'Ripristina');
+      const estratti = elemento('button', 'estratti', T(RIPRISTINA));
       estratti.type = 'button';
-      estratti.title = 'Ripristina i valori estratti';
+      estratti.title = T(RIPRISTINA_TUTTO);
       estratti.setAttribute('aria-describedby', th.id);
       estratti.addEventListener('click', () => {
         delete scelte.proprie[l];
@@ -327,7 +430,7 @@
 
     function tabella(estratte) {
       const n = estratte ? estratte.length : 0;
-      while (corpo.rows.length > n) corpo.deleteRow(-1);
+      while (corpo.rows.length > 2 * n) corpo.deleteRow(-1);
       for (let i = 0; i < n; ++i) {
         const tr = riga(i);
         const l = LETTERE[i];
@@ -341,34 +444,66 @@
       }
     }
 
-    function segnala(errori) {
+    // On a screen narrower than an A4 page (a phone), the pages are shown
+    // zoomed out to its width as a whole, so that nothing scrolls
+    // sideways. They are laid out, and the key cut into pages, unzoomed
+    // (aggiorna takes the zoom away first), as A4 prints them.
+    function scala() {
+      const larghezza = document.documentElement.clientWidth;
+      fogli.style.zoom = '';
+      const pagina = fogli.querySelector('.pagina');
+      if (!pagina) return;
+      const s = Math.min(1, (larghezza - 8) / (pagina.getBoundingClientRect().width + 8));
+      if (s < 1) fogli.style.zoom = String(s);
+    }
+
+    // The refusals in the message line, their fields marked; each warning
+    // at its variant's row, the row marked.
+    function segnala(errori, avvisi) {
       const sbagliati = new Set(errori.map((e) => e.campo));
-      for (const k of ['file', 'seme']) campi[k].setAttribute('aria-invalid', String(sbagliati.has(k)));
-      for (const tr of corpo.rows) {
+      for (const k of ['file', 'seme', 'lingua']) campi[k].setAttribute('aria-invalid', String(sbagliati.has(k)));
+      for (const tr of righeFile()) {
         const male = sbagliati.has('valori-' + tr.dataset.fila);
         for (const box of tr.querySelectorAll('input')) box.setAttribute('aria-invalid', String(male));
+        const suoi = avvisi.filter((a) => a.campo === 'valori-' + tr.dataset.fila).map((a) => a.messaggio);
+        const sotto = tr.nextElementSibling;
+        sotto.cells[0].textContent = suoi.join('\n');
+        sotto.hidden = suoi.length === 0;
+        tr.classList.toggle('con-avviso', suoi.length > 0);
       }
       messaggio.textContent = errori.map((e) => e.messaggio).join('\n');
     }
 
     function aggiorna() {
-      const esito = modulo.prepara(richiesta(scelte), separatore);
+      const catalogo = catalogoDi(scelte.lingua);
+      const esito = catalogo ? modulo.prepara(richiesta(scelte), separatore, AmbivoltaLingua.catalogo, catalogo)
+        : { estratte: null, documento: null, avvisi: [], errori: [{ campo: 'lingua',
+          messaggio: T(SENZA_CATALOGO).replace('%1', scelte.lingua)
+            .replace('%2', AmbivoltaLingua.disponibili.map(codice).sort().join(', ')) }] };
       tabella(esito.estratte);
-      segnala(esito.errori);
+      segnala(esito.errori, esito.avvisi);
+      fogli.style.zoom = '';
       fogli.replaceChildren();
       if (esito.documento) {
         const d = esito.documento;
+        const forma = formaIn(scelte.lingua);
         fogli.append(...d.fogli.map((f, i) => foglio(forma, figure, f, i + 1)));
         chiave(d.chiave, d.fogli.length + 1, fogli);
+        fogli.lang = scelte.lingua;
       }
+      scala();
       $('stampa').disabled = !esito.documento;
-      document.title = esito.documento ? scelte.titolo || predefinito : 'Prepara una verifica';
+      document.title = esito.documento ? scelte.titolo || predefinito(scelte.lingua) : T(TITOLO_PAGINA);
       nellIndirizzo(scelte, predefinito);
       return esito;
     }
 
     for (const k of Object.keys(campi)) {
-      campi[k].addEventListener('input', () => {
+      campi[k].addEventListener(k === 'lingua' ? 'change' : 'input', () => {
+        // A title the teacher left as it was follows the language.
+        if (k === 'lingua' && scelte.titolo === predefinito(scelte.lingua)) {
+          scelte.titolo = campi.titolo.value = predefinito(campi.lingua.value);
+        }
         scelte[k] = campi[k].value;
         aggiorna();
       });
@@ -384,15 +519,18 @@
       aggiorna();
     });
     $('stampa').addEventListener('click', () => window.print());
+    addEventListener('resize', scala);
     $('scelte').addEventListener('submit', (e) => e.preventDefault());
 
     aggiorna();
     // For tests and the curious: the test maker as the page holds it, under
     // the name the window's page uses for its own.
-    window.ambivolta = { modulo, forma, separatore, scelte, aggiorna };
+    window.ambivolta = { modulo, forma: formaIn(scelte.lingua), separatore, scelte, aggiorna,
+      lingua: AmbivoltaLingua.codice };
   }
 
+  traduciModulo();
   AmbivoltaVerificaModulo().then(avvia, (errore) => {
-    document.getElementById('messaggio').textContent = 'La pagina non si avvia: ' + errore;
+    document.getElementById('messaggio').textContent = T(NON_SI_AVVIA).replace('%1', String(errore));
   });
 })();

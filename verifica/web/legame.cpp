@@ -3,8 +3,10 @@
 // (the core's Documento) as plain JavaScript objects, or as the messages
 // that say what is wrong, each tied to the field it is about. The page's
 // JavaScript only lays them out; it reads no number and writes no text of
-// its own. The window's description, from which each sheet's schematic
-// is built, comes from the bindings both page modules share (forma(),
+// its own. Two catalogues come in, as the page's lingua.js reads them: the
+// page's language for the messages, the test's for the sheets and the key.
+// The window's description, from which each sheet's schematic is built,
+// comes from the bindings both page modules share (forma(),
 // window/web/legame_forma.h), linked into this module beside these.
 
 #include <emscripten/bind.h>
@@ -21,6 +23,7 @@
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
 #include "verifica/verifica.h"
+#include "window/web/legame_forma.h"
 
 namespace ambivolta::verifica {
 
@@ -96,21 +99,27 @@ void Errore(val& errori, const std::string& campo, const std::string& messaggio)
 // scelte: { file, seme, titolo: strings; controcorrente, suggerimento:
 // booleans; valori: for each variant from Fila A on, the teacher's
 // "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
-// campo, messaggio }], estratte: the drawn values' texts of each variant,
+// campo, messaggio }], avvisi: the same for the warnings about the
+// teacher's values, estratte: the drawn values' texts of each variant,
 // or null without a count and a seed; documento: the sheets and the key,
 // or null when anything is wrong }. The fields are "file", "seme" and
-// "valori-A" ... "valori-Z".
-val Prepara(val scelte, const std::string& separatore) {
+// "valori-A" ... "valori-Z". The messages in the catalogue's language,
+// the document in that of catalogoVerifica.
+val Prepara(val scelte, const std::string& separatore, val catalogo, val catalogoVerifica) {
+  const LinguaJs lingua(std::move(catalogo));
+  const LinguaJs linguaVerifica(std::move(catalogoVerifica));
   val esito = val::object();
   val errori = val::array();
+  val avvisi = val::array();
   esito.set("estratte", val::null());
   esito.set("documento", val::null());
+  esito.set("avvisi", avvisi);
 
   Richiesta r;
-  const Esito<int> file = LeggiFile(scelte["file"].as<std::string>());
+  const Esito<int> file = LeggiFile(scelte["file"].as<std::string>(), lingua);
   if (file) r.file = *file.valore;
   else Errore(errori, "file", file.errore);
-  const Esito<std::uint64_t> seme = LeggiSeme(scelte["seme"].as<std::string>());
+  const Esito<std::uint64_t> seme = LeggiSeme(scelte["seme"].as<std::string>(), lingua);
   if (seme) r.seme = *seme.valore;
   else Errore(errori, "seme", seme.errore);
   r.controcorrente = scelte["controcorrente"].as<bool>();
@@ -121,7 +130,7 @@ val Prepara(val scelte, const std::string& separatore) {
     return esito;
   }
 
-  const Esito<std::vector<Fila>> estratte = Estrai(r.seme, r.file, r.controcorrente);
+  const Esito<std::vector<Fila>> estratte = Estrai(r.seme, r.file, r.controcorrente, lingua);
   if (!estratte) {
     Errore(errori, "seme", estratte.errore);
     esito.set("errori", errori);
@@ -141,12 +150,12 @@ val Prepara(val scelte, const std::string& separatore) {
     if (!testo.isString()) continue;
     const char lettera = static_cast<char>('A' + i);
     const std::string campo = std::string("valori-") + lettera;
-    const Esito<Valori> letti = LeggiValori(testo.as<std::string>());
+    const Esito<Valori> letti = LeggiValori(testo.as<std::string>(), lingua);
     if (!letti) {
-      Errore(errori, campo, NomeFila(lettera) + ": " + letti.errore);
+      Errore(errori, campo, NomeFila(lettera, lingua) + ": " + letti.errore);
       continue;
     }
-    const Esito<Soluzione> controllo = Controlla(*letti.valore, lettera);
+    const Esito<Soluzione> controllo = Controlla(*letti.valore, lettera, lingua);
     if (!controllo) {
       Errore(errori, campo, controllo.errore);
       continue;
@@ -154,9 +163,14 @@ val Prepara(val scelte, const std::string& separatore) {
     r.valori.back() = *letti.valore;
   }
   if (errori["length"].as<int>() == 0) {
-    const Esito<std::vector<Fila>> variante = Genera(r);
-    if (variante) esito.set("documento", DocumentoJs(Scrivi(r, *variante.valore, separatore)));
-    else Errore(errori, "seme", variante.errore);
+    const Esito<std::vector<Fila>> variante = Genera(r, lingua);
+    if (variante) {
+      esito.set("documento", DocumentoJs(Scrivi(r, *variante.valore, separatore, linguaVerifica)));
+      for (const Avviso& a : Avvisi(r, *variante.valore, lingua))
+        Errore(avvisi, std::string("valori-") + a.lettera, a.messaggio);
+    } else {
+      Errore(errori, "seme", variante.errore);
+    }
   }
   esito.set("errori", errori);
   return esito;

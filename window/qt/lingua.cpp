@@ -89,6 +89,26 @@ const Lingua& LinguaQt() noexcept {
   return traduttore;
 }
 
+LinguaDi::LinguaDi(const QString& lingua) {
+  if (lingua.isEmpty()) {
+    caricata_ = true;
+    return;
+  }
+  traduttore_ = std::make_unique<QTranslator>();
+  caricata_ = traduttore_->load(QString::fromLatin1(kPrefisso) + lingua, QString::fromLatin1(kCartella));
+  if (!caricata_) traduttore_.reset();
+}
+
+LinguaDi::~LinguaDi() = default;
+
+std::string LinguaDi::Traduci(std::string_view contesto, std::string_view testo) const {
+  if (!traduttore_) return std::string(testo);
+  const std::string c(contesto);
+  const std::string t(testo);
+  const QString tradotto = traduttore_->translate(c.c_str(), t.c_str());
+  return tradotto.isEmpty() ? t : tradotto.toStdString();
+}
+
 QString Tradotto(std::string_view testo) { return Testo(LinguaQt().Traduci(kContestoForm, testo)); }
 
 QStringList LingueDisponibili() {
@@ -111,7 +131,19 @@ QString ScegliLingua(const QStringList& preferite, const QStringList& disponibil
   return {};
 }
 
+namespace {
+
+QString& CodiceInstallato() {
+  static QString codice;
+  return codice;
+}
+
+}  // namespace
+
+QString LinguaInstallata() { return CodiceInstallato(); }
+
 bool InstallaLingua(QCoreApplication& app, const QString& lingua) {
+  CodiceInstallato() = lingua;
   QPointer<QTranslator>& installato = Installato();
   delete installato.data();  // which takes it out of the application
   Memoria().clear();
@@ -120,6 +152,7 @@ bool InstallaLingua(QCoreApplication& app, const QString& lingua) {
   auto* traduttore = new QTranslator(&app);
   if (!traduttore->load(QString::fromLatin1(kPrefisso) + lingua, QString::fromLatin1(kCartella))) {
     delete traduttore;
+    CodiceInstallato().clear();
     return false;
   }
   app.installTranslator(traduttore);

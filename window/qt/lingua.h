@@ -6,18 +6,41 @@
 // up in it, for the window's description and for the explanations the
 // model composes.
 
+#include <memory>
+
 #include <QString>
 #include <QStringList>
 
 #include "model/lingua.h"
 
 class QCoreApplication;
+class QTranslator;
 
 namespace ambivolta {
 
 // The texts through Qt's installed translators (QCoreApplication::translate);
 // Italian where none has the text.
 const Lingua& LinguaQt() noexcept;
+
+// The texts of one catalogue, apart from the language installed in the
+// application: a document made in another language than the program's
+// (the test maker's sheets). "" is Italian, the texts as they stand.
+class LinguaDi : public Lingua {
+ public:
+  explicit LinguaDi(const QString& lingua);
+  ~LinguaDi() override;
+  LinguaDi(const LinguaDi&) = delete;
+  LinguaDi& operator=(const LinguaDi&) = delete;
+
+  // False when the program has no catalogue of that language: every text
+  // is then Italian.
+  bool Caricata() const noexcept { return caricata_; }
+  std::string Traduci(std::string_view contesto, std::string_view testo) const override;
+
+ private:
+  std::unique_ptr<QTranslator> traduttore_;
+  bool caricata_ = false;
+};
 
 // A text of the window's description, in the window's language.
 QString Tradotto(std::string_view testo);
@@ -37,6 +60,9 @@ QString ScegliLingua(const QStringList& preferite, const QStringList& disponibil
 // ""), when the system has it. False when the program has no such
 // catalogue.
 bool InstallaLingua(QCoreApplication& app, const QString& lingua);
+
+// The code of the language installed last ("" for Italian).
+QString LinguaInstallata();
 
 // The language for QLocale::system().uiLanguages(), which follow LANGUAGE,
 // LC_ALL, LC_MESSAGES and LANG, installed; its code ("" for Italian).

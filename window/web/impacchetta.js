@@ -104,10 +104,11 @@ const kSenzaScript = QT_TRANSLATE_NOOP('Pagina', 'Ambivolta ha bisogno di JavaSc
 
 // The catalogues of translations/, by language code, sorted: each with the
 // data block that the page carries in its head, which holds the texts of
-// the page (not those of the desktop entry and the metainfo). A data block
+// the page (not those of the desktop entry and the metainfo, nor the test
+// maker's, which its own page carries). A data block
 // is not run: the page reads only the chosen language's (lingua.js).
 function cataloghi(traduzioni) {
-  const perLaPagina = (contesti) => Object.fromEntries(Object.entries(contesti).filter(([k]) => k !== 'Desktop'));
+  const perLaPagina = (contesti) => Object.fromEntries(Object.entries(contesti).filter(([k]) => k !== 'Desktop' && k !== 'Verifica'));
   return fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort().map((f) => {
     const codice = f.slice('ambivolta_'.length, -'.ts'.length);
     const c = leggiCatalogo(leggi(path.join(traduzioni, f)), f);
@@ -277,11 +278,14 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   for (const lato of [192, 512]) metti('ambivolta-' + lato + '.png', fs.readFileSync(path.join(icone, 'ambivolta-' + lato + '.png')));
   for (const fig of figure) metti(fig, fs.readFileSync(path.join(assets, fig)));
   for (const [nome, da] of Object.entries(script)) metti(nome, fs.readFileSync(da));
-  metti('ambivolta.webmanifest', JSON.stringify({
-    name: forma.titolo,
-    short_name: forma.titolo,
-    description: forma.descrizione,
-    lang: 'it',
+  // The web app's manifest in each language: the Italian one, which the
+  // page names, and ambivolta-<code>.webmanifest, which lingua.js names in
+  // its place when the page is in that language.
+  const manifesto = (d, lingua) => JSON.stringify({
+    name: d.titolo,
+    short_name: d.titolo,
+    description: d.descrizione,
+    lang: lingua,
     start_url: './',
     scope: './',
     display: 'standalone',
@@ -292,7 +296,9 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
       { src: 'ambivolta-512.png', sizes: '512x512', type: 'image/png', purpose: 'any' },
       { src: 'ambivolta.svg', sizes: 'any', type: 'image/svg+xml' },
     ],
-  }, null, 2) + '\n');
+  }, null, 2) + '\n';
+  metti('ambivolta.webmanifest', manifesto(forma, 'it'));
+  for (const c of tutti) metti('ambivolta-' + c.codice + '.webmanifest', manifesto(caricato.forma(',', c.pagina), c.codice));
   const cartella = sostituisci(conApertura, '<script src="cataloghi.js"></script>', tutti.map((c) => c.blocco).join('\n'));
   const indice = scriviPagina(cartella, {
     forma, finestra: f, testi, lingue,

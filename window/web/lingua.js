@@ -36,9 +36,19 @@ var AmbivoltaLingua = (function () {
   }
   const browser = (self.navigator && (self.navigator.languages || [self.navigator.language])) || [];
   const codice = scegli([richiesta].concat(Array.from(browser)), blocchi.map((b) => b.dataset.catalogo));
-  const blocco = blocchi.find((b) => b.dataset.catalogo === codice);
-  const catalogo = blocco ? JSON.parse(blocco.textContent) : {};
-  if (self.document) self.document.documentElement.lang = codice || 'it';
+  // The catalogue of a language's code, read from its block; {} for
+  // Italian ('') and for a code without one.
+  function catalogoDi(c) {
+    const blocco = blocchi.find((b) => b.dataset.catalogo === c);
+    return blocco ? JSON.parse(blocco.textContent) : {};
+  }
+  const catalogo = catalogoDi(codice);
+  if (self.document) {
+    self.document.documentElement.lang = codice || 'it';
+    // The installed app's name and description in the page's language.
+    const manifesto = self.document.querySelector('link[rel="manifest"]');
+    if (manifesto && codice) manifesto.setAttribute('href', 'ambivolta-' + codice + '.webmanifest');
+  }
 
   return {
     codice,
@@ -50,5 +60,10 @@ var AmbivoltaLingua = (function () {
       return typeof t === 'string' ? t : testo;
     },
     scegli,
+    // The codes of the catalogues the page holds, '' (Italian) first; and
+    // any one's catalogue, for a document in another language than the
+    // page's (the test maker's sheets).
+    disponibili: [''].concat(blocchi.map((b) => b.dataset.catalogo)),
+    catalogoDi,
   };
 })();
