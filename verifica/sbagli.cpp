@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/testo_valore.h"
+#include "verifica/passi.h"
 #include "verifica/valutazione.h"
 
 namespace ambivolta::verifica {
@@ -124,8 +125,6 @@ const Sbaglio kSbagli[] = {
      [](const Valori& v, const Soluzione& p) { return Troncato(ValorePasso(6, v, p)); }},
 };
 
-constexpr std::string_view kSimboli[7] = {"Ie", "Ve", "Re", "I3", "E3", "I1", "I2"};
-
 // The earlier answers of base with the student's own wrong ones put in:
 // the base of a carried mistake.
 Soluzione ConLeRisposte(Soluzione base, const Risposte& r) {
@@ -153,7 +152,7 @@ std::span<const Sbaglio> Sbagli() { return kSbagli; }
 
 std::size_t IndicePasso(std::string_view simbolo) {
   std::size_t i = 0;
-  while (i < 7 && kSimboli[i] != simbolo) ++i;
+  while (i < Passi().size() && Passi()[i].simbolo != simbolo) ++i;
   return i;
 }
 
