@@ -82,9 +82,13 @@ const leggi = (b) => b.valuta((simboli) => {
   };
 }, SIMBOLI);
 
-// A real click on a control, scrolled into view first as a person scrolls.
+// A real click on a control, scrolled into view first as a person scrolls,
+// once the scroll has been drawn (WebKit scrolls on its own thread).
 async function premi(b, id) {
-  await b.valuta((n) => document.getElementById(n).scrollIntoView({ block: 'center' }), id);
+  await b.valuta((n) => new Promise((fatto) => {
+    document.getElementById(n).scrollIntoView({ block: 'center' });
+    requestAnimationFrame(() => requestAnimationFrame(() => fatto()));
+  }), id);
   await b.clic(id);
 }
 
@@ -485,7 +489,8 @@ test('the folder offline after one visit, through the service worker', {
 });
 
 // "Controlla" pressed while the module is still loading (held back here
-// half a second) counts once it has loaded, and the form goes nowhere.
+// a second and a half) counts once it has loaded, and the form goes
+// nowhere.
 test('checked before the module has loaded', {
   skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
 }, async () => {
@@ -493,18 +498,22 @@ test('checked before the module has loaded', {
   const server = await servi(sito);
   const browser = await chromium.launch({ executablePath: motore().eseguibile() });
   try {
-    const page = await (await browser.newContext({ locale: 'it-IT' })).newPage();
+    // Without the service worker, whose own requests for the module would
+    // be held back too.
+    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
     const errori = [];
     page.on('pageerror', (e) => errori.push(e.message));
     page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
     await page.route('**/esercizio-modulo.js', async (r) => {
-      await new Promise((fatto) => setTimeout(fatto, 500));
+      await new Promise((fatto) => setTimeout(fatto, 1500));
       await r.continue();
     });
-    await page.goto(server.url + 'esercizio.html?seme=6');
+    // As soon as the form is there, not when the page has loaded (which
+    // waits for the module).
+    await page.goto(server.url + 'esercizio.html?seme=6', { waitUntil: 'domcontentloaded' });
     await page.fill('#risposta-Re', '11,5');
     await page.press('#risposta-Re', 'Enter');
-    assert.equal(await page.evaluate(() => window.ambivolta), undefined);
+    assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
     await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
     assert.equal(await page.textContent('#punteggio'), '0 su 7');
     assert.equal(await page.getAttribute('#esito-Re', 'data-sbaglio'), 're-serie');
