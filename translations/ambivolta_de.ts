@@ -206,6 +206,14 @@
         <source>Cambia il segno di %1</source>
         <translation>Vorzeichen von %1 umkehren</translation>
     </message>
+    <message>
+        <source>Ve non è la media di E1 ed E2: lo sarebbe solo con R1 = R2. Ve = E1 - R1 * Ie, la tensione di E1 meno la caduta su R1.</source>
+        <translation>Ve ist nicht der Mittelwert von E1 und E2: Das wäre es nur bei R1 = R2. Ve = E1 - R1 * Ie, die Spannung von E1 weniger dem Abfall an R1.</translation>
+    </message>
+    <message>
+        <source>Nel denominatore va Re, R1 e R2 in parallelo, non R1 + R2: I3 = Ve / (Re + R3) con Re = (R1 * R2) / (R1 + R2).</source>
+        <translation>In den Nenner gehört Re, R1 und R2 parallel, nicht R1 + R2: I3 = Ve / (Re + R3) mit Re = (R1 * R2) / (R1 + R2).</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

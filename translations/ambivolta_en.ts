@@ -206,6 +206,14 @@
         <source>Cambia il segno di %1</source>
         <translation>Change the sign of %1</translation>
     </message>
+    <message>
+        <source>Ve non è la media di E1 ed E2: lo sarebbe solo con R1 = R2. Ve = E1 - R1 * Ie, la tensione di E1 meno la caduta su R1.</source>
+        <translation>Ve is not the mean of E1 and E2: it would be only with R1 = R2. Ve = E1 - R1 * Ie, the voltage of E1 less the drop across R1.</translation>
+    </message>
+    <message>
+        <source>Nel denominatore va Re, R1 e R2 in parallelo, non R1 + R2: I3 = Ve / (Re + R3) con Re = (R1 * R2) / (R1 + R2).</source>
+        <translation>The denominator takes Re, R1 and R2 in parallel, not R1 + R2: I3 = Ve / (Re + R3) with Re = (R1 * R2) / (R1 + R2).</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

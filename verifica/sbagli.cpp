@@ -64,6 +64,11 @@ const Sbaglio kSbagli[] = {
                  "Con E1 va la sua resistenza R1: Ve = E1 - R1 * Ie (oppure, dal lato di E2, "
                  "Ve = E2 + R2 * Ie)."),
      [](const Valori& v, const Soluzione& p) { return v.E1 - v.R2 * p.Ie; }},
+    {"ve-media", "Ve",
+     DA_TRADURRE("Esercizio",
+                 "Ve non è la media di E1 ed E2: lo sarebbe solo con R1 = R2. Ve = E1 - R1 * Ie, "
+                 "la tensione di E1 meno la caduta su R1."),
+     [](const Valori& v, const Soluzione&) { return (v.E1 + v.E2) / 2; }},
     {"ve-troncato", "Ve", kTroncato,
      [](const Valori& v, const Soluzione& p) { return Troncato(ValorePasso(1, v, p)); }},
     // 3. Re = (R1 * R2) / (R1 + R2)
@@ -86,6 +91,11 @@ const Sbaglio kSbagli[] = {
                  "Manca Re: il carico R3 è in serie con la resistenza del generatore equivalente, "
                  "I3 = Ve / (Re + R3), non Ve / R3."),
      [](const Valori& v, const Soluzione& p) { return p.Ve / v.R3; }},
+    {"i3-re-serie", "I3",
+     DA_TRADURRE("Esercizio",
+                 "Nel denominatore va Re, R1 e R2 in parallelo, non R1 + R2: "
+                 "I3 = Ve / (Re + R3) con Re = (R1 * R2) / (R1 + R2)."),
+     [](const Valori& v, const Soluzione& p) { return p.Ve / (v.R1 + v.R2 + v.R3); }},
     {"i3-contro-freccia", "I3", kControFreccia,
      [](const Valori& v, const Soluzione& p) { return -ValorePasso(3, v, p); }},
     {"i3-troncato", "I3", kTroncato,
