@@ -25,7 +25,9 @@ std::string TestoEsteso(double x, std::string_view separatore, const Lingua& lin
 // A box that shows the overload mark also says that the value lies beyond
 // what the box can show, the display limit written with the separator
 // ("da -21474836,48 a 21474836,47").
-// c and s are the circuit and the solution of the same run of Calcola.
+// c and s are the circuit and the solution of the same run of Calcola; an
+// input box's explanation reads only its own parameter from c, so it may be
+// written for the parameter as it stands before the next Calcola.
 std::string Spiegazione(Casella casella, const Circuito& c, const Soluzione& s,
                         std::string_view separatore, const Lingua& lingua = Italiano());
 

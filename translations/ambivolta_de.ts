@@ -282,28 +282,12 @@
         <translation>Generator 1</translation>
     </message>
     <message>
-        <source>Aggiunge %p a E1</source>
-        <translation>Erhöht E1 um %p</translation>
-    </message>
-    <message>
-        <source>Toglie %p a E1</source>
-        <translation>Verringert E1 um %p</translation>
-    </message>
-    <message>
         <source>Resistenza interna R1</source>
         <translation>Innenwiderstand R1</translation>
     </message>
     <message>
         <source>Resistenza interna del primo generatore, in serie con E1: la casella R1 e i tasti per aumentarla e diminuirla di %p; non scende sotto %f.</source>
         <translation>Innenwiderstand des ersten Generators, in Reihe mit E1: das Feld R1 und die Tasten, die ihn um %p erhöhen und verringern; er sinkt nicht unter %f.</translation>
-    </message>
-    <message>
-        <source>Aggiunge %p a R1</source>
-        <translation>Erhöht R1 um %p</translation>
-    </message>
-    <message>
-        <source>Toglie %p a R1; non scende sotto %f</source>
-        <translation>Verringert R1 um %p; nicht unter %f</translation>
     </message>
     <message>
         <source>Corrente I1</source>
@@ -318,28 +302,12 @@
         <translation>Generator 2</translation>
     </message>
     <message>
-        <source>Aggiunge %p a E2</source>
-        <translation>Erhöht E2 um %p</translation>
-    </message>
-    <message>
-        <source>Toglie %p a E2</source>
-        <translation>Verringert E2 um %p</translation>
-    </message>
-    <message>
         <source>Resistenza interna R2</source>
         <translation>Innenwiderstand R2</translation>
     </message>
     <message>
         <source>Resistenza interna del secondo generatore, in serie con E2: la casella R2 e i tasti per aumentarla e diminuirla di %p; non scende sotto %f.</source>
         <translation>Innenwiderstand des zweiten Generators, in Reihe mit E2: das Feld R2 und die Tasten, die ihn um %p erhöhen und verringern; er sinkt nicht unter %f.</translation>
-    </message>
-    <message>
-        <source>Aggiunge %p a R2</source>
-        <translation>Erhöht R2 um %p</translation>
-    </message>
-    <message>
-        <source>Toglie %p a R2; non scende sotto %f</source>
-        <translation>Verringert R2 um %p; nicht unter %f</translation>
     </message>
     <message>
         <source>Corrente I2</source>
@@ -356,14 +324,6 @@
     <message>
         <source>Resistenza del carico, alimentato dai due generatori in parallelo: la casella R3 e i tasti per aumentarla e diminuirla di %p; non scende sotto %f.</source>
         <translation>Widerstand der Last, gespeist von den zwei parallelen Generatoren: das Feld R3 und die Tasten, die ihn um %p erhöhen und verringern; er sinkt nicht unter %f.</translation>
-    </message>
-    <message>
-        <source>Aggiunge %p a R3</source>
-        <translation>Erhöht R3 um %p</translation>
-    </message>
-    <message>
-        <source>Toglie %p a R3; non scende sotto %f</source>
-        <translation>Verringert R3 um %p; nicht unter %f</translation>
     </message>
     <message>
         <source>Corrente I3</source>
@@ -440,6 +400,10 @@
     <message>
         <source>- R3, diminuisci di %p</source>
         <translation>- R3, um %p verringern</translation>
+    </message>
+    <message>
+        <source>Non scende sotto %f</source>
+        <translation>Nicht unter %f</translation>
     </message>
 </context>
 <context>

@@ -282,28 +282,12 @@
         <translation>Generator 1</translation>
     </message>
     <message>
-        <source>Aggiunge %p a E1</source>
-        <translation>Adds %p to E1</translation>
-    </message>
-    <message>
-        <source>Toglie %p a E1</source>
-        <translation>Takes %p from E1</translation>
-    </message>
-    <message>
         <source>Resistenza interna R1</source>
         <translation>Internal resistance R1</translation>
     </message>
     <message>
         <source>Resistenza interna del primo generatore, in serie con E1: la casella R1 e i tasti per aumentarla e diminuirla di %p; non scende sotto %f.</source>
         <translation>Internal resistance of the first generator, in series with E1: the box R1 and the buttons that raise and lower it by %p; it does not go below %f.</translation>
-    </message>
-    <message>
-        <source>Aggiunge %p a R1</source>
-        <translation>Adds %p to R1</translation>
-    </message>
-    <message>
-        <source>Toglie %p a R1; non scende sotto %f</source>
-        <translation>Takes %p from R1; does not go below %f</translation>
     </message>
     <message>
         <source>Corrente I1</source>
@@ -318,28 +302,12 @@
         <translation>Generator 2</translation>
     </message>
     <message>
-        <source>Aggiunge %p a E2</source>
-        <translation>Adds %p to E2</translation>
-    </message>
-    <message>
-        <source>Toglie %p a E2</source>
-        <translation>Takes %p from E2</translation>
-    </message>
-    <message>
         <source>Resistenza interna R2</source>
         <translation>Internal resistance R2</translation>
     </message>
     <message>
         <source>Resistenza interna del secondo generatore, in serie con E2: la casella R2 e i tasti per aumentarla e diminuirla di %p; non scende sotto %f.</source>
         <translation>Internal resistance of the second generator, in series with E2: the box R2 and the buttons that raise and lower it by %p; it does not go below %f.</translation>
-    </message>
-    <message>
-        <source>Aggiunge %p a R2</source>
-        <translation>Adds %p to R2</translation>
-    </message>
-    <message>
-        <source>Toglie %p a R2; non scende sotto %f</source>
-        <translation>Takes %p from R2; does not go below %f</translation>
     </message>
     <message>
         <source>Corrente I2</source>
@@ -356,14 +324,6 @@
     <message>
         <source>Resistenza del carico, alimentato dai due generatori in parallelo: la casella R3 e i tasti per aumentarla e diminuirla di %p; non scende sotto %f.</source>
         <translation>Resistance of the load, fed by the two generators in parallel: the box R3 and the buttons that raise and lower it by %p; it does not go below %f.</translation>
-    </message>
-    <message>
-        <source>Aggiunge %p a R3</source>
-        <translation>Adds %p to R3</translation>
-    </message>
-    <message>
-        <source>Toglie %p a R3; non scende sotto %f</source>
-        <translation>Takes %p from R3; does not go below %f</translation>
     </message>
     <message>
         <source>Corrente I3</source>
@@ -440,6 +400,10 @@
     <message>
         <source>- R3, diminuisci di %p</source>
         <translation>- R3, decrease by %p</translation>
+    </message>
+    <message>
+        <source>Non scende sotto %f</source>
+        <translation>Does not go below %f</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,11 @@ constexpr std::string_view kDescrizioneGeneratore2 = DA_TRADURRE(
     "Forza elettromotrice E2 del secondo generatore reale: la casella E2 e i tasti per "
     "aumentarla e diminuirla di %p. Il segno + segna il morsetto positivo, verso il filo in alto.");
 
+// A step button's name says what it steps and by how much ("+ E1, aumenta
+// di %p"); its description only what the name lacks: the least value a
+// resistance's "-" stops at.
+constexpr std::string_view kNonScende = DA_TRADURRE("Form1", "Non scende sotto %f");
+
 constexpr std::array kControlli = {
     // E1 panel
     Pannello("Picture1", Casella::TxE1, kGeneratore1, kGrigio, Bordo::Nessuno, Figura::Nessuna,
@@ -119,9 +124,9 @@ constexpr std::array kControlli = {
     Etichetta("LabE1", "Picture1", Casella::TxE1, {600, 240, 855, 495}, "+  E1", kRosa, "E1"),
     CasellaValore(Casella::TxE1, "Picture1", {480, 960, 1095, 405}, true),
     Passo("BtE1p", "Picture1", Casella::TxE1, +1, {480, 1440, 495, 405},
-          DA_TRADURRE("Form1", "+ E1, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a E1")),
+          DA_TRADURRE("Form1", "+ E1, aumenta di %p"), {}),
     Passo("BtE1m", "Picture1", Casella::TxE1, -1, {1080, 1440, 495, 405},
-          DA_TRADURRE("Form1", "- E1, diminuisci di %p"), DA_TRADURRE("Form1", "Toglie %p a E1")),
+          DA_TRADURRE("Form1", "- E1, diminuisci di %p"), {}),
     // R1 panel
     Pannello(
         "Picture2", Casella::TxR1, {1680, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
@@ -133,10 +138,9 @@ constexpr std::array kControlli = {
     Etichetta("LabR1", "Picture2", Casella::TxR1, {960, 360, 495, 495}, "R1", kGrigio, "R1"),
     CasellaValore(Casella::TxR1, "Picture2", {600, 960, 1095, 405}, true),
     Passo("BtR1p", "Picture2", Casella::TxR1, +1, {600, 1440, 495, 405},
-          DA_TRADURRE("Form1", "+ R1, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a R1")),
+          DA_TRADURRE("Form1", "+ R1, aumenta di %p"), {}),
     Passo("BtR1m", "Picture2", Casella::TxR1, -1, {1200, 1440, 495, 405},
-          DA_TRADURRE("Form1", "- R1, diminuisci di %p"),
-          DA_TRADURRE("Form1", "Toglie %p a R1; non scende sotto %f")),
+          DA_TRADURRE("Form1", "- R1, diminuisci di %p"), kNonScende),
     // I1 panel
     Pannello("Picture3", Casella::TxI1, {1320, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
              Bordo::Piatto, Figura::FrecciaSu, DA_TRADURRE("Form1", "Corrente I1"),
@@ -153,9 +157,9 @@ constexpr std::array kControlli = {
     Etichetta("Label4", "Picture4", Casella::TxE2, {480, 240, 975, 495}, "+  E2", kRosa, "E2"),
     CasellaValore(Casella::TxE2, "Picture4", {480, 960, 1095, 405}, true),
     Passo("BtE2p", "Picture4", Casella::TxE2, +1, {480, 1440, 495, 405},
-          DA_TRADURRE("Form1", "+ E2, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a E2")),
+          DA_TRADURRE("Form1", "+ E2, aumenta di %p"), {}),
     Passo("BtE2m", "Picture4", Casella::TxE2, -1, {1080, 1440, 495, 405},
-          DA_TRADURRE("Form1", "- E2, diminuisci di %p"), DA_TRADURRE("Form1", "Toglie %p a E2")),
+          DA_TRADURRE("Form1", "- E2, diminuisci di %p"), {}),
     // R2 panel
     Pannello(
         "Picture5", Casella::TxR2, {5520, 3120, kLatoResistore, kAltezzaResistore}, kGrigio,
@@ -167,10 +171,9 @@ constexpr std::array kControlli = {
     Etichetta("Label2", "Picture5", Casella::TxR2, {960, 360, 495, 495}, "R2", kGrigio, "R2"),
     CasellaValore(Casella::TxR2, "Picture5", {600, 960, 1095, 405}, true),
     Passo("BtR2p", "Picture5", Casella::TxR2, +1, {600, 1440, 495, 405},
-          DA_TRADURRE("Form1", "+ R2, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a R2")),
+          DA_TRADURRE("Form1", "+ R2, aumenta di %p"), {}),
     Passo("BtR2m", "Picture5", Casella::TxR2, -1, {1200, 1440, 495, 405},
-          DA_TRADURRE("Form1", "- R2, diminuisci di %p"),
-          DA_TRADURRE("Form1", "Toglie %p a R2; non scende sotto %f")),
+          DA_TRADURRE("Form1", "- R2, diminuisci di %p"), kNonScende),
     // I2 panel
     Pannello(
         "Picture6", Casella::TxI2, {5160, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
@@ -192,10 +195,9 @@ constexpr std::array kControlli = {
     Etichetta("LabR3", "Picture7", Casella::TxR3, {960, 360, 495, 495}, "R3", kGrigio, "R3"),
     CasellaValore(Casella::TxR3, "Picture7", {600, 960, 1095, 405}, true),
     Passo("BtR3p", "Picture7", Casella::TxR3, +1, {600, 1440, 495, 405},
-          DA_TRADURRE("Form1", "+ R3, aumenta di %p"), DA_TRADURRE("Form1", "Aggiunge %p a R3")),
+          DA_TRADURRE("Form1", "+ R3, aumenta di %p"), {}),
     Passo("BtR3m", "Picture7", Casella::TxR3, -1, {1200, 1440, 495, 405},
-          DA_TRADURRE("Form1", "- R3, diminuisci di %p"),
-          DA_TRADURRE("Form1", "Toglie %p a R3; non scende sotto %f")),
+          DA_TRADURRE("Form1", "- R3, diminuisci di %p"), kNonScende),
     // I3 panel
     Pannello(
         "Picture8", Casella::TxI3, {9960, 2040, kLatoCorrente, kAltezzaCorrente}, kGrigio,
@@ -308,7 +310,8 @@ constexpr int Quanti(Genere genere, std::optional<Casella> quantita, int verso =
 // The name and captions that tie a control to its quantity: "TxE1" holds
 // E1, "BtE1p" steps it up, "BtE1m" down, the label and the box are read as
 // "E1". A step button is read as what it shows, then its symbol ("+ E1, ..."),
-// so that a person who speaks or hears the caption finds it by its name.
+// so that a person who speaks or hears the caption finds it by its name;
+// its description does not name the quantity again.
 constexpr bool NomeDelRuolo(const Controllo& c) {
   if (!c.quantita) return true;
   const std::string_view simbolo = NomeCasella(*c.quantita).substr(2);
@@ -322,7 +325,8 @@ constexpr bool NomeDelRuolo(const Controllo& c) {
              c.nome.substr(4) == (c.verso > 0 ? "p" : "m") && (c.verso == 1 || c.verso == -1) &&
              c.nomeAccessibile.substr(0, c.testo.size()) == c.testo &&
              c.nomeAccessibile.substr(c.testo.size(), 1) == " " &&
-             c.nomeAccessibile.substr(c.testo.size() + 1, simbolo.size()) == simbolo;
+             c.nomeAccessibile.substr(c.testo.size() + 1, simbolo.size()) == simbolo &&
+             c.descrizioneAccessibile.find(simbolo) == std::string_view::npos;
     default: return true;
   }
 }

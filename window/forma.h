@@ -101,7 +101,9 @@ struct Controllo {
   // What a screen reader says after the name. In both, "%p" stands for the
   // step of the buttons, "%f" for the lowest resistance, both written as
   // value texts (Riempi). Empty for the value boxes, whose description is
-  // the explanation that each refresh writes.
+  // the explanation that each refresh writes; a step button's adds only
+  // what its name lacks (the least value a resistance's "-" stops at), so
+  // that a reader says nothing twice.
   std::string_view descrizioneAccessibile;
   // The quantity it belongs to: a panel and all it holds (disc, label, box,
   // step buttons) carry the Casella of the panel's box; Bt and Tx none.

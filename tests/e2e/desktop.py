@@ -1,7 +1,8 @@
 """Ambivolta on a real desktop, used as a person would and read as a screen
 reader would: mouse clicks and key presses are real X input events sent with
 xdotool at screen positions taken from the accessibility tree; every box,
-state and position is read back through AT-SPI.
+state and position is read back through AT-SPI, and so is the tooltip that
+Tab opens.
 
 Run by desktop.sh inside its X server, window manager and D-Bus session:
 
@@ -9,7 +10,8 @@ Run by desktop.sh inside its X server, window manager and D-Bus session:
 
 Value texts are expected with the decimal separator of LC_ALL: the comma
 under an Italian locale, else the point. AMBIVOLTA_FOTO_SUGGERIMENTO, when
-set, names a screenshot taken while a tooltip is open.
+set, names a screenshot taken while the mouse's tooltip is open; beside it,
+with "-tab" before ".png", one while Tab's is.
 
 Every wait polls with a deadline; nothing here measures speed.
 """
@@ -271,6 +273,54 @@ def riposa_e_premi(pid, finestra, c, nome, tasto, atteso, foto=None):
                 raise Fallito(f"the tooltip of {nome} at {suggerimento} covered {altro!r}")
 
 
+def suggerimento_atspi(radice_app, testo_atteso):
+    """The open tooltip as AT-SPI shows it: the showing object of the
+    program, outside its main window, whose name is the tooltip's text."""
+    for finestra in radice_app:
+        if finestra is None or finestra.name == "Ambivolta":
+            continue
+        for acc in [finestra, *discendenti(finestra)]:
+            if acc.name == testo_atteso and stato(acc, pyatspi.STATE_SHOWING):
+                return acc
+    return None
+
+
+def tab_mostra(pid, finestra, radice, c):
+    """Tab to R3's box shows its tooltip at once, beside it and clear of the
+    buttons; typing goes on under it, Enter renews it, Escape closes it and
+    leaves the focus and the text."""
+    app = radice.parent
+    tasti("Tab", "Tab")
+    attendi("the focus in R3 after Tab", lambda: stato(c["R3"], pyatspi.STATE_FOCUSED))
+    descrizione = c["R3"].description
+    attendi("R3's tooltip in the accessibility tree after Tab",
+            lambda: suggerimento_atspi(app, descrizione), 5)
+    suggerimento = attendi("R3's tooltip window", lambda: suggerimento_x(pid, finestra), 5)
+    for altro, acc in c.items():
+        if acc.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON) and acc.name != TX:
+            if si_toccano(suggerimento, riquadro(acc)):
+                raise Fallito(f"R3's tooltip at {suggerimento} covers {altro!r}")
+    foto = os.environ.get("AMBIVOLTA_FOTO_SUGGERIMENTO")
+    if foto:
+        comando("import", "-window", "root", foto.replace(".png", "-tab.png"))
+    passo(f"Tab to R3: its tooltip at {suggerimento}, reading {descrizione.splitlines()[0]!r}")
+    scrivi("8")
+    uguale("R3 typed under its tooltip", "8", lambda: testo(c["R3"]))
+    # The value as typed is what the circuit uses, and what the tooltip says.
+    nuova = attendi("R3's description as typed",
+                    lambda: c["R3"].description if c["R3"].description.endswith(": 8") else None)
+    attendi("R3's tooltip following the typed value", lambda: suggerimento_atspi(app, nuova), 5)
+    tasti("Return")
+    uguale("E3 after Enter", valore("66.76"), lambda: testo(c["E3"]))
+    attendi("R3's tooltip after Enter", lambda: suggerimento_atspi(app, c["R3"].description), 5)
+    passo("typed 8 and Enter under it: the tooltip follows")
+    tasti("Escape")
+    attendi("R3's tooltip closed after Escape", lambda: suggerimento_x(pid, finestra) is None, 5)
+    if not stato(c["R3"], pyatspi.STATE_FOCUSED) or testo(c["R3"]) != "8":
+        raise Fallito("Escape moved the focus or changed R3")
+    passo("Escape: tooltip closed, the focus and R3 as they were")
+
+
 def principale(pid):
     finestra = finestra_x(pid)
     radice = applicazione(pid)
@@ -374,6 +424,9 @@ def principale(pid):
     passo(f"rested on E1, + E1 at once: {valore('100.1')}")
     riposa_e_premi(pid, finestra, c, "R3", meno("R3"), "6.9")
     passo(f"rested on R3, - R3 at once: {valore('6.9')}")
+
+    # The keyboard: from "- R3", two Tabs reach R3's box.
+    tab_mostra(pid, finestra, radice, c)
 
 
 def avvia(verifiche):

@@ -211,9 +211,8 @@ void TstForma::spiegazione() {
 
 // What a screen reader is told, with the step written as the value texts write it.
 void TstForma::descrizioni() {
-  QCOMPARE(Q(Riempi(Di("BtR3m").descrizioneAccessibile, ",")),
-           QStringLiteral("Toglie 0,1 a R3; non scende sotto 0,1"));
-  QCOMPARE(Q(Riempi(Di("BtE1p").descrizioneAccessibile, ".")), QStringLiteral("Aggiunge 0.1 a E1"));
+  QCOMPARE(Q(Riempi(Di("BtR3m").descrizioneAccessibile, ",")), QStringLiteral("Non scende sotto 0,1"));
+  QCOMPARE(Q(Di("BtE1p").descrizioneAccessibile), QString());
   QCOMPARE(Q(Di("Picture7").nomeAccessibile), QStringLiteral("Carico R3"));
   QCOMPARE(Q(Di("TxI2").nomeAccessibile), QStringLiteral("I2"));
   QVERIFY(Riempi(Di("Picture2").descrizioneAccessibile, ",").find('%') == std::string::npos);

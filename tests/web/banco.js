@@ -117,6 +117,10 @@ async function apri(url, {
     // A mouse click at the middle of the control, or at a point.
     clic: async (nome) => p.clicIn(...await centro(nome)),
     clicIn: (x, y) => p.clicIn(x, y),
+    // The mouse moved to the middle of the control, or to a point, no
+    // button held.
+    muovi: async (nome) => p.muoviIn(...await centro(nome)),
+    muoviIn: (x, y) => p.muoviIn(x, y),
     // A finger's tap there (a touch screen: apri with touch).
     tocca: async (nome) => p.toccaIn(...await centro(nome)),
     toccaIn: (x, y) => p.toccaIn(x, y),

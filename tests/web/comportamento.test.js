@@ -213,10 +213,13 @@ for (const [lingua, separatore] of lingue) {
       await b.clic('BtE1p');
       assert.equal(await b.valore('TxE1'), '100' + separatore + '1');
       // What a screen reader reads after the button's name, with the same
-      // separator.
-      const descrizione = await b.valuta((n) =>
-        document.getElementById(document.getElementById(n).getAttribute('aria-describedby')).textContent, 'BtE1p');
-      assert.equal(descrizione, 'Aggiunge 0' + separatore + '1 a E1');
+      // separator: only what the name lacks, a resistance's least value.
+      const descrizione = (n) => b.valuta((id) => {
+        const d = document.getElementById(id).getAttribute('aria-describedby');
+        return d === null ? null : document.getElementById(d).textContent;
+      }, n);
+      assert.equal(await descrizione('BtE1p'), null);
+      assert.equal(await descrizione('BtR1m'), 'Non scende sotto 0' + separatore + '1');
       // The names of the ten step buttons, whole, as the browser hands them
       // to a screen reader: the caption first, then the step, with the same
       // separator.

@@ -52,7 +52,7 @@ const stato = () => ({
   // In the order of the desktop's JSON, whose keys are sorted.
   testi: [document.getElementById('Bt').textContent].concat(
     ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3']
-      .map((n) => document.getElementById(n).title)),
+      .map((n) => document.getElementById('suggerimento-' + n).textContent)),
   tx: !document.getElementById('Tx').hidden,
 });
 

@@ -54,7 +54,11 @@ function testiDellaPagina() {
       // The accessible name: aria-label, or the whole content.
       nome: el.getAttribute('aria-label') || (el instanceof HTMLButtonElement ? el.textContent : null),
       descrizione: descrizione(el),
-      suggerimento: el.getAttribute('title'),
+      // A box's tooltip, the page's own; no title, which the browser
+      // would show as its own tooltip beside it.
+      suggerimento: document.getElementById('suggerimento-' + el.id) ?
+        document.getElementById('suggerimento-' + el.id).textContent : null,
+      title: el.getAttribute('title'),
     };
   }
   return {
@@ -150,6 +154,9 @@ for (const cat of cataloghi) {
         assert.equal(p.controlli.TxI3.suggerimento, 'I3: ' + s('corrente nel carico') + '\n' +
           riempi(s('Valore non arrotondato: %1'), [n('4.76190476190476')]) + '\n' +
           n('I3 = Ve / (Re + R3) = 100 / (1 + 20) = 4.76190476190476'));
+        // The same text is the box's accessible description, read once.
+        assert.equal(p.controlli.TxI3.descrizione, p.controlli.TxI3.suggerimento);
+        assert.deepEqual(Object.entries(p.controlli).filter(([, c]) => c.title !== null).map(([id]) => id), []);
       });
 
       await t.test('no Italian left', () => {

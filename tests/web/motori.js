@@ -7,7 +7,8 @@
 //             through selenium-webdriver; on the X server of DISPLAY.
 // AMBIVOLTA_MOTORE names the engine (chromium when unset). Each engine
 // opens a page (avvia) and gives a few primitives: run a function in the
-// page, a mouse click or a touch at a viewport point, a key, a character,
+// page, a mouse click, a move of the mouse or a touch at a viewport point,
+// a key, a character,
 // an on-screen keyboard's text, an input method's composition, the
 // clipboard, a control's accessible name, a screenshot, the page's errors
 // and requests. banco.js builds the tests' operations on them.
@@ -115,6 +116,7 @@ const chromium = {
       pronta: (fn) => page.waitForFunction(fn, null, { timeout: 10000 }),
       valuta: (fn, arg) => page.evaluate(fn, arg),
       clicIn: (x, y) => page.mouse.click(x, y),
+      muoviIn: (x, y) => page.mouse.move(x, y),
       toccaIn: (x, y) => page.touchscreen.tap(x, y),
       premi: (tasto) => page.keyboard.press(tasto),
       // Playwright's keyboard knows the US layout only, and types other
@@ -243,6 +245,7 @@ const firefox = {
         pronta: (fn) => page.waitForFunction(fn, { timeout: 10000 }),
         valuta: (fn, arg) => page.evaluate(fn, arg),
         clicIn: (x, y) => page.mouse.click(x, y),
+        muoviIn: (x, y) => page.mouse.move(x, y),
         toccaIn: (x, y) => page.touchscreen.tap(x, y),
         premi,
         // A key with that text, whatever the layout.
@@ -429,6 +432,7 @@ const webkit = {
       pronta: (fn) => d.wait(() => d.executeScript('return (' + fn + ')();'), 10000),
       valuta,
       clicIn: (x, y) => azioni(d.actions().move({ x: Math.floor(x), y: Math.floor(y), origin: Origin.VIEWPORT }).click()),
+      muoviIn: (x, y) => azioni(d.actions().move({ x: Math.floor(x), y: Math.floor(y), origin: Origin.VIEWPORT })),
       toccaIn: () => { throw new Error(webkit.non.touch); },
       async premi(tasto) {
         const { modificatori, chiave: k } = combinazione(tasto);

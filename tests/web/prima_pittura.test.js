@@ -54,7 +54,7 @@ function osserva(caselle) {
       riquadro: JSON.stringify(form.getBoundingClientRect()),
       tx: document.getElementById('Tx').hidden,
       fuoco: document.activeElement && document.activeElement.id,
-      titoloTxE3: document.getElementById('TxE3').title,
+      suggerimentoTxE3: document.getElementById('suggerimento-TxE3').textContent,
       // Every text the window shows or names, in the page's language: a
       // text put in place only after the first paint, or left Italian
       // there and translated after, differs.
@@ -200,7 +200,7 @@ test('a separator table that disagrees with the browser is corrected', async () 
     const { prima, dopo } = await prova(fileUrl(copia), CASI[0][1]);
     assert.deepEqual(prima.stato.nove, INIZIO['.']);
     assert.deepEqual(dopo.nove, INIZIO[',']);
-    assert.match(dopo.titoloTxE3, /,/);
+    assert.match(dopo.suggerimentoTxE3, /,/);
   } finally {
     fs.rmSync(cartella, { recursive: true, force: true });
   }

@@ -89,9 +89,9 @@ void TestAccessibilita::nomi_data() {
     riga(QByteArray("Tx") + s, s, "*");
   for (const char* s : {"E1", "E2", "R1", "R2", "R3"}) {
     const QByteArray q(s);
-    riga("Bt" + q + "p", "+ " + q + ", aumenta di 0.1", "Aggiunge 0.1 a " + q);
+    riga("Bt" + q + "p", "+ " + q + ", aumenta di 0.1", "");
     riga("Bt" + q + "m", "- " + q + ", diminuisci di 0.1",
-         "Toglie 0.1 a " + q + (q.startsWith('R') ? "; non scende sotto 0.1" : ""));
+         q.startsWith('R') ? "Non scende sotto 0.1" : "");
   }
   riga("Picture1", "Generatore 1", "*");
   riga("Picture2", "Resistenza interna R1", "*");

@@ -20,8 +20,7 @@ class TestAccessibilitaIt : public QObject {
 void TestAccessibilitaIt::descrizioni_data() {
   QTest::addColumn<QString>("controllo");
   QTest::addColumn<QString>("testo");  // in its accessible description
-  QTest::newRow("BtE1p") << "BtE1p" << "Aggiunge 0,1 a E1";
-  QTest::newRow("BtR1m") << "BtR1m" << "Toglie 0,1 a R1; non scende sotto 0,1";
+  QTest::newRow("BtR1m") << "BtR1m" << "Non scende sotto 0,1";
   QTest::newRow("Picture7") << "Picture7" << "non scende sotto 0,1";
   QTest::newRow("TxI3") << "TxI3" << "I3 = Ve / (Re + R3) = 100 / (1 + 20) = 4,76190476190476";
   QTest::newRow("TxE3") << "TxE3" << "Valore non arrotondato: 95,2380952380952";

@@ -203,9 +203,15 @@ void TestLingue::testi() {
       QVERIFY2(Accessibile(w, QAccessible::Name) == riempi(t(c.nomeAccessibile)),
                qPrintable(nome + QStringLiteral(": ") + Accessibile(w, QAccessible::Name)));
     // A step button's name opens with what it shows, in every language.
-    if (c.genere == ambivolta::forma::Genere::TastoPasso)
+    if (c.genere == ambivolta::forma::Genere::TastoPasso) {
       QVERIFY2(Accessibile(w, QAccessible::Name).startsWith(Q(c.testo) + QLatin1Char(' ')),
                qPrintable(nome + QStringLiteral(": ") + Accessibile(w, QAccessible::Name)));
+      // And its description does not say the name again: the quantity is
+      // named once.
+      const QString simbolo = nome.mid(2, 2);
+      QVERIFY2(!Accessibile(w, QAccessible::Description).contains(simbolo),
+               qPrintable(nome + QStringLiteral(": ") + Accessibile(w, QAccessible::Description)));
+    }
     if (c.descrizioneAccessibile.empty()) continue;
     QString descrizione = riempi(t(c.descrizioneAccessibile));
     // A panel that holds a display box opens with the value it shows.

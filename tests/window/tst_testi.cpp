@@ -335,37 +335,30 @@ void TestTesti::descrizioni() {
 
 // What a screen reader and voice control get of the ten step buttons: a
 // name that opens with the caption the button shows, so that "+" is found
-// by what it shows, then the quantity and the step; and a description of
-// what a press does.
+// by what it shows, then the quantity and the step; and a description
+// that says only what the name lacks (the least value of a resistance's
+// "-"), so that a reader says nothing twice.
 void TestTesti::passi_data() {
   QTest::addColumn<QString>("controllo");
   QTest::addColumn<QString>("nomeConPunto");
   QTest::addColumn<QString>("nomeConVirgola");
   QTest::addColumn<QString>("conPunto");
   QTest::addColumn<QString>("conVirgola");
-  QTest::newRow("BtE1p") << "BtE1p" << "+ E1, aumenta di 0.1" << "+ E1, aumenta di 0,1"
-                         << "Aggiunge 0.1 a E1" << "Aggiunge 0,1 a E1";
-  QTest::newRow("BtE1m") << "BtE1m" << "- E1, diminuisci di 0.1" << "- E1, diminuisci di 0,1"
-                         << "Toglie 0.1 a E1" << "Toglie 0,1 a E1";
-  QTest::newRow("BtE2p") << "BtE2p" << "+ E2, aumenta di 0.1" << "+ E2, aumenta di 0,1"
-                         << "Aggiunge 0.1 a E2" << "Aggiunge 0,1 a E2";
-  QTest::newRow("BtE2m") << "BtE2m" << "- E2, diminuisci di 0.1" << "- E2, diminuisci di 0,1"
-                         << "Toglie 0.1 a E2" << "Toglie 0,1 a E2";
-  QTest::newRow("BtR1p") << "BtR1p" << "+ R1, aumenta di 0.1" << "+ R1, aumenta di 0,1"
-                         << "Aggiunge 0.1 a R1" << "Aggiunge 0,1 a R1";
+  QTest::newRow("BtE1p") << "BtE1p" << "+ E1, aumenta di 0.1" << "+ E1, aumenta di 0,1" << "" << "";
+  QTest::newRow("BtE1m") << "BtE1m" << "- E1, diminuisci di 0.1" << "- E1, diminuisci di 0,1" << ""
+                         << "";
+  QTest::newRow("BtE2p") << "BtE2p" << "+ E2, aumenta di 0.1" << "+ E2, aumenta di 0,1" << "" << "";
+  QTest::newRow("BtE2m") << "BtE2m" << "- E2, diminuisci di 0.1" << "- E2, diminuisci di 0,1" << ""
+                         << "";
+  QTest::newRow("BtR1p") << "BtR1p" << "+ R1, aumenta di 0.1" << "+ R1, aumenta di 0,1" << "" << "";
   QTest::newRow("BtR1m") << "BtR1m" << "- R1, diminuisci di 0.1" << "- R1, diminuisci di 0,1"
-                         << "Toglie 0.1 a R1; non scende sotto 0.1"
-                         << "Toglie 0,1 a R1; non scende sotto 0,1";
-  QTest::newRow("BtR2p") << "BtR2p" << "+ R2, aumenta di 0.1" << "+ R2, aumenta di 0,1"
-                         << "Aggiunge 0.1 a R2" << "Aggiunge 0,1 a R2";
+                         << "Non scende sotto 0.1" << "Non scende sotto 0,1";
+  QTest::newRow("BtR2p") << "BtR2p" << "+ R2, aumenta di 0.1" << "+ R2, aumenta di 0,1" << "" << "";
   QTest::newRow("BtR2m") << "BtR2m" << "- R2, diminuisci di 0.1" << "- R2, diminuisci di 0,1"
-                         << "Toglie 0.1 a R2; non scende sotto 0.1"
-                         << "Toglie 0,1 a R2; non scende sotto 0,1";
-  QTest::newRow("BtR3p") << "BtR3p" << "+ R3, aumenta di 0.1" << "+ R3, aumenta di 0,1"
-                         << "Aggiunge 0.1 a R3" << "Aggiunge 0,1 a R3";
+                         << "Non scende sotto 0.1" << "Non scende sotto 0,1";
+  QTest::newRow("BtR3p") << "BtR3p" << "+ R3, aumenta di 0.1" << "+ R3, aumenta di 0,1" << "" << "";
   QTest::newRow("BtR3m") << "BtR3m" << "- R3, diminuisci di 0.1" << "- R3, diminuisci di 0,1"
-                         << "Toglie 0.1 a R3; non scende sotto 0.1"
-                         << "Toglie 0,1 a R3; non scende sotto 0,1";
+                         << "Non scende sotto 0.1" << "Non scende sotto 0,1";
 }
 
 void TestTesti::passi() {

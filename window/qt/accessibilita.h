@@ -23,8 +23,10 @@ void RegistraInterfacce();
 //   as its value ("E1, 100").
 // - Step button: named by its caption first, then what it steps and by how
 //   much ("+ E1, aumenta di 0,1", "- R1, diminuisci di 0,1"), so that the
-//   name holds what the button shows; described by what a press does
-//   ("Aggiunge 0,1 a E1"). Both written with the given decimal separator.
+//   name holds what the button shows. No description repeats it: a
+//   resistance's "-" is described by the least value it stops at ("Non
+//   scende sotto 0,1"), the others by none. Written with the given decimal
+//   separator.
 // - Panel: a named group ("Generatore 1", "Corrente I3" ...), described by
 //   what it holds and which way its quantity counts as positive. Panels are
 //   focus stops without a focus mark, so the name is what tells a reader

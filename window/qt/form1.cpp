@@ -47,7 +47,10 @@ void Form1::Collega() {
     for (bool su : {true, false})
       AlClic(*controlli_.Passo(c, su ? +1 : -1), [this, c, su] { comandi_.Passo(c, su); });
     AlTasto(*Box(c), [this, c](std::int16_t& KeyAscii) { comandi_.KeyPress(c, KeyAscii); });
-    AlCambio(*Box(c), [this, c] { comandi_.Change(c); });
+    AlCambio(*Box(c), [this, c] {
+      comandi_.Change(c);
+      SpiegaIngresso(c);
+    });
   }
   // Qt's accessibility interface lets an assistive technology set the text
   // of a disabled box too: a display box given a text that the refresh did
@@ -74,14 +77,19 @@ std::string Form1::LeggiTesto(Casella casella) const {
 std::string_view Form1::Separatore() const { return separatore_; }
 
 void Form1::Calcola() {
-  const Soluzione soluzione = ambivolta::Calcola(circuito_, separatore_, [this](const Scrittura& s) {
+  soluzione_ = ambivolta::Calcola(circuito_, separatore_, [this](const Scrittura& s) {
     QLineEdit* casella = Box(s.casella);
     ImpostaTesto(*casella, s.testo);
     casella->setProperty("fuoriScala", s.fuoriScala);
   });
   // What each box now shows, explained with the numbers of this solution.
   for (Casella c : kOrdineAggiornamento)
-    ImpostaSpiegazione(*Box(c), Spiegazione(c, circuito_, soluzione, separatore_, LinguaQt()));
+    ImpostaSpiegazione(*Box(c), Spiegazione(c, circuito_, soluzione_, separatore_, LinguaQt()));
+}
+
+void Form1::SpiegaIngresso(Casella casella) {
+  ImpostaSpiegazione(*Box(casella),
+                     Spiegazione(casella, circuito_, soluzione_, separatore_, LinguaQt()));
 }
 
 void Form1::MostraRisultato(Casella casella) {

@@ -15,6 +15,7 @@
 #include "input/comandi.h"
 #include "model/calcola.h"
 #include "model/circuito.h"
+#include "model/soluzione.h"
 #include "window/qt/controlli.h"
 
 class QLineEdit;
@@ -49,10 +50,15 @@ class Form1 : public QWidget, public Finestra {
   void Bt_Click();
   // A display box back to the value text of its quantity as last solved.
   void MostraRisultato(Casella casella);
+  // An input box's tooltip and description renewed for its parameter as
+  // it now stands, after the user changed its text; the results' wait for
+  // Calcola.
+  void SpiegaIngresso(Casella casella);
 
   QLineEdit* Box(Casella casella) const;
 
   Circuito circuito_;
+  Soluzione soluzione_{};  // of the last Calcola
   Comandi comandi_{circuito_, *this};
   std::string separatore_;
   Controlli controlli_;

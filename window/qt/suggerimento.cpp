@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -60,6 +62,18 @@ QPoint Posto(const QRect& r, const QSize& t, const QRect& area, const QList<QRec
   return dentro(posti[0]);
 }
 
+// The control whose tip the focus on w shows: w itself when it has one,
+// else the disabled box with one that the focus stop w holds (a display
+// box's panel); null for none.
+QWidget* Spiegato(QWidget* w) {
+  if (!w) return nullptr;
+  if (!w->toolTip().isEmpty()) return w;
+  for (QWidget* figlio : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!figlio->isEnabled() && !figlio->toolTip().isEmpty()) return figlio;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // A label that looks like Qt's tooltips, in a tooltip window that takes no
@@ -108,6 +122,8 @@ Suggerimenti::~Suggerimenti() { Nascondi(); }
 const QWidget& Suggerimenti::Etichetta() const { return *etichetta_; }
 
 bool Suggerimenti::eventFilter(QObject* oggetto, QEvent* evento) {
+  const bool mostrato = etichetta_->isVisible();
+  const bool perFuoco = mostrato && fuoco_;
   switch (evento->type()) {
     case QEvent::ToolTip: {
       // Only the controls of this window come here before the tip shows;
@@ -115,28 +131,57 @@ bool Suggerimenti::eventFilter(QObject* oggetto, QEvent* evento) {
       auto* controllo = qobject_cast<QWidget*>(oggetto);
       if (!controllo || controllo->window() != parent() || controllo->toolTip().isEmpty())
         return false;
+      // Resting on the box whose focus shows it changes nothing.
+      if (perFuoco && controllo == controllo_) return true;
+      fuoco_ = nullptr;
       Mostra(*controllo);
       return true;
     }
+    case QEvent::FocusIn: {
+      const auto* e = static_cast<QFocusEvent*>(evento);
+      auto* stop = qobject_cast<QWidget*>(oggetto);
+      if (!stop || stop->window() != parent() || stop->isWindow()) return false;
+      if (e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason) return false;
+      if (QWidget* controllo = Spiegato(stop)) {
+        fuoco_ = stop;
+        Mostra(*controllo);
+      }
+      return false;
+    }
     case QEvent::ToolTipChange: {
-      QWidget* mostrato = controllo_.data();
-      if (mostrato && oggetto == mostrato && mostrato->isVisible() && etichetta_->isVisible())
-        Mostra(*mostrato);
+      QWidget* controllo = controllo_.data();
+      if (controllo && oggetto == controllo && controllo->isVisible() && mostrato) Mostra(*controllo);
       return false;
     }
     case QEvent::Leave:
+      if (oggetto == controllo_ && !perFuoco) Nascondi();
+      return false;
     case QEvent::Hide:
     case QEvent::EnabledChange:
-      if (oggetto == controllo_) Nascondi();
+      if (oggetto == controllo_ || (perFuoco && oggetto == fuoco_)) Nascondi();
+      return false;
+    case QEvent::FocusOut:
+      // The focus leaving the stop that showed it; a tip of the mouse's at
+      // any focus change.
+      if (mostrato && (!perFuoco || oggetto == fuoco_)) Nascondi();
       return false;
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
+      // Escape closes any tip and does nothing else; other keys close the
+      // mouse's, and go on under one the focus showed.
+      if (mostrato && (!perFuoco || static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape))
+        Nascondi();
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+      // A press in the focused box moves its caret, under its tip.
+      if (mostrato && !(perFuoco && (oggetto == fuoco_ || oggetto == controllo_))) Nascondi();
+      return false;
     case QEvent::Wheel:
+      if (mostrato && !perFuoco) Nascondi();
+      return false;
     case QEvent::WindowDeactivate:
-    case QEvent::FocusOut:
-      if (etichetta_->isVisible()) Nascondi();
+      if (mostrato) Nascondi();
       return false;
     default:
       return false;
@@ -167,8 +212,12 @@ void Suggerimenti::Mostra(QWidget& controllo) {
     qApp->installEventFilter(this);
     etichetta_->show();
   }
-  // As long as Qt's own: 10 s, and 40 ms for each character beyond 100.
-  scadenza_.start(10000 + 40 * std::max(0, static_cast<int>(testo.size()) - 100), this);
+  // The mouse's as long as Qt's own: 10 s, and 40 ms for each character
+  // beyond 100; the focus's as long as the focus stays.
+  if (fuoco_)
+    scadenza_.stop();
+  else
+    scadenza_.start(10000 + 40 * std::max(0, static_cast<int>(testo.size()) - 100), this);
 }
 
 void Suggerimenti::Nascondi() {
@@ -176,6 +225,7 @@ void Suggerimenti::Nascondi() {
   if (qApp) qApp->removeEventFilter(this);
   etichetta_->hide();
   controllo_ = nullptr;
+  fuoco_ = nullptr;
 }
 
 }  // namespace ambivolta

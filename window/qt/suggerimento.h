@@ -23,12 +23,18 @@ class EtichettaSuggerimento;
 //     screen; above it when every place would cover one;
 //   - it lets every mouse event through to whatever lies beneath it, so a
 //     press right after resting on a box always reaches the button pressed;
-//   - it closes as soon as the pointer leaves its control, at any key or
-//     mouse press or wheel turn, when the window is deactivated, and after
-//     Qt's display time (10 s, longer for long texts).
+//   - shown by the mouse, it closes as soon as the pointer leaves its
+//     control, at any key or mouse press or wheel turn, when the window is
+//     deactivated, and after Qt's display time (10 s, longer for long
+//     texts);
+//   - keyboard focus that comes by Tab or Shift+Tab shows it at once, in
+//     the same place, for a display box when the panel that holds it takes
+//     the focus; it stays while the focus does, as the user types, until
+//     Escape (which does nothing else) or the focus leaves; a click that
+//     gives the focus shows none, the mouse having its hover.
 // Its look is Qt's: the tooltip palette, font, margin and frame of the style.
-// The text is the control's toolTip(), read when the pointer has rested;
-// a change of it while shown shows the new one.
+// The text is the control's toolTip(); a change of it while shown (Calcola
+// renews it) shows the new one.
 class Suggerimenti : public QObject {
  public:
   // For every control in finestra (the window itself included) as it is now.
@@ -48,6 +54,7 @@ class Suggerimenti : public QObject {
 
   std::unique_ptr<EtichettaSuggerimento> etichetta_;
   QPointer<QWidget> controllo_;  // whose tip is shown
+  QPointer<QWidget> fuoco_;      // the focus stop that showed it, if the focus did
   QBasicTimer scadenza_;
 };
 

@@ -45,7 +45,7 @@
   }
 
   // Puts [id, field, text] rows in place, the separator where U+E000
-  // stands. field: value, textContent, title, aria-label, content (an
+  // stands. field: value, textContent, aria-label, content (an
   // attribute), or caption: a button's caption, the text before the rest of
   // its name.
   function metti(righe, separatore) {

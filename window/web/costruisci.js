@@ -24,11 +24,11 @@ function carattere(c) {
 // The state of each control as the load event leaves it, from a surface
 // that holds it (the page's surface, written down instead of drawn).
 //   stato(forma) -> { superficie, controlli }
-// controlli: name -> { testo, titolo, descrizione, visibile, altezza }
+// controlli: name -> { testo, suggerimento, descrizione, visibile, altezza }
 function stato(forma) {
   const controlli = new Map();
   for (const c of forma.controlli) {
-    controlli.set(c.nome, { genere: c.genere, testo: c.testo, titolo: '', descrizione: c.descrizione,
+    controlli.set(c.nome, { genere: c.genere, testo: c.testo, suggerimento: '', descrizione: c.descrizione,
       visibile: c.visibile, altezza: c.px.altezza });
   }
   const el = (nome) => {
@@ -41,7 +41,7 @@ function stato(forma) {
     leggiTesto(nome) { return el(nome).testo; },
     impostaSpiegazione(nome, t) {
       const s = el(nome);
-      if (s.genere === 'ingresso' || s.genere === 'risultato') s.titolo = t;
+      if (s.genere === 'ingresso' || s.genere === 'risultato') s.suggerimento = t;
       else s.descrizione = t;
     },
     visibile(nome) { return el(nome).visibile; },
@@ -126,6 +126,15 @@ function costruisci(forma, controlli) {
     descrizioni.push('<div id="descrizione-' + attributo(nome) + '">' + testo(t) + '</div>');
     return ' aria-describedby="descrizione-' + attributo(nome) + '"';
   };
+  // A value box's tooltip (suggerimento.js shows it), which is also the
+  // box's accessible description: hidden until shown, in front of every
+  // control, placed in the window's pixels.
+  const suggerimenti = [];
+  const suggerisci = (nome, t) => {
+    suggerimenti.push('<div id="suggerimento-' + attributo(nome) + '" class="suggerimento" role="tooltip" hidden>' +
+      testo(t) + '</div>');
+    return ' aria-describedby="suggerimento-' + attributo(nome) + '"';
+  };
 
   // The opening tag, the content and the closing tag of one control.
   const tocco = [];
@@ -186,7 +195,7 @@ function costruisci(forma, controlli) {
         classi = ['casella'];
         attr += ' type="text" value="' + attributo(s.testo) + '"' + (c.genere === 'risultato' ? ' disabled' : '') +
           ' autocomplete="off" spellcheck="false" autocapitalize="off" autocorrect="off"';
-        if (s.titolo) attr += ' title="' + attributo(s.titolo) + '"';
+        if (s.suggerimento) attr += suggerisci(c.nome, s.suggerimento);
         break;
       case 'passo':
       case 'tasto':
@@ -267,7 +276,7 @@ function costruisci(forma, controlli) {
   // navigation by headings; not drawn.
   const corpo = scrivi(forma.nome);
   const html = apertura + '\n<h1 class="titolo">' + testo(forma.titolo) + '</h1>\n' + fili() + '\n' + corpo +
-    '\n</main>\n<div id="descrizioni" hidden>\n' + descrizioni.join('\n') + '\n</div>';
+    (suggerimenti.length ? '\n' + suggerimenti.join('\n') : '') + '\n</main>\n<div id="descrizioni" hidden>\n' + descrizioni.join('\n') + '\n</div>';
   const css = regole.join('\n') + '\n/* The touch areas, on a touch screen only. */\n@media (pointer: coarse) {\n' +
     tocco.join('\n') + '\n}\n';
   return { html, css };

@@ -27,6 +27,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const vm = require('vm');
 const zlib = require('zlib');
 const { stato, costruisci, nominatoDalContenuto } = require('./costruisci');
 const { leggiCatalogo } = require('./catalogo');
@@ -51,6 +52,19 @@ function sostituisci(testo, cerca, con) {
 // into text faster before its first paint.
 const inline = (js) => js.replace(/<\/script/gi, '<\\/script').replace(/<!--/g, '<\\u0021--')
   .replace(/[^\x00-\x7f]/g, (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+
+// A script written into the page without its comment lines (the lines that
+// hold a // comment alone): the browser would read them before its first
+// paint for nothing, and they are a third of the page's own scripts. The
+// folder's script files keep theirs. Such a line could be text only inside
+// a template literal, which no script of the page has: the packing stops
+// if one does, and if what is left is not a script.
+function senzaCommenti(js, nome) {
+  if (js.includes('`')) throw new Error(nome + ' holds a template literal: its comment lines are not dropped');
+  const corto = js.split('\n').filter((riga) => !/^\s*\/\//.test(riga)).join('\n');
+  new vm.Script(corto, { filename: nome });
+  return corto;
+}
 
 // The page with every character past ASCII outside its scripts and styles
 // written as a character reference, the same text to the browser. Scripts
@@ -140,7 +154,7 @@ function testiColSeparatore(conVirgola, conSegno) {
     const casella = a.genere === 'ingresso' || a.genere === 'risultato' || a.genere === 'multiriga';
     const campi = [
       [nome, casella ? 'value' : 'textContent', a.testo, b.testo],
-      [nome, 'title', a.titolo, b.titolo],
+      ['suggerimento-' + nome, 'textContent', a.suggerimento, b.suggerimento],
       ['descrizione-' + nome, 'textContent', a.descrizione, b.descrizione],
     ];
     for (const [id, campo, virgola, segno] of campi) {
@@ -164,7 +178,7 @@ function testiColSeparatore(conVirgola, conSegno) {
 }
 
 // Every text of the window a person sees or hears, as [id, field, text]
-// rows, field one of value, textContent, title, aria-label, content (the
+// rows, field one of value, textContent, aria-label, content (the
 // page's meta description): what the window's HTML holds, read the same
 // way the opening writes it.
 function testiFinestra(f) {
@@ -179,7 +193,7 @@ function testiFinestra(f) {
     // it, the rest of its name: the field "caption" is the caption alone.
     else if (pulsante && nominatoDalContenuto(c)) righe.push([c.nome, 'caption', s.testo]);
     else if (c.genere !== 'pannello' && c.genere !== 'disco') righe.push([c.nome, 'textContent', s.testo]);
-    if (c.genere === 'ingresso' || c.genere === 'risultato') righe.push([c.nome, 'title', s.titolo]);
+    if (c.genere === 'ingresso' || c.genere === 'risultato') righe.push(['suggerimento-' + c.nome, 'textContent', s.suggerimento]);
     if (s.descrizione) righe.push(['descrizione-' + c.nome, 'textContent', s.descrizione]);
     if (c.genere === 'etichetta' || !c.nomeAccessibile) continue;
     if (!nominatoDalContenuto(c)) righe.push([c.nome, 'aria-label', c.nomeAccessibile]);
@@ -263,8 +277,10 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   const apertura = leggi(path.join(sorgenti, 'apertura.js'));
   const figure = ['resistenza.png', 'freccia_su.png', 'freccia_giu.png'];
   const script = { 'ambivolta.js': path.join(modulo, 'ambivolta.js'), 'pagina.js': path.join(sorgenti, 'pagina.js'),
-    'lingua.js': path.join(sorgenti, 'lingua.js'), 'separatore.js': path.join(sorgenti, 'separatore.js') };
-  const conApertura = sostituisci(modello, '<script src="apertura.js"></script>', '<script>\n' + inline(apertura) + '</script>');
+    'lingua.js': path.join(sorgenti, 'lingua.js'), 'separatore.js': path.join(sorgenti, 'separatore.js'),
+    'suggerimento.js': path.join(sorgenti, 'suggerimento.js') };
+  const conApertura = sostituisci(modello, '<script src="apertura.js"></script>',
+    '<script>\n' + inline(senzaCommenti(apertura, 'apertura.js')) + '</script>');
   const fondo = '#' + forma.fondo.toString(16).padStart(6, '0');
 
   // The folder.
@@ -322,12 +338,13 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   // The single file.
   let stile = css;
   for (const fig of figure) stile = sostituisci(stile, 'url(' + fig + ')', 'url(' + dataUrl('image/png', path.join(assets, fig)) + ')');
-  let unico = sostituisci(cartella, '<script src="lingua.js"></script>', '<script>\n' + inline(leggi(script['lingua.js'])) + '</script>');
+  const inlineScript = (nome) => '<script>\n' + inline(senzaCommenti(leggi(script[nome]), nome)) + '</script>';
+  let unico = sostituisci(cartella, '<script src="lingua.js"></script>', inlineScript('lingua.js'));
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', path.join(icone, 'ambivolta.svg')) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">', '<style>\n' + stile + '</style>');
-  for (const nome of ['separatore.js', 'pagina.js']) {
-    unico = sostituisci(unico, '<script src="' + nome + '"></script>', '<script>\n' + inline(leggi(script[nome])) + '</script>');
+  for (const nome of ['separatore.js', 'suggerimento.js', 'pagina.js']) {
+    unico = sostituisci(unico, '<script src="' + nome + '"></script>', inlineScript(nome));
   }
   // The module as text that pagina.js runs after the first paint: gzip in
   // base64, less than half its size, so that the browser has less of the

@@ -93,6 +93,7 @@ void Pagina::Cambio(std::string_view nome) {
   Casella casella{};
   if (!IngressoDi(nome, casella)) return;
   comandi_.Change(casella);
+  s_.ImpostaSpiegazione(nome, Spiegazione(casella, circuito_, soluzione_, separatore_, lingua_));
 }
 
 std::string Pagina::LeggiTesto(Casella casella) const {
@@ -100,9 +101,10 @@ std::string Pagina::LeggiTesto(Casella casella) const {
 }
 
 void Pagina::Calcola() {
-  const Soluzione soluzione = ambivolta::Calcola(
+  soluzione_ = ambivolta::Calcola(
       circuito_, separatore_,
       [this](const Scrittura& w) { s_.ImpostaTesto(NomeCasella(w.casella), w.testo); });
+  const Soluzione& soluzione = soluzione_;
   for (const Casella c : kOrdineAggiornamento) {
     const std::string_view nome = NomeCasella(c);
     s_.ImpostaSpiegazione(nome, Spiegazione(c, circuito_, soluzione, separatore_, lingua_));

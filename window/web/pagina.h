@@ -18,6 +18,7 @@
 #include "model/calcola.h"
 #include "model/circuito.h"
 #include "model/lingua.h"
+#include "model/soluzione.h"
 
 namespace ambivolta {
 
@@ -63,7 +64,9 @@ class Pagina : public Finestra {
 
   // The user changed the text of an input box, whichever way (a typed
   // character, Backspace, Delete, paste, drop, cut, undo): its change
-  // handler reads the box. Nothing for a name that is no input box.
+  // handler reads the box, and the box's explanation says the parameter as
+  // it now stands (the results' wait for Calcola). Nothing for a name that
+  // is no input box.
   void Cambio(std::string_view nome);
 
   std::string LeggiTesto(Casella casella) const override;
@@ -79,6 +82,7 @@ class Pagina : public Finestra {
   std::string separatore_;
   const Lingua& lingua_;
   Circuito circuito_;
+  Soluzione soluzione_{};  // of the last Calcola
   Comandi comandi_{circuito_, *this};
 };
 

@@ -1,7 +1,7 @@
 // The page's glue. The C++ window (Pagina, in the module) gets every click
 // and every typed character by control name; it reaches the page only
 // through the surface below. Nothing here computes or reads a number.
-/* global AmbivoltaModulo, AmbivoltaLingua, separatoreDecimale */
+/* global AmbivoltaModulo, AmbivoltaLingua, AmbivoltaSuggerimenti, separatoreDecimale */
 (function () {
   'use strict';
 
@@ -9,8 +9,9 @@
   // stands for the Italian text itself.
   const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
 
-  // What the C++ window needs of the page.
-  function superficie(elementi) {
+  // What the C++ window needs of the page; suggerimenti shows the boxes'
+  // tooltips (suggerimento.js).
+  function superficie(elementi, suggerimenti) {
     const el = (nome) => elementi.get(nome);
     return {
       // As the desktop's set-text: the caret after the last character and
@@ -26,7 +27,11 @@
       impostaSpiegazione(nome, testo) {
         const c = el(nome);
         if (c instanceof HTMLInputElement) {
-          if (c.title !== testo) c.title = testo;
+          const s = document.getElementById('suggerimento-' + nome);
+          if (s.textContent !== testo) {
+            s.textContent = testo;
+            suggerimenti.aggiornato(nome);
+          }
         } else {
           const d = document.getElementById(c.getAttribute('aria-describedby'));
           if (d.textContent !== testo) d.textContent = testo;
@@ -220,7 +225,16 @@
     const elementi = new Map([[forma.nome, document.getElementById(forma.nome)]]);
     for (const c of forma.controlli) elementi.set(c.nome, document.getElementById(c.nome));
 
-    const pagina = new modulo.Pagina(superficie(elementi), separatore, catalogo);
+    // The boxes' tooltips: a display box's panel stands for it when it
+    // takes the focus or a tap.
+    const caselle = new Map();
+    const pannelli = new Map();
+    for (const c of forma.controlli) {
+      if (c.genere === 'ingresso' || c.genere === 'risultato') caselle.set(c.nome, elementi.get(c.nome));
+      if (c.genere === 'risultato') pannelli.set(c.nome, elementi.get(c.genitore));
+    }
+    const suggerimenti = AmbivoltaSuggerimenti.collega(elementi.get(forma.nome), caselle, pannelli);
+    const pagina = new modulo.Pagina(superficie(elementi, suggerimenti), separatore, catalogo);
     for (const c of forma.controlli) {
       const el = elementi.get(c.nome);
       if (c.genere === 'passo' || c.genere === 'tasto') collegaTasto(forma, elementi, pagina, c.nome, el);
@@ -233,7 +247,7 @@
     // The same texts as the page was written with: the circuit's start.
     pagina.avvia();
     // For tests and the curious: the window as the page holds it.
-    window.ambivolta = { modulo, forma, pagina, elementi, separatore, lingua: AmbivoltaLingua.codice };
+    window.ambivolta = { modulo, forma, pagina, elementi, separatore, lingua: AmbivoltaLingua.codice, suggerimenti };
     // Clicks that came while the module was loading, in their order.
     for (const nome of clic.splice(0)) pagina.clic(nome);
     registraLavoratore();
