@@ -2,17 +2,20 @@
 // answers in esercizi.tsv (which the page's test plays in each browser
 // engine too), each row with its verdict, its typical mistake and a word of
 // that mistake's message, and the worked step under a wrong box; then the
-// score, the arrows' question and the table of mistakes itself.
+// score, the arrows' question, the table of mistakes itself, and the
+// exercises of 200 seeds with their right answers and their signs turned.
 #include <QtTest>
 
 #include <array>
 #include <set>
 #include <string>
 
+#include "model/testo_valore.h"
 #include "verifica/correzione.h"
 #include "verifica/generatore.h"
 #include "verifica/passi.h"
 #include "verifica/sbagli.h"
+#include "verifica/valutazione.h"
 
 using namespace ambivolta;
 using namespace ambivolta::verifica;
@@ -51,6 +54,8 @@ class TstCorrezione : public QObject {
   void tabella();
   void punteggioEVersi();
   void sbagli();
+  void moltiSemi_data();
+  void moltiSemi();
 };
 
 void TstCorrezione::tabella_data() {
@@ -154,6 +159,46 @@ void TstCorrezione::sbagli() {
   // is right (seed 6's Ve cut is Ve rounded).
   const Correzione c = Correggi(FilaA(6), {"", "33,52"}, {}, ",");
   QCOMPARE(NomeVerdetto(c.voci[1].verdetto), QStringLiteral("giusta"));
+}
+
+void TstCorrezione::moltiSemi_data() {
+  QTest::addColumn<int>("seme");
+  for (int s = 1; s <= 200; ++s) QTest::addRow("seed %d", s) << s;
+}
+
+// For the exercise of many seeds: the window's seven answers and the
+// rounded steps' seven are all right, with the comma and with the point;
+// each current's answer with its sign turned is wrong and named as that
+// step's sign mistake, with its step worked.
+void TstCorrezione::moltiSemi() {
+  QFETCH(int, seme);
+  const Valori v = FilaA(static_cast<std::uint64_t>(seme));
+  const Soluzione s = Risolvi(v.E1, v.E2, v.R1, v.R2, v.R3);
+  const Soluzione a = PassiArrotondati(v);
+  for (const char* separatore : {",", "."}) {
+    for (const Soluzione* giuste : {&s, &a}) {
+      std::array<std::string, 7> testi{};
+      for (std::size_t i = 0; i < 7; ++i)
+        testi[i] = *TestoValore(ValoreDi(Passi()[i].simbolo, v, *giuste), separatore);
+      QCOMPARE(Correggi(v, testi, {}, separatore).giuste, 7);
+    }
+  }
+  const std::pair<std::size_t, std::string_view> correnti[] = {{0, "ie-scambiati"},
+                                                               {3, "i3-contro-freccia"},
+                                                               {5, "i1-contro-freccia"},
+                                                               {6, "i2-contro-freccia"}};
+  for (const auto& [i, nome] : correnti) {
+    const std::int32_t k = *Centesimi(ValoreDi(Passi()[i].simbolo, v, s));
+    std::array<std::string, 7> testi{};
+    testi[i] = TestoCentesimi(-k, ",");
+    const Voce voce = Correggi(v, testi, {}, ",").voci[i];
+    QCOMPARE(NomeVerdetto(voce.verdetto), QStringLiteral("sbagliata"));
+    QVERIFY(voce.sbaglio != nullptr);
+    QCOMPARE(QString::fromUtf8(voce.sbaglio->nome.data(),
+                               static_cast<qsizetype>(voce.sbaglio->nome.size())),
+             QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())));
+    QVERIFY(!voce.svolgimento.empty());
+  }
 }
 
 QTEST_APPLESS_MAIN(TstCorrezione)
