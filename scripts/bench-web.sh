@@ -3,7 +3,8 @@
 # headless Chromium: start-up to the first paint against a static page with
 # the same controls, one step click, the size of the single file, and
 # Lighthouse's performance score of the folder in its two presets; then the
-# test maker's page: 26 variants and the key made in the page, printed.
+# test maker's page: 26 variants and the key made in the page, printed;
+# then the practice page: its first paint against a static page, a check.
 #
 #   scripts/bench-web.sh           the full run, about a minute
 #   scripts/bench-web.sh --quick   a few rounds of each, to see that it all runs
@@ -17,4 +18,6 @@ scripts/setup-web.sh
 scripts/build-web.sh build-web >&2
 node bench/web/bench_pagina.js build-web/ambivolta.html "$@" --lighthouse build-web/sito
 echo
-exec node bench/web/bench_verifica_pagina.js build-web/ambivolta-verifica.html "$@"
+node bench/web/bench_verifica_pagina.js build-web/ambivolta-verifica.html "$@"
+echo
+exec node bench/web/bench_esercizio_pagina.js build-web/ambivolta-esercizio.html "$@"

@@ -41,6 +41,181 @@
     </message>
 </context>
 <context>
+    <name>Esercizio</name>
+    <message>
+        <source>Il calcolo di questo passaggio è giusto, ma parte da un tuo risultato sbagliato di un passaggio precedente: correggi prima quello.</source>
+        <translation>Dieser Schritt ist richtig gerechnet, geht aber von einem deiner falschen Ergebnisse aus einem früheren Schritt aus: Verbessere zuerst dieses.</translation>
+    </message>
+    <message>
+        <source>Il valore è giusto ma il segno no: una corrente che scorre nel verso della sua freccia è positiva, una che scorre contro la freccia è negativa.</source>
+        <translation>Der Betrag stimmt, das Vorzeichen nicht: Ein Strom in Richtung seines Pfeils ist positiv, einer gegen seinen Pfeil negativ.</translation>
+    </message>
+    <message>
+        <source>Hai troncato invece di arrotondare: al centesimo si arrotonda, e quando la terza cifra decimale è 5 o più la seconda sale di uno.</source>
+        <translation>Du hast abgeschnitten statt gerundet: Auf Hundertstel wird gerundet, und ist die dritte Nachkommastelle 5 oder mehr, steigt die zweite um eins.</translation>
+    </message>
+    <message>
+        <source>I3 non si divide a metà fra i due rami: I1 e I2 sono uguali solo se i due generatori sono uguali. Ogni ramo ha la sua formula, con E3.</source>
+        <translation>I3 teilt sich nicht zur Hälfte auf die zwei Zweige auf: I1 und I2 sind nur bei gleichen Generatoren gleich. Jeder Zweig hat seine eigene Formel, mit E3.</translation>
+    </message>
+    <message>
+        <source>Hai scambiato E1 ed E2: il segno di Ie è il contrario. Ie = (E1 - E2) / (R1 + R2), con E1 per prima, come la freccia di Ie.</source>
+        <translation>Du hast E1 und E2 vertauscht, daher ist das Vorzeichen von Ie umgekehrt. Ie = (E1 - E2) / (R1 + R2), E1 zuerst, wie der Pfeil von Ie.</translation>
+    </message>
+    <message>
+        <source>Nella maglia dei due generatori E1 ed E2 si oppongono: si sottraggono, non si sommano. Ie = (E1 - E2) / (R1 + R2).</source>
+        <translation>In der Masche der zwei Generatoren wirken E1 und E2 gegeneinander: Sie werden subtrahiert, nicht addiert. Ie = (E1 - E2) / (R1 + R2).</translation>
+    </message>
+    <message>
+        <source>La caduta di tensione su R1 si sottrae da E1: Ve = E1 - R1 * Ie, non E1 + R1 * Ie.</source>
+        <translation>Der Spannungsabfall an R1 wird von E1 abgezogen: Ve = E1 - R1 * Ie, nicht E1 + R1 * Ie.</translation>
+    </message>
+    <message>
+        <source>Con E1 va la sua resistenza R1: Ve = E1 - R1 * Ie (oppure, dal lato di E2, Ve = E2 + R2 * Ie).</source>
+        <translation>Zu E1 gehört sein eigener Widerstand R1: Ve = E1 - R1 * Ie (oder, von der Seite von E2, Ve = E2 + R2 * Ie).</translation>
+    </message>
+    <message>
+        <source>Con i generatori cortocircuitati R1 e R2 sono in parallelo, non in serie: Re = (R1 * R2) / (R1 + R2), non R1 + R2.</source>
+        <translation>Mit kurzgeschlossenen Generatoren liegen R1 und R2 parallel, nicht in Reihe: Re = (R1 * R2) / (R1 + R2), nicht R1 + R2.</translation>
+    </message>
+    <message>
+        <source>1/R1 + 1/R2 è 1/Re: manca l&apos;ultimo passo, il reciproco. Re = (R1 * R2) / (R1 + R2).</source>
+        <translation>1/R1 + 1/R2 ist 1/Re: Es fehlt der letzte Schritt, der Kehrwert. Re = (R1 * R2) / (R1 + R2).</translation>
+    </message>
+    <message>
+        <source>Manca Re: il carico R3 è in serie con la resistenza del generatore equivalente, I3 = Ve / (Re + R3), non Ve / R3.</source>
+        <translation>Re fehlt: Die Last R3 liegt in Reihe mit dem Widerstand des Ersatzgenerators, I3 = Ve / (Re + R3), nicht Ve / R3.</translation>
+    </message>
+    <message>
+        <source>E3 non è Ve: Ve è la tensione a vuoto, senza il carico. Con il carico attaccato E3 = R3 * I3, meno di Ve per la caduta su Re.</source>
+        <translation>E3 ist nicht Ve: Ve ist die Leerlaufspannung, ohne Last. Mit angeschlossener Last ist E3 = R3 * I3, um den Abfall an Re kleiner als Ve.</translation>
+    </message>
+    <message>
+        <source>Manca E3: la corrente del ramo 1 viene dalla differenza fra E1 e la tensione sul carico, I1 = (E1 - E3) / R1, non E1 / R1.</source>
+        <translation>E3 fehlt: Der Strom von Zweig 1 kommt aus der Differenz von E1 und der Spannung an der Last, I1 = (E1 - E3) / R1, nicht E1 / R1.</translation>
+    </message>
+    <message>
+        <source>Manca E3: la corrente del ramo 2 viene dalla differenza fra E2 e la tensione sul carico, I2 = (E2 - E3) / R2, non E2 / R2.</source>
+        <translation>E3 fehlt: Der Strom von Zweig 2 kommt aus der Differenz von E2 und der Spannung an der Last, I2 = (E2 - E3) / R2, nicht E2 / R2.</translation>
+    </message>
+    <message>
+        <source>Esercizio: due generatori reali in parallelo</source>
+        <translation>Übung: zwei reale Generatoren parallel</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Nuovo esercizio</source>
+        <translation>Neue Übung</translation>
+    </message>
+    <message>
+        <source>Un altro circuito, con un altro seme</source>
+        <translation>Eine andere Schaltung, mit einem anderen Startwert</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il teorema di Thévenin calcola i sette risultati, nell&apos;ordine, arrotondati al centesimo, poi premi &quot;Controlla&quot;. Il punto e la virgola vanno bene tutti e due.</source>
+        <translation>In der Schaltung des Schaltbilds sind E1 und E2 (in V), R1, R2 und R3 (in Ω) gegeben. Berechne mit dem Satz von Thévenin die sieben Ergebnisse der Reihe nach, auf Hundertstel gerundet, und drücke dann „Prüfen“. Punkt und Komma gehen beide.</translation>
+    </message>
+    <message>
+        <source>Quali correnti scorrono contro la loro freccia?</source>
+        <translation>Welche Ströme fließen gegen ihren Pfeil?</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>Diese Seite braucht JavaScript.</translation>
+    </message>
+    <message>
+        <source>Ie, la corrente nella maglia dei due generatori</source>
+        <translation>Ie, der Strom in der Masche der zwei Generatoren</translation>
+    </message>
+    <message>
+        <source>Ve, la tensione del generatore equivalente</source>
+        <translation>Ve, die Spannung des Ersatzgenerators</translation>
+    </message>
+    <message>
+        <source>Re, la resistenza del generatore equivalente, con i generatori cortocircuitati</source>
+        <translation>Re, der Widerstand des Ersatzgenerators, mit kurzgeschlossenen Generatoren</translation>
+    </message>
+    <message>
+        <source>I3, la corrente nel carico</source>
+        <translation>I3, der Strom in der Last</translation>
+    </message>
+    <message>
+        <source>E3, la tensione sul carico</source>
+        <translation>E3, die Spannung an der Last</translation>
+    </message>
+    <message>
+        <source>I1, la corrente del generatore 1</source>
+        <translation>I1, der Strom von Generator 1</translation>
+    </message>
+    <message>
+        <source>I2, la corrente del generatore 2</source>
+        <translation>I2, der Strom von Generator 2</translation>
+    </message>
+    <message>
+        <source>Giusto.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Sbagliato.</source>
+        <translation>Falsch.</translation>
+    </message>
+    <message>
+        <source>Non si legge come un numero: scrivi solo il numero, senza unità, per esempio %1. Questa casella non è stata controllata.</source>
+        <translation>Das lässt sich nicht als Zahl lesen: Schreib nur die Zahl, ohne Einheit, zum Beispiel %1. Dieses Feld wurde nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Errore tipico: %1</source>
+        <translation>Ein typischer Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Il passaggio svolto:</source>
+        <translation>Der Schritt gerechnet:</translation>
+    </message>
+    <message>
+        <source>%1 su %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Sbagliato: tutte le correnti scorrono nel verso della loro freccia.</source>
+        <translation>Falsch: Alle Ströme fließen in Richtung ihres Pfeils.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: contro la freccia scorre %1.</source>
+        <translation>Falsch: %1 fließt gegen seinen Pfeil.</translation>
+    </message>
+    <message>
+        <source>Il seme nell&apos;indirizzo, &quot;%1&quot;, non è un numero intero: premi &quot;Nuovo esercizio&quot; per un altro circuito.</source>
+        <translation>Der Startwert in der Adresse, „%1“, ist keine ganze Zahl: Drücke „Neue Übung“ für eine andere Schaltung.</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>Die Seite startet nicht: %1</translation>
+    </message>
+    <message>
+        <source>Un circuito nuovo ogni volta, due generatori reali in parallelo su un carico: risolvilo con il teorema di Thévenin e controlla ogni passaggio.</source>
+        <translation>Jedes Mal eine neue Schaltung, zwei reale Generatoren parallel an einer Last: Löse sie mit dem Satz von Thévenin und prüfe jeden Schritt.</translation>
+    </message>
+    <message>
+        <source>Cambia il segno di %1</source>
+        <translation>Vorzeichen von %1 umkehren</translation>
+    </message>
+    <message>
+        <source>Ve non è la media di E1 ed E2: lo sarebbe solo con R1 = R2. Ve = E1 - R1 * Ie, la tensione di E1 meno la caduta su R1.</source>
+        <translation>Ve ist nicht der Mittelwert von E1 und E2: Das wäre es nur bei R1 = R2. Ve = E1 - R1 * Ie, die Spannung von E1 weniger dem Abfall an R1.</translation>
+    </message>
+    <message>
+        <source>Nel denominatore va Re, R1 e R2 in parallelo, non R1 + R2: I3 = Ve / (Re + R3) con Re = (R1 * R2) / (R1 + R2).</source>
+        <translation>In den Nenner gehört Re, R1 und R2 parallel, nicht R1 + R2: I3 = Ve / (Re + R3) mit Re = (R1 * R2) / (R1 + R2).</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Due generatori reali in parallelo su un carico</source>

@@ -41,6 +41,181 @@
     </message>
 </context>
 <context>
+    <name>Esercizio</name>
+    <message>
+        <source>Il calcolo di questo passaggio è giusto, ma parte da un tuo risultato sbagliato di un passaggio precedente: correggi prima quello.</source>
+        <translation>This step is worked right, but it starts from a wrong result of yours in an earlier step: put that one right first.</translation>
+    </message>
+    <message>
+        <source>Il valore è giusto ma il segno no: una corrente che scorre nel verso della sua freccia è positiva, una che scorre contro la freccia è negativa.</source>
+        <translation>The value is right but the sign is not: a current that flows the way of its arrow is positive, one that flows against its arrow is negative.</translation>
+    </message>
+    <message>
+        <source>Hai troncato invece di arrotondare: al centesimo si arrotonda, e quando la terza cifra decimale è 5 o più la seconda sale di uno.</source>
+        <translation>You cut the number off instead of rounding it: round to the hundredth, and when the third decimal digit is 5 or more the second goes up by one.</translation>
+    </message>
+    <message>
+        <source>I3 non si divide a metà fra i due rami: I1 e I2 sono uguali solo se i due generatori sono uguali. Ogni ramo ha la sua formula, con E3.</source>
+        <translation>I3 does not split in half between the two branches: I1 and I2 are equal only when the two generators are the same. Each branch has its own formula, with E3.</translation>
+    </message>
+    <message>
+        <source>Hai scambiato E1 ed E2: il segno di Ie è il contrario. Ie = (E1 - E2) / (R1 + R2), con E1 per prima, come la freccia di Ie.</source>
+        <translation>You swapped E1 and E2, so the sign of Ie is reversed. Ie = (E1 - E2) / (R1 + R2), E1 first, as the arrow of Ie goes.</translation>
+    </message>
+    <message>
+        <source>Nella maglia dei due generatori E1 ed E2 si oppongono: si sottraggono, non si sommano. Ie = (E1 - E2) / (R1 + R2).</source>
+        <translation>In the loop of the two generators E1 and E2 oppose each other: they are subtracted, not added. Ie = (E1 - E2) / (R1 + R2).</translation>
+    </message>
+    <message>
+        <source>La caduta di tensione su R1 si sottrae da E1: Ve = E1 - R1 * Ie, non E1 + R1 * Ie.</source>
+        <translation>The voltage drop across R1 is subtracted from E1: Ve = E1 - R1 * Ie, not E1 + R1 * Ie.</translation>
+    </message>
+    <message>
+        <source>Con E1 va la sua resistenza R1: Ve = E1 - R1 * Ie (oppure, dal lato di E2, Ve = E2 + R2 * Ie).</source>
+        <translation>E1 goes with its own resistance R1: Ve = E1 - R1 * Ie (or, from the side of E2, Ve = E2 + R2 * Ie).</translation>
+    </message>
+    <message>
+        <source>Con i generatori cortocircuitati R1 e R2 sono in parallelo, non in serie: Re = (R1 * R2) / (R1 + R2), non R1 + R2.</source>
+        <translation>With the generators short-circuited, R1 and R2 are in parallel, not in series: Re = (R1 * R2) / (R1 + R2), not R1 + R2.</translation>
+    </message>
+    <message>
+        <source>1/R1 + 1/R2 è 1/Re: manca l&apos;ultimo passo, il reciproco. Re = (R1 * R2) / (R1 + R2).</source>
+        <translation>1/R1 + 1/R2 is 1/Re: the last step, the reciprocal, is missing. Re = (R1 * R2) / (R1 + R2).</translation>
+    </message>
+    <message>
+        <source>Manca Re: il carico R3 è in serie con la resistenza del generatore equivalente, I3 = Ve / (Re + R3), non Ve / R3.</source>
+        <translation>Re is missing: the load R3 is in series with the resistance of the equivalent generator, I3 = Ve / (Re + R3), not Ve / R3.</translation>
+    </message>
+    <message>
+        <source>E3 non è Ve: Ve è la tensione a vuoto, senza il carico. Con il carico attaccato E3 = R3 * I3, meno di Ve per la caduta su Re.</source>
+        <translation>E3 is not Ve: Ve is the open-circuit voltage, without the load. With the load connected E3 = R3 * I3, less than Ve by the drop across Re.</translation>
+    </message>
+    <message>
+        <source>Manca E3: la corrente del ramo 1 viene dalla differenza fra E1 e la tensione sul carico, I1 = (E1 - E3) / R1, non E1 / R1.</source>
+        <translation>E3 is missing: the current of branch 1 comes from the difference between E1 and the load voltage, I1 = (E1 - E3) / R1, not E1 / R1.</translation>
+    </message>
+    <message>
+        <source>Manca E3: la corrente del ramo 2 viene dalla differenza fra E2 e la tensione sul carico, I2 = (E2 - E3) / R2, non E2 / R2.</source>
+        <translation>E3 is missing: the current of branch 2 comes from the difference between E2 and the load voltage, I2 = (E2 - E3) / R2, not E2 / R2.</translation>
+    </message>
+    <message>
+        <source>Esercizio: due generatori reali in parallelo</source>
+        <translation>Practice: two real generators in parallel</translation>
+    </message>
+    <message>
+        <source>Seme</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Nuovo esercizio</source>
+        <translation>New exercise</translation>
+    </message>
+    <message>
+        <source>Un altro circuito, con un altro seme</source>
+        <translation>Another circuit, with another seed</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il teorema di Thévenin calcola i sette risultati, nell&apos;ordine, arrotondati al centesimo, poi premi &quot;Controlla&quot;. Il punto e la virgola vanno bene tutti e due.</source>
+        <translation>In the circuit of the schematic E1 and E2 (in V), R1, R2 and R3 (in Ω) are given. With Thévenin&apos;s theorem work out the seven results, in order, rounded to the hundredth, then press &quot;Check&quot;. The point and the comma both do.</translation>
+    </message>
+    <message>
+        <source>Quali correnti scorrono contro la loro freccia?</source>
+        <translation>Which currents flow against their arrows?</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>This page needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>Ie, la corrente nella maglia dei due generatori</source>
+        <translation>Ie, the current in the loop of the two generators</translation>
+    </message>
+    <message>
+        <source>Ve, la tensione del generatore equivalente</source>
+        <translation>Ve, the voltage of the equivalent generator</translation>
+    </message>
+    <message>
+        <source>Re, la resistenza del generatore equivalente, con i generatori cortocircuitati</source>
+        <translation>Re, the resistance of the equivalent generator, with the generators short-circuited</translation>
+    </message>
+    <message>
+        <source>I3, la corrente nel carico</source>
+        <translation>I3, the current in the load</translation>
+    </message>
+    <message>
+        <source>E3, la tensione sul carico</source>
+        <translation>E3, the voltage across the load</translation>
+    </message>
+    <message>
+        <source>I1, la corrente del generatore 1</source>
+        <translation>I1, the current of generator 1</translation>
+    </message>
+    <message>
+        <source>I2, la corrente del generatore 2</source>
+        <translation>I2, the current of generator 2</translation>
+    </message>
+    <message>
+        <source>Giusto.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Sbagliato.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Non si legge come un numero: scrivi solo il numero, senza unità, per esempio %1. Questa casella non è stata controllata.</source>
+        <translation>This does not read as a number: type the number alone, without a unit, for example %1. This box was not checked.</translation>
+    </message>
+    <message>
+        <source>Errore tipico: %1</source>
+        <translation>A typical mistake: %1</translation>
+    </message>
+    <message>
+        <source>Il passaggio svolto:</source>
+        <translation>The step worked:</translation>
+    </message>
+    <message>
+        <source>%1 su %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Sbagliato: tutte le correnti scorrono nel verso della loro freccia.</source>
+        <translation>Wrong: every current flows the way of its arrow.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: contro la freccia scorre %1.</source>
+        <translation>Wrong: %1 flows against its arrow.</translation>
+    </message>
+    <message>
+        <source>Il seme nell&apos;indirizzo, &quot;%1&quot;, non è un numero intero: premi &quot;Nuovo esercizio&quot; per un altro circuito.</source>
+        <translation>The seed in the address, &quot;%1&quot;, is not a whole number: press &quot;New exercise&quot; for another circuit.</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>The page does not start: %1</translation>
+    </message>
+    <message>
+        <source>Un circuito nuovo ogni volta, due generatori reali in parallelo su un carico: risolvilo con il teorema di Thévenin e controlla ogni passaggio.</source>
+        <translation>A new circuit each time, two real generators in parallel on a load: solve it with Thévenin&apos;s theorem and check every step.</translation>
+    </message>
+    <message>
+        <source>Cambia il segno di %1</source>
+        <translation>Change the sign of %1</translation>
+    </message>
+    <message>
+        <source>Ve non è la media di E1 ed E2: lo sarebbe solo con R1 = R2. Ve = E1 - R1 * Ie, la tensione di E1 meno la caduta su R1.</source>
+        <translation>Ve is not the mean of E1 and E2: it would be only with R1 = R2. Ve = E1 - R1 * Ie, the voltage of E1 less the drop across R1.</translation>
+    </message>
+    <message>
+        <source>Nel denominatore va Re, R1 e R2 in parallelo, non R1 + R2: I3 = Ve / (Re + R3) con Re = (R1 * R2) / (R1 + R2).</source>
+        <translation>The denominator takes Re, R1 and R2 in parallel, not R1 + R2: I3 = Ve / (Re + R3) with Re = (R1 * R2) / (R1 + R2).</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Due generatori reali in parallelo su un carico</source>

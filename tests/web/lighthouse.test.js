@@ -1,5 +1,6 @@
 // Lighthouse (tests/web/package.json) as an outside auditor of the folder
-// form served on the loopback, with its phone and its desktop presets: the
+// form served on the loopback (the window's page and the practice page),
+// with its phone and its desktop presets: the
 // audits that do not depend on timing, accessibility, best practices and
 // SEO, each at 1, with the touch targets' size, legible font sizes, a
 // security policy that holds against cross-site scripting and a meta
@@ -31,11 +32,14 @@ const VOCI = ['target-size', 'font-size', 'csp-xss', 'meta-description'];
 // nowhere.
 const ANCORA = { mobile: ['robots-txt'], desktop: ['robots-txt'] };
 
-for (const preset of ['mobile', 'desktop']) {
-  test('Lighthouse, ' + preset + ' preset', async () => {
+// The window's page, and the practice page beside it.
+const PAGINE = [['', ''], ['esercizio.html?seme=6', ', the practice page']];
+
+for (const [indirizzo, nome] of PAGINE) for (const preset of ['mobile', 'desktop']) {
+  test('Lighthouse, ' + preset + ' preset' + nome, async () => {
     const server = await servi(sito);
     try {
-      const r = await audit(server.url, preset, ['accessibility', 'best-practices', 'seo']);
+      const r = await audit(server.url + indirizzo, preset, ['accessibility', 'best-practices', 'seo']);
       const mancano = [];
       const ancora = ANCORA[preset];
       for (const c of ['accessibility', 'best-practices', 'seo']) {

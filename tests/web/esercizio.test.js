@@ -1,0 +1,526 @@
+// The practice page as a student uses it, in the engine of the run
+// (motori.js), in both forms (the single file opened from a file, the
+// folder over http): the table of answers of the core's test
+// (tests/verifica/esercizi.tsv) typed into the boxes and checked, each
+// verdict, typical mistake and worked step where the row says; the score
+// read out and the focus on the first wrong box; the exercise of a seed
+// the test maker's Fila A for it; the seed in the address, ?seme=
+// reproducing the exercise and "Nuovo esercizio" drawing another; a
+// hostile address shown as text; the keyboard alone; the phone upright (no
+// sideways scroll, touch areas of 24 x 24 px or more, the number keyboard);
+// axe-core before and after checking, in Italian and English; every
+// language of the catalogues; the security policy and no request; the
+// single file offline. Screenshots of the phone
+// and the desktop, in Italian and English, stay in OUT_DIR.
+// node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE TRANSLATIONS OUT_DIR
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { apri, servi, richiedi, fileUrl, nonPuo } = require('./banco');
+const { motore } = require('./motori');
+
+const [pagina, sito, verifica, tabella, traduzioni, uscita] = process.argv.slice(2);
+if (!uscita) {
+  console.error('usage: node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE TRANSLATIONS OUT_DIR');
+  process.exit(2);
+}
+richiedi(pagina, sito, verifica, tabella);
+fs.mkdirSync(uscita, { recursive: true });
+const suffisso = motore().nome === 'chromium' ? '' : '-' + motore().nome;
+
+const SIMBOLI = ['Ie', 'Ve', 'Re', 'I3', 'E3', 'I1', 'I2'];
+const INGRESSI = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
+
+// The rows of the core's table: name, seed, answers, box, verdict, mistake,
+// a word of its message, worked step.
+const righe = fs.readFileSync(tabella, 'utf8').split('\n').filter((r) => r && !r.startsWith('#')).map((r) => {
+  const [nome, seme, risposte, casella, verdetto, sbaglio, parola, svolgimento] = r.split('\t');
+  const caselle = {};
+  for (const parte of risposte.split('; ')) {
+    const i = parte.indexOf('=');
+    caselle[parte.slice(0, i)] = parte.slice(i + 1);
+  }
+  return { nome, seme, caselle, casella, verdetto, sbaglio, parola, svolgimento };
+});
+
+// What the page shows: the seed, its message, the schematic's nine box
+// texts, the five values, each box's verdict, the score, the focus, the
+// address.
+const leggi = (b) => b.valuta((simboli) => {
+  const $ = (id) => document.getElementById(id);
+  const caselle = {};
+  for (const t of document.querySelectorAll('#schema [data-casella]')) caselle[t.dataset.casella] = t.textContent;
+  const esiti = {};
+  for (const s of simboli) {
+    const e = $('esito-' + s);
+    const svolgimento = e.querySelector('.svolgimento');
+    const sbaglio = e.querySelector('.sbaglio');
+    esiti[s] = {
+      esito: ['giusta', 'sbagliata', 'illeggibile'].find((c) => e.classList.contains(c)) || 'vuota',
+      sbaglio: e.dataset.sbaglio || '',
+      messaggio: sbaglio ? sbaglio.textContent : '',
+      svolgimento: svolgimento ? svolgimento.textContent : '',
+      testo: e.textContent,
+      invalida: $('risposta-' + s).getAttribute('aria-invalid') === 'true',
+    };
+  }
+  return {
+    seme: $('seme').textContent,
+    errore: $('errore-seme').textContent,
+    controlla: !$('controlla').disabled,
+    caselle,
+    valori: $('valori').textContent,
+    esiti,
+    versi: $('esito-versi').textContent,
+    punteggio: $('punteggio').textContent,
+    vivo: $('punteggio').getAttribute('aria-live'),
+    fuoco: document.activeElement && document.activeElement.id,
+    indirizzo: location.search,
+  };
+}, SIMBOLI);
+
+// A real click on a control, scrolled into view first as a person scrolls,
+// once the scroll has been drawn (WebKit scrolls on its own thread).
+async function premi(b, id) {
+  await b.valuta((n) => new Promise((fatto) => {
+    document.getElementById(n).scrollIntoView({ block: 'center' });
+    requestAnimationFrame(() => requestAnimationFrame(() => fatto()));
+  }), id);
+  await b.clic(id);
+}
+
+// The answers into the boxes as a person's keyboard or a screen reader
+// sets them (every box, the ones not given emptied), then "Controlla".
+async function rispondi(b, caselle, contro = []) {
+  for (const s of SIMBOLI) await b.imposta('risposta-' + s, caselle[s] || '');
+  await b.valuta((c) => {
+    for (const i of ['I1', 'I2', 'I3']) document.getElementById('contro-' + i).checked = c.includes(i);
+  }, contro);
+  await premi(b, 'controlla');
+  return leggi(b);
+}
+
+// Another address opened in the same page, as a person types it.
+async function vai(b, url) {
+  await b.valuta((u) => {
+    window.vecchia = true;
+    location.href = u;
+  }, url);
+  for (let i = 0; i < 100; ++i) {
+    await new Promise((fatto) => setTimeout(fatto, 100));
+    const pronta = await b.valuta(() => window.ambivolta !== undefined && !window.vecchia).catch(() => false);
+    if (pronta) return;
+  }
+  throw new Error('the page did not open ' + url);
+}
+
+// The first row of each seed: the table played with one page a seed.
+async function tabellaNellaPagina(t, base) {
+  const b = await apri(base + '?seme=6', { larghezza: 1000, altezza: 800 });
+  try {
+    let seme = '6';
+    for (const r of righe) {
+      await t.test(r.nome, async () => {
+        if (r.seme !== seme) {
+          await vai(b, base + '?seme=' + r.seme);
+          seme = r.seme;
+        }
+        const s = await rispondi(b, r.caselle);
+        const e = s.esiti[r.casella];
+        assert.equal(e.esito, r.verdetto, e.testo);
+        assert.equal(e.sbaglio, r.sbaglio, e.testo);
+        if (r.parola) assert.ok(e.messaggio.includes(r.parola), e.messaggio);
+        assert.equal(e.messaggio === '', r.sbaglio === '');
+        if (r.svolgimento) assert.equal(e.svolgimento, r.svolgimento);
+        assert.equal(e.svolgimento !== '', r.verdetto === 'sbagliata');
+        assert.equal(e.invalida, r.verdetto === 'sbagliata' || r.verdetto === 'illeggibile');
+        // Only the boxes typed in are checked; the score counts the right.
+        for (const x of SIMBOLI) if (!(x in r.caselle) || !r.caselle[x].trim()) assert.equal(s.esiti[x].esito, 'vuota');
+        const giuste = SIMBOLI.filter((x) => s.esiti[x].esito === 'giusta').length;
+        assert.equal(s.punteggio, giuste + ' su 7');
+      });
+    }
+    assert.deepEqual(await b.errori(), []);
+    // Beyond the page itself under the other seeds' addresses, nothing.
+    assert.deepEqual((await b.richieste()).filter((u) => !u.startsWith(base + '?seme=')), []);
+  } finally {
+    await b.chiudi();
+  }
+}
+
+test('the table of answers, the single file', (t) => tabellaNellaPagina(t, fileUrl(pagina)));
+
+test('a student works an exercise, the folder over http', async (t) => {
+  const server = await servi(sito);
+  const base = server.url + 'esercizio.html';
+  const b = await apri(base + '?seme=2027', { larghezza: 1000, altezza: 800 });
+  try {
+    await t.test('the exercise of a seed is the test maker\'s Fila A for it', async () => {
+      const s = await leggi(b);
+      assert.equal(s.seme, '2027');
+      const v = await apri(server.url + 'verifica.html?file=1&seme=2027', { larghezza: 1000, altezza: 800 });
+      let fila;
+      try {
+        fila = await v.valuta(() => [...document.querySelectorAll('#valori tbody input')].map((i) => i.value));
+      } finally {
+        await v.chiudi();
+      }
+      assert.deepEqual(INGRESSI.map((n) => s.caselle[n]), fila);
+      // The four display boxes empty, the five values written out too.
+      assert.deepEqual(['TxE3', 'TxI1', 'TxI2', 'TxI3'].map((n) => s.caselle[n]), ['', '', '', '']);
+      assert.equal(s.valori, 'E1 = ' + fila[0] + ' V, E2 = ' + fila[1] + ' V, R1 = ' + fila[2] + ' \u03A9, R2 = ' +
+          fila[3] + ' \u03A9, R3 = ' + fila[4] + ' \u03A9');
+    });
+
+    await t.test('?seme= gives the same exercise again, "Nuovo esercizio" another, and the address follows', async () => {
+      const prima = await leggi(b);
+      await premi(b, 'nuovo');
+      const nuovo = await leggi(b);
+      assert.match(nuovo.seme, /^\d+$/);
+      assert.notEqual(nuovo.seme, '2027');
+      assert.equal(new URLSearchParams(nuovo.indirizzo).get('seme'), nuovo.seme);
+      assert.notDeepEqual(nuovo.caselle, prima.caselle);
+      // The answers and verdicts of the last exercise go with it.
+      await vai(b, base + '?seme=' + nuovo.seme + '&lingua=it');
+      const ancora = await leggi(b);
+      assert.deepEqual(ancora.caselle, nuovo.caselle);
+      assert.equal(new URLSearchParams(ancora.indirizzo).get('lingua'), 'it');
+      await vai(b, base + '?seme=2027');
+      assert.deepEqual((await leggi(b)).caselle, prima.caselle);
+      // Without a seed one is drawn, shown and put in the address.
+      await vai(b, base);
+      const senza = await leggi(b);
+      assert.match(senza.seme, /^\d+$/);
+      assert.equal(new URLSearchParams(senza.indirizzo).get('seme'), senza.seme);
+    });
+
+    await t.test('the score is read out, the focus on the first wrong box, a new exercise clears it all', async () => {
+      await vai(b, base + '?seme=6');
+      const s = await rispondi(b, { Ie: '2,09', Ve: '33.52', Re: '11,5', I3: 'x', E3: '30,41', I1: '2,65', I2: '-1,57' },
+        ['I2']);
+      assert.equal(s.punteggio, '5 su 7');
+      assert.equal(s.vivo, 'polite');
+      assert.equal(s.fuoco, 'risposta-Re');
+      assert.equal(s.versi, 'Giusto.');
+      const r = await rispondi(b, { Ie: '2,09' }, ['I1']);
+      assert.equal(r.fuoco, 'contro-I1');
+      assert.equal(r.versi, 'Sbagliato: contro la freccia scorre I2.');
+      await premi(b, 'nuovo');
+      const n = await leggi(b);
+      assert.equal(n.punteggio, '');
+      assert.equal(n.versi, '');
+      assert.deepEqual(await b.valuta((simboli) => simboli.map((x) => document.getElementById('risposta-' + x).value)
+        .concat(['I1', 'I2', 'I3'].map((x) => document.getElementById('contro-' + x).checked)), SIMBOLI),
+      ['', '', '', '', '', '', '', false, false, false]);
+    });
+
+    await t.test('the sign button turns the sign of a box, for keyboards without a minus', async () => {
+      await vai(b, base + '?seme=6');
+      await b.imposta('risposta-I2', ' 1,57');
+      await premi(b, 'segno-I2');
+      assert.deepEqual([await b.valore('risposta-I2'), await b.fuoco()], ['-1,57', 'risposta-I2']);
+      await premi(b, 'segno-I2');
+      assert.equal(await b.valore('risposta-I2'), '1,57');
+      await b.imposta('risposta-Ie', '+2');
+      await premi(b, 'segno-Ie');
+      assert.equal(await b.valore('risposta-Ie'), '-2');
+      await b.imposta('risposta-Ie', '');
+      await premi(b, 'segno-I2');
+      await premi(b, 'controlla');
+      assert.equal((await leggi(b)).esiti.I2.esito, 'giusta');
+      assert.equal(await b.nomeAccessibile('segno-I2', 'Cambia il segno di I2'), 'Cambia il segno di I2');
+    });
+
+    await t.test('keyboard only: typed with the comma, Tab to the next box, Enter checks', async () => {
+      await vai(b, base + '?seme=6');
+      await b.metti('risposta-Ie');
+      for (const c of '2,09') await b.digita(c);
+      await b.premi('Tab');
+      assert.equal(await b.fuoco(), 'risposta-Ve');
+      for (const c of '56.48') await b.digita(c);
+      await b.premi('Enter');
+      const s = await leggi(b);
+      assert.equal(s.esiti.Ie.esito, 'giusta');
+      assert.equal(s.esiti.Ve.sbaglio, 've-segno');
+      assert.equal(s.fuoco, 'risposta-Ve');
+      assert.equal(s.punteggio, '1 su 7');
+      // Space on the ticked box, Tab along to Controlla, Space presses it.
+      await b.metti('contro-I2');
+      await b.premi('Space');
+      await b.metti('controlla');
+      await b.premi('Space');
+      assert.equal((await leggi(b)).versi, 'Giusto.');
+    });
+    assert.deepEqual(await b.errori(), []);
+    assert.deepEqual(await b.richieste(), []);
+  } finally {
+    await b.chiudi();
+    await server.chiudi();
+  }
+});
+
+const OSTILE = '<img src=x onerror="window.preso=1">';
+
+test('a hostile seed in the address is shown as text, and nothing runs', async () => {
+  const b = await apri(fileUrl(pagina) + '?seme=' + encodeURIComponent(OSTILE), { larghezza: 1000, altezza: 800 });
+  try {
+    const s = await leggi(b);
+    assert.equal(s.seme, OSTILE);
+    assert.ok(s.errore.includes('"' + OSTILE + '"'), s.errore);
+    assert.equal(s.controlla, false);
+    assert.deepEqual(s.caselle, {});
+    assert.deepEqual(await b.valuta(() => [window.preso === undefined, document.querySelectorAll('img').length]), [true, 0]);
+    // "Nuovo esercizio" gives a circuit again.
+    await premi(b, 'nuovo');
+    const n = await leggi(b);
+    assert.match(n.seme, /^\d+$/);
+    assert.equal(n.errore, '');
+    assert.equal(n.controlla, true);
+    assert.deepEqual(await b.errori(), []);
+  } finally {
+    await b.chiudi();
+  }
+});
+
+// The page upright on a phone, before and after checking: no sideways
+// scroll, every control a finger takes at least 24 x 24 CSS pixels, the
+// answer boxes asking for the number keyboard.
+test('on a phone held upright', { skip: nonPuo('touch') }, async () => {
+  const b = await apri(fileUrl(pagina) + '?seme=6', { larghezza: 390, altezza: 844, touch: true });
+  const misura = () => b.valuta(() => ({
+    scorre: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+    piccoli: [...document.querySelectorAll('input, button, .spunte label')].map((el) => {
+      const r = el.getBoundingClientRect();
+      return [el.id || el.textContent.trim(), r.width, r.height];
+    }).filter(([, w, h]) => w < 24 || h < 24),
+    tastiera: [...document.querySelectorAll('.campo input')].map((i) => i.inputMode),
+    svg: document.querySelector('#schema svg').getBoundingClientRect().width,
+  }));
+  try {
+    const prima = await misura();
+    assert.equal(prima.scorre, false);
+    assert.deepEqual(prima.piccoli, []);
+    assert.deepEqual(prima.tastiera, Array(7).fill('decimal'));
+    assert.ok(prima.svg <= 390 && prima.svg > 300, String(prima.svg));
+    await b.schermata(path.join(uscita, 'esercizio-telefono' + suffisso + '.png'));
+    // A tap on a box, and on its sign's button.
+    await b.valuta(() => document.getElementById('risposta-Re').scrollIntoView({ block: 'center' }));
+    await b.tocca('risposta-Re');
+    assert.equal(await b.fuoco(), 'risposta-Re');
+    await b.imposta('risposta-Re', '2,87');
+    await b.tocca('segno-Re');
+    assert.deepEqual([await b.valore('risposta-Re'), await b.fuoco()], ['-2,87', 'risposta-Re']);
+    await rispondi(b, { Ie: '2,09', Ve: '56,48', Re: '11,5', I3: '0,85', E3: '33,52', I1: '2,65', I2: 'uno' }, ['I2']);
+    const dopo = await misura();
+    assert.equal(dopo.scorre, false);
+    assert.deepEqual(dopo.piccoli, []);
+    // The verdicts as a student scrolls to them: the README's picture.
+    await b.valuta(() => document.getElementById('schema').scrollIntoView({ block: 'start' }));
+    await b.schermata(path.join(uscita, 'esercizio-controllato' + suffisso + '.png'));
+    assert.deepEqual(await b.errori(), []);
+  } finally {
+    await b.chiudi();
+  }
+});
+
+// axe-core on a copy of the single file without its policy (which would
+// refuse the audit's script), as a browser extension runs it.
+const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-esercizio-'));
+process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
+const senzaPolitica = path.join(cartella, 'esercizio.html');
+fs.writeFileSync(senzaPolitica, fs.readFileSync(pagina, 'utf8')
+  .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
+const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const ERRORI = { Ie: '-2,09', Ve: '56,5', Re: '11,5', I3: 'tre', E3: '33,52', I1: '2,65', I2: '' };
+const stati = [
+  ['before checking', {}, null],
+  ['after checking, with mistakes', {}, ERRORI],
+  ['under an English browser, after checking', { lingua: 'en-US' }, ERRORI],
+  ['on a phone, after checking', { larghezza: 390, altezza: 844, touch: true }, ERRORI],
+];
+for (const [nome, opzioni, risposte] of stati) {
+  test('axe ' + nome, { skip: opzioni.touch && nonPuo('touch') }, async () => {
+    const b = await apri(fileUrl(senzaPolitica) + '?seme=6', { larghezza: 1000, altezza: 800, ...opzioni });
+    try {
+      if (risposte) await rispondi(b, risposte, ['I1']);
+      await b.valuta((codice) => {
+        const s = document.createElement('script');
+        s.textContent = codice;
+        document.head.appendChild(s);
+      }, axe);
+      const esito = await b.valuta(() => window.axe.run(document, { resultTypes: ['violations'] }));
+      assert.deepEqual(esito.violations.map((v) => v.id + ': ' + v.help + ' ' +
+        v.nodes.map((n) => n.target.join(' ')).join(', ')), []);
+      assert.deepEqual(await b.errori(), []);
+    } finally {
+      await b.chiudi();
+    }
+  });
+}
+
+// Every language of translations/: each fixed text of the page, each
+// question and the verdicts' texts as its catalogue has them (context
+// Esercizio), the typical mistakes' messages too, and the separator the
+// browser's.
+const { leggiCatalogo } = require(path.join(__dirname, '..', '..', 'window', 'web', 'catalogo.js'));
+const T = require(path.join(__dirname, '..', '..', 'esercizio', 'web', 'testi.js'));
+const cataloghi = fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort()
+  .map((f) => ({ codice: f.slice('ambivolta_'.length, -'.ts'.length), ...leggiCatalogo(fs.readFileSync(path.join(traduzioni, f), 'utf8'), f) }));
+const BROWSER = { en: 'en-US', de: 'de-DE' };
+
+// The page's fixed texts and questions, by id (and attribute).
+const testiFissi = (b) => b.valuta((chiavi) => Object.fromEntries(chiavi.map((k) => {
+  const [id, nome] = k.split(' ');
+  const el = document.getElementById(id);
+  return [k, nome ? el.getAttribute(nome) : el.textContent];
+})), [...Object.keys(T.fissi).filter((k) => k !== 'senza-script'), ...T.domande.map(([s]) => 'domanda-' + s)]);
+const italiani = { ...T.fissi, ...Object.fromEntries(T.domande.map(([s, , d]) => ['domanda-' + s, d])) };
+
+test('every language of the catalogues: the texts and the messages', async (t) => {
+  // The Italian messages of the typical mistakes, as the Italian page shows them.
+  const it = await apri(fileUrl(pagina) + '?seme=6', { larghezza: 1000, altezza: 800 });
+  let messaggi;
+  const risposte = { Ie: '-2,09', Ve: '56,48', Re: '11,5', I3: '1,2', E3: '33,52', I1: '8,18', I2: '0,54' };
+  try {
+    const s = await rispondi(it, risposte);
+    messaggi = Object.fromEntries(SIMBOLI.map((x) => [x, s.esiti[x].messaggio.replace(/^Errore tipico: /, '')]));
+  } finally {
+    await it.chiudi();
+  }
+  for (const c of cataloghi) {
+    await t.test(c.codice, async () => {
+      const tr = (testo) => c.contesti.Esercizio[testo] || assert.fail(c.codice + ' lacks "' + testo + '"');
+      const b = await apri(fileUrl(pagina) + '?seme=6', { larghezza: 1000, altezza: 1400, lingua: BROWSER[c.codice] || c.codice });
+      try {
+        const fissi = await testiFissi(b);
+        for (const [k, v] of Object.entries(fissi)) assert.equal(v, tr(italiani[k]), k);
+        const s = await rispondi(b, risposte, ['I1']);
+        const prefisso = tr(T.composti.sbaglio).replace('%1', '');
+        for (const x of SIMBOLI) {
+          assert.equal(s.esiti[x].messaggio, prefisso + tr(messaggi[x]), x);
+          assert.ok(s.esiti[x].testo.startsWith(tr(T.composti.sbagliata)), x);
+        }
+        assert.equal(s.punteggio, tr(T.composti.punteggio).replace('%1', '0').replace('%2', '7'));
+        assert.equal(s.versi, tr(T.composti.controAlcune).replace('%1', 'I2'));
+        // The separator follows the browser's language.
+        const sep = await b.valuta(() => new Intl.NumberFormat(navigator.languages[0]).formatToParts(1.5)
+          .find((p) => p.type === 'decimal').value);
+        assert.equal(s.esiti.Re.svolgimento, 'Re = (R1 * R2) / (R1 + R2) = (5' + sep + '5 * 6) / (5' + sep + '5 + 6) = 2' +
+          sep + '87 \u03A9');
+        if (c.codice === 'en') await b.schermata(path.join(uscita, 'esercizio-en' + suffisso + '.png'));
+        assert.deepEqual(await b.errori(), []);
+      } finally {
+        await b.chiudi();
+      }
+    });
+  }
+});
+
+test('the security policy of the window\'s pages, and offline', async () => {
+  const unico = fs.readFileSync(pagina, 'utf8');
+  const cartellaHtml = fs.readFileSync(path.join(sito, 'esercizio.html'), 'utf8');
+  for (const html of [unico, cartellaHtml]) {
+    const m = /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(html);
+    assert.ok(m, 'no policy');
+    const d = Object.fromEntries(m[1].split(';').map((p) => p.trim().split(/\s+/)).map(([k, ...v]) => [k, v]));
+    assert.deepEqual(d['default-src'], ["'none'"]);
+    assert.ok(!d['script-src'].includes("'unsafe-inline'") && !d['script-src'].includes("'unsafe-eval'"));
+    assert.ok(!d['connect-src'] || d['connect-src'].every((s) => s === "'self'"), m[1]);
+  }
+  // The single file alone in a folder, the network cut: it works.
+  const solo = path.join(cartella, 'solo');
+  fs.mkdirSync(solo);
+  fs.copyFileSync(pagina, path.join(solo, 'ambivolta-esercizio.html'));
+  const b = await apri(fileUrl(path.join(solo, 'ambivolta-esercizio.html')) + '?seme=6',
+    { larghezza: 1000, altezza: 800, isolata: true });
+  try {
+    const s = await rispondi(b, { Ie: '2,09', Re: '11,5' });
+    assert.equal(s.punteggio, '1 su 7');
+    assert.equal(s.esiti.Re.sbaglio, 're-serie');
+    await b.schermata(path.join(uscita, 'esercizio' + suffisso + '.png'));
+    assert.deepEqual(await b.errori(), []);
+    // Beyond the page itself under the other seeds' addresses, nothing.
+    assert.deepEqual((await b.richieste()).filter((u) => !u.startsWith(base + '?seme=')), []);
+  } finally {
+    await b.chiudi();
+  }
+});
+
+// The folder as the installed app keeps it: visited once over http, it
+// opens and checks again with the server gone, from the window's service
+// worker. Chromium's own context does what this needs.
+test('the folder offline after one visit, through the service worker', {
+  skip: motore().nome !== 'chromium' && 'the service worker is tested in Chromium',
+}, async () => {
+  const { chromium } = require('playwright-core');
+  const copia = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-sito-'));
+  fs.cpSync(sito, copia, { recursive: true });
+  const server = await servi(copia);
+  const browser = await chromium.launch({ executablePath: motore().eseguibile() });
+  try {
+    const context = await browser.newContext({ locale: 'it-IT' });
+    const page = await context.newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    await page.goto(server.url + 'esercizio.html?seme=6');
+    await page.waitForFunction(() => window.ambivolta !== undefined && navigator.serviceWorker.controller !== null,
+      null, { timeout: 10000 });
+    const nel = await page.evaluate(async () => {
+      const [nome] = await caches.keys();
+      return (await (await caches.open(nome)).keys()).map((r) => new URL(r.url).pathname.slice(1));
+    });
+    for (const f of ['esercizio.html', 'esercizio.js', 'testi.js', 'esercizio-modulo.js', 'esercizio-modulo.wasm',
+      'esercizio.css', 'lingua.js', 'index.html']) assert.ok(nel.includes(f) || (f === 'index.html' && nel.includes('')), f);
+    await server.chiudi();
+    await context.setOffline(true);
+    await page.goto(server.url + 'esercizio.html?seme=7');
+    await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+    await page.fill('#risposta-Re', '1,29');
+    await page.click('#controlla');
+    assert.equal(await page.textContent('#punteggio'), '1 su 7');
+    assert.deepEqual(errori, []);
+  } finally {
+    await browser.close();
+    fs.rmSync(copia, { recursive: true, force: true });
+  }
+});
+
+// "Controlla" pressed while the module is still loading (held back here
+// a second and a half) counts once it has loaded, and the form goes
+// nowhere.
+test('checked before the module has loaded', {
+  skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
+}, async () => {
+  const { chromium } = require('playwright-core');
+  const server = await servi(sito);
+  const browser = await chromium.launch({ executablePath: motore().eseguibile() });
+  try {
+    // Without the service worker, whose own requests for the module would
+    // be held back too.
+    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
+    await page.route('**/esercizio-modulo.js', async (r) => {
+      await new Promise((fatto) => setTimeout(fatto, 1500));
+      await r.continue();
+    });
+    // As soon as the form is there, not when the page has loaded (which
+    // waits for the module).
+    await page.goto(server.url + 'esercizio.html?seme=6', { waitUntil: 'domcontentloaded' });
+    await page.fill('#risposta-Re', '11,5');
+    await page.press('#risposta-Re', 'Enter');
+    assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
+    await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+    assert.equal(await page.textContent('#punteggio'), '0 su 7');
+    assert.equal(await page.getAttribute('#esito-Re', 'data-sbaglio'), 're-serie');
+    assert.equal(new URL(page.url()).search, '?seme=6');
+    assert.deepEqual(errori, []);
+  } finally {
+    await browser.close();
+    await server.chiudi();
+  }
+});

@@ -1,0 +1,51 @@
+#pragma once
+
+// A student's answers to one variant checked, as the practice page checks
+// them: each of the seven boxes read with the project's number reading
+// (the point or the comma), graded with the one grading rule
+// (valutazione.h), a typical mistake named where a wrong answer matches a
+// row of the table (sbagli.h), and the step worked as the key works it for
+// each wrong answer; then the question of the currents against their
+// arrows. Standard library only.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "verifica/sbagli.h"
+#include "verifica/verifica.h"
+
+namespace ambivolta::verifica {
+
+enum class Verdetto {
+  Vuota,        // nothing typed: not checked
+  Illeggibile,  // not a number: not checked, the box says so
+  Giusta,
+  Sbagliata,
+};
+
+struct Voce {
+  std::string_view simbolo;  // "Ie", in the order of Passi()
+  Verdetto verdetto = Verdetto::Vuota;
+  const Sbaglio* sbaglio = nullptr;  // the typical mistake a wrong answer matches
+  // For a wrong answer, the step worked three ways as the key writes it
+  // (Svolgimento), with the student's own earlier answers where they are
+  // right, and its result worked from them.
+  std::string svolgimento;
+};
+
+struct Correzione {
+  std::array<Voce, 7> voci;
+  int giuste = 0;  // of the seven
+  // The currents that flow against their arrows (their value texts
+  // negative), I1, I2, I3, and whether the student ticked just those.
+  std::array<bool, 3> controcorrenti{};
+  bool versiGiusti = false;
+};
+
+// The answers as the boxes hold them, Ie to I2, and the three checkboxes,
+// I1 to I3, for the variant's values; value texts with the separator.
+Correzione Correggi(const Valori& v, const std::array<std::string, 7>& risposte,
+                    const std::array<bool, 3>& contro, std::string_view separatore);
+
+}  // namespace ambivolta::verifica
