@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace ambivolta {
 
 // The circuit solved by Thévenin's theorem, in seven steps. Each step is one
@@ -31,5 +34,17 @@ struct Soluzione {
 };
 
 Soluzione Risolvi(double E1, double E2, double R1, double R2, double R3) noexcept;
+
+// The fields of the seven steps, in their order.
+inline constexpr std::array<double Soluzione::*, 7> kCampiPassi = {
+    &Soluzione::Ie, &Soluzione::Ve, &Soluzione::Re, &Soluzione::I3,
+    &Soluzione::E3, &Soluzione::I1, &Soluzione::I2};
+
+// Step passo alone (0 for Ie ... 6 for I2), as written above, from the five
+// values and the earlier steps as prima holds them (its later fields are
+// not read): Risolvi is each step in turn over the ones it worked, and a
+// student's steps can be worked again from the student's own earlier ones.
+double RisolviPasso(std::size_t passo, double E1, double E2, double R1, double R2, double R3,
+                    const Soluzione& prima) noexcept;
 
 }  // namespace ambivolta

@@ -18,10 +18,7 @@ bool Vuoto(std::string_view t) {
   return true;
 }
 
-double& Campo(Soluzione& s, std::size_t i) {
-  double* campi[7] = {&s.Ie, &s.Ve, &s.Re, &s.I3, &s.E3, &s.I1, &s.I2};
-  return *campi[i];
-}
+double& Campo(Soluzione& s, std::size_t i) { return s.*kCampiPassi[i]; }
 
 }  // namespace
 

@@ -147,15 +147,7 @@ Soluzione ConLeRisposte(Soluzione base, const Risposte& r) {
 }  // namespace
 
 double ValorePasso(std::size_t passo, const Valori& v, const Soluzione& p) {
-  switch (passo) {
-    case 0: return (v.E1 - v.E2) / (v.R1 + v.R2);
-    case 1: return v.E1 - v.R1 * p.Ie;
-    case 2: return (v.R1 * v.R2) / (v.R1 + v.R2);
-    case 3: return p.Ve / (p.Re + v.R3);
-    case 4: return v.R3 * p.I3;
-    case 5: return (v.E1 - p.E3) / v.R1;
-    default: return (v.E2 - p.E3) / v.R2;
-  }
+  return RisolviPasso(passo, v.E1, v.E2, v.R1, v.R2, v.R3, p);
 }
 
 std::span<const Sbaglio> Sbagli() { return kSbagli; }

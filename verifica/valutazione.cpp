@@ -33,13 +33,8 @@ int Segno(std::int64_t k) { return (k > 0) - (k < 0); }
 
 Soluzione PassiArrotondati(const Valori& v) {
   Soluzione s{};
-  s.Ie = AlCentesimo((v.E1 - v.E2) / (v.R1 + v.R2));
-  s.Ve = AlCentesimo(v.E1 - v.R1 * s.Ie);
-  s.Re = AlCentesimo((v.R1 * v.R2) / (v.R1 + v.R2));
-  s.I3 = AlCentesimo(s.Ve / (s.Re + v.R3));
-  s.E3 = AlCentesimo(v.R3 * s.I3);
-  s.I1 = AlCentesimo((v.E1 - s.E3) / v.R1);
-  s.I2 = AlCentesimo((v.E2 - s.E3) / v.R2);
+  for (std::size_t i = 0; i < kCampiPassi.size(); ++i)
+    s.*kCampiPassi[i] = AlCentesimo(RisolviPasso(i, v.E1, v.E2, v.R1, v.R2, v.R3, s));
   return s;
 }
 
