@@ -118,11 +118,15 @@ const kSenzaScript = QT_TRANSLATE_NOOP('Pagina', 'Ambivolta ha bisogno di JavaSc
 
 // The catalogues of translations/, by language code, sorted: each with the
 // data block that the page carries in its head, which holds the texts of
-// the page (not those of the desktop entry and the metainfo, nor the test
-// maker's, which its own page carries). A data block
+// the window's page alone: its description, the tooltips' explanations and
+// the page's own texts (not those of the desktop entry and the metainfo, nor
+// those of the test maker, its Moodle export or the practice page, which
+// their own pages carry). A data block
 // is not run: the page reads only the chosen language's (lingua.js).
+const kContestiDellaPagina = ['Form1', 'Spiegazione', 'Pagina'];
 function cataloghi(traduzioni) {
-  const perLaPagina = (contesti) => Object.fromEntries(Object.entries(contesti).filter(([k]) => k !== 'Desktop' && k !== 'Verifica'));
+  const perLaPagina = (contesti) =>
+    Object.fromEntries(Object.entries(contesti).filter(([k]) => kContestiDellaPagina.includes(k)));
   return fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort().map((f) => {
     const codice = f.slice('ambivolta_'.length, -'.ts'.length);
     const c = leggiCatalogo(leggi(path.join(traduzioni, f)), f);
