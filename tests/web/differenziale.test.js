@@ -41,8 +41,21 @@ const LINGUE = [
 function sulDesktop(file, locale, language) {
   const env = { ...process.env, LC_ALL: locale, LANGUAGE: language, QT_SCALE_FACTOR: '1', QT_ENABLE_HIGHDPI_SCALING: '0',
     QT_QPA_PLATFORM: 'offscreen:configfile=' + schermo };
-  const righe = execFileSync(giocatore, [file], { env, encoding: 'utf8', maxBuffer: 1 << 26 }).trim().split('\n');
-  return righe.map((r) => JSON.parse(r));
+  // The replay takes a second or two. Rarely (twice in some thirty runs,
+  // under load) it has not ended at all; then it is tried once more, and
+  // the event it stopped at is said, so that a real hang still fails.
+  const esegui = () => execFileSync(giocatore, [file], { env, encoding: 'utf8', maxBuffer: 1 << 26, timeout: 60000 });
+  let testo;
+  try {
+    testo = esegui();
+  } catch (e) {
+    if (e.code !== 'ETIMEDOUT') throw e;
+    const stati = String(e.stdout || '').trim().split('\n').filter(Boolean).length;
+    console.error('# the desktop replay of ' + file + ' did not end in 60 s, after ' + stati +
+      ' states (event ' + Math.max(0, stati - 1) + '); trying once more');
+    testo = esegui();
+  }
+  return testo.trim().split('\n').map((r) => JSON.parse(r));
 }
 
 const stato = () => ({
