@@ -7,9 +7,6 @@ namespace ambivolta::verifica {
 
 namespace {
 
-bool Lettera(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool Cifra(char c) { return c >= '0' && c <= '9'; }
-
 // The formula of a step as the explanation's text writes it: the line that
 // starts with "Ie = " (after its blanks), without blanks and CR LF.
 std::string FormulaDellaSpiegazione(std::string_view simbolo) {
@@ -40,7 +37,11 @@ std::array<Passo, 7> CostruisciPassi() {
       {"I1", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo del generatore 1"), {}},
       {"I2", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo del generatore 2"), {}},
   }};
-  for (Passo& p : passi) p.formula = FormulaDellaSpiegazione(p.simbolo);
+  int domanda = 0;
+  for (Passo& p : passi) {
+    p.formula = FormulaDellaSpiegazione(p.simbolo);
+    p.domanda = ++domanda;
+  }
   return passi;
 }
 
@@ -75,27 +76,14 @@ std::string_view UnitaDi(std::string_view simbolo) {
 
 std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
                         std::string_view separatore) {
-  const std::string_view formula = passo.formula;
-  const std::size_t uguale = formula.find(" = ");
-  const std::string_view espressione =
-      uguale == std::string_view::npos ? std::string_view() : formula.substr(uguale + 3);
-  std::string conNumeri;
-  for (std::size_t i = 0; i < espressione.size();) {
-    if (Lettera(espressione[i])) {
-      std::size_t j = i + 1;
-      while (j < espressione.size() && (Lettera(espressione[j]) || Cifra(espressione[j]))) ++j;
-      conNumeri.append(Numero(ValoreDi(espressione.substr(i, j - i), v, s), separatore));
-      i = j;
-    } else {
-      conNumeri.push_back(espressione[i++]);
-    }
-  }
-  std::string testo(formula);
-  testo.append(" = ").append(conNumeri).append(" = ");
-  testo.append(TestoValore(ValoreDi(passo.simbolo, v, s), separatore)
-                   .value_or(std::string(kFuoriScala)));
-  testo.append(" ").append(passo.unita);
-  return testo;
+  const auto numero = [&](std::string_view simbolo) -> std::optional<double> {
+    return ValoreDi(simbolo, v, s);
+  };
+  return Riga(passo, ValoreDi(passo.simbolo, v, s), numero, separatore);
+}
+
+std::string NumeroInFormula(std::optional<double> x, std::string_view separatore) {
+  return x ? Numero(*x, separatore) : std::string(kFuoriScala);
 }
 
 }  // namespace ambivolta::verifica

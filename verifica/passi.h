@@ -14,9 +14,12 @@
 //   7. I2 = (E2 - E3) / R2          A
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/testo_valore.h"
+#include "verifica/formula.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -24,6 +27,7 @@ namespace ambivolta::verifica {
 inline constexpr std::string_view kVolt = "V";
 inline constexpr std::string_view kAmpere = "A";
 inline constexpr std::string_view kOhm = "\u03A9";
+inline constexpr std::string_view kWatt = "W";
 
 struct Passo {
   std::string_view simbolo;      // "Ie"
@@ -32,6 +36,9 @@ struct Passo {
   // it up in the test's language (Tr).
   std::string_view descrizione;
   std::string formula;           // "Ie = (E1 - E2) / (R1 + R2)"
+  // Its place among the sheet's questions, from 1; 0 for a line only the
+  // key works (svolto.h).
+  int domanda = 0;
 };
 
 // The seven steps, in their order.
@@ -52,5 +59,33 @@ std::string_view UnitaDi(std::string_view simbolo);
 // put in for earlier answers are their value texts too.
 std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
                         std::string_view separatore);
+
+// A number put into a formula: its value text, in brackets when negative;
+// the limit's text for none.
+std::string NumeroInFormula(std::optional<double> x, std::string_view separatore);
+
+// Any line worked three ways, as Svolgimento: its formula, the formula with
+// each symbol's value put in (numero(simbolo), an std::optional<double>),
+// and the result with the unit.
+template <class Numero>
+std::string Riga(const Passo& passo, double risultato, const Numero& numero,
+                 std::string_view separatore) {
+  std::string testo(passo.formula);
+  const std::string_view espressione = Espressione(passo.formula);
+  // "R3max = Re = 1,38 Ω": a line that only names an earlier one shows its
+  // number once.
+  std::size_t lettere = 0;
+  while (lettere < espressione.size() && ParteSimbolo(espressione[lettere])) ++lettere;
+  if (espressione.empty() || lettere < espressione.size() || !InizioSimbolo(espressione[0])) {
+    testo.append(" = ");
+    testo.append(ConNumeri(espressione, [&](std::string_view simbolo) {
+      return NumeroInFormula(numero(simbolo), separatore);
+    }));
+  }
+  testo.append(" = ");
+  testo.append(TestoValore(risultato, separatore).value_or(std::string(kFuoriScala)));
+  if (!passo.unita.empty()) testo.append(" ").append(passo.unita);
+  return testo;
+}
 
 }  // namespace ambivolta::verifica

@@ -1,5 +1,6 @@
 #include "verifica/valutazione.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -31,22 +32,20 @@ int Segno(std::int64_t k) { return (k > 0) - (k < 0); }
 
 }  // namespace
 
-Soluzione PassiArrotondati(const Valori& v) {
-  Soluzione s{};
-  for (std::size_t i = 0; i < kCampiPassi.size(); ++i)
-    s.*kCampiPassi[i] = AlCentesimo(RisolviPasso(i, v.E1, v.E2, v.R1, v.R2, v.R3, s));
-  return s;
+std::vector<double> RigheArrotondate(const Svolto& s) {
+  std::vector<double> a(s.passi.size(), kNaN);
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] = AlCentesimo(ValoreRiga(s, i, a));
+  return a;
 }
 
-std::array<Giuste, 7> RisposteGiuste(const Valori& v, const Soluzione& s) {
-  const Soluzione a = PassiArrotondati(v);
-  std::array<Giuste, 7> giuste{};
+std::vector<Giuste> RisposteGiuste(const Svolto& s) {
+  const std::vector<double> a = RigheArrotondate(s);
+  std::vector<Giuste> giuste(s.passi.size());
   for (std::size_t i = 0; i < giuste.size(); ++i) {
     Giuste& g = giuste[i];
-    g.simbolo = Passi()[i].simbolo;
-    g.finestra = CentesimiAlLimite(ValoreDi(g.simbolo, v, s));
-    const double arrotondata = ValoreDi(g.simbolo, v, a);
-    const std::optional<std::int32_t> k = Centesimi(arrotondata);
+    g.simbolo = s.passi[i].simbolo;
+    g.finestra = CentesimiAlLimite(s.risultati[i]);
+    const std::optional<std::int32_t> k = Centesimi(a[i]);
     g.arrotondata = k.value_or(g.finestra);
     g.arrotondataGiusta = k.has_value() && Segno(*k) == Segno(g.finestra);
     std::int64_t basso = g.finestra;
@@ -58,6 +57,22 @@ std::array<Giuste, 7> RisposteGiuste(const Valori& v, const Soluzione& s) {
     g.minimo = basso * 10 - 5;
     g.massimo = alto * 10 + 5;
   }
+  return giuste;
+}
+
+Soluzione PassiArrotondati(const Valori& v) {
+  const std::vector<double> a = RigheArrotondate(Svolgi(Metodo::Thevenin, v));
+  Soluzione s{};
+  for (std::size_t i = 0; i < kCampiPassi.size(); ++i) s.*kCampiPassi[i] = a[i];
+  return s;
+}
+
+std::array<Giuste, 7> RisposteGiuste(const Valori& v, const Soluzione& s) {
+  Svolto svolto = Svolgi(Metodo::Thevenin, v);
+  for (std::size_t i = 0; i < kCampiPassi.size(); ++i) svolto.risultati[i] = s.*kCampiPassi[i];
+  const std::vector<Giuste> tutte = RisposteGiuste(svolto);
+  std::array<Giuste, 7> giuste{};
+  std::copy(tutte.begin(), tutte.begin() + 7, giuste.begin());
   return giuste;
 }
 

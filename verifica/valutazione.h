@@ -21,8 +21,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
+#include "verifica/svolto.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -47,6 +49,17 @@ struct Giuste {
 // numbers of the earlier ones. A step beyond the display limit is NaN, and
 // so is every step that uses it.
 Soluzione PassiArrotondati(const Valori& v);
+
+// The lines of a method (svolto.h) as a student works them who rounds
+// every line to hundredths and works each next one from the rounded
+// earlier ones, in the method's own order; NaN beyond the display limit,
+// and every line that uses it.
+std::vector<double> RigheArrotondate(const Svolto& s);
+
+// What is right for each line of the method, in the order of s.passi:
+// the window's value and the rounded lines' (RigheArrotondate), by the
+// rule above.
+std::vector<Giuste> RisposteGiuste(const Svolto& s);
 
 // What is right for each of the seven quantities, in the order of Passi()
 // (Ie, Ve, Re, I3, E3, I1, I2), for a variant Genera made (its answers

@@ -1,0 +1,248 @@
+#include "verifica/svolto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "model/testo_valore.h"
+#include "verifica/formula.h"
+
+namespace ambivolta::verifica {
+
+namespace {
+
+constexpr std::string_view kOhmQuadri = "\u03A9\u00B2";
+constexpr std::string_view kVoltOhm = "V\u00B7\u03A9";
+
+struct RigaTabella {
+  std::string_view simbolo;
+  std::string_view unita;
+  std::string_view descrizione;
+  std::string_view formula;
+  int domanda;
+};
+
+constexpr std::string_view kTensioneCarico = DA_TRADURRE("Verifica", "la tensione sul carico");
+constexpr std::string_view kCorrenteCarico = DA_TRADURRE("Verifica", "la corrente nel carico");
+constexpr std::string_view kRamo1 = DA_TRADURRE("Verifica", "la corrente del ramo del generatore 1");
+constexpr std::string_view kRamo2 = DA_TRADURRE("Verifica", "la corrente del ramo del generatore 2");
+constexpr std::string_view kMillman =
+    "E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3)";
+
+// The branch currents from E3, after the node's or Millman's E3.
+constexpr RigaTabella kCorrentiDaE3[] = {
+    {"I1", kAmpere, kRamo1, "I1 = (E1 - E3) / R1", 2},
+    {"I2", kAmpere, kRamo2, "I2 = (E2 - E3) / R2", 3},
+    {"I3", kAmpere, kCorrenteCarico, "I3 = E3 / R3", 4},
+};
+
+constexpr RigaTabella kNodi[] = {
+    {"E3", kVolt,
+     DA_TRADURRE("Verifica",
+                 "il potenziale del nodo superiore, dall'equazione al nodo I1 + I2 = I3"),
+     kMillman, 1},
+};
+
+constexpr RigaTabella kMillmanRighe[] = {
+    {"E3", kVolt, DA_TRADURRE("Verifica", "la tensione sul carico, con il teorema di Millman"),
+     kMillman, 1},
+};
+
+constexpr RigaTabella kMaglie[] = {
+    {"D", kOhmQuadri, DA_TRADURRE("Verifica", "il determinante del sistema delle due maglie"),
+     "D = (R1 + R2) * (R2 + R3) - R2 * R2", 0},
+    {"Da", kVoltOhm,
+     DA_TRADURRE("Verifica", "il determinante con i termini noti nella colonna di Ia"),
+     "Da = (E1 - E2) * (R2 + R3) + R2 * E2", 0},
+    {"Db", kVoltOhm,
+     DA_TRADURRE("Verifica", "il determinante con i termini noti nella colonna di Ib"),
+     "Db = (R1 + R2) * E2 + R2 * (E1 - E2)", 0},
+    {"Ia", kAmpere,
+     DA_TRADURRE("Verifica",
+                 "la corrente della maglia di sinistra (E1, R1, R2, E2), in senso orario"),
+     "Ia = Da / D", 1},
+    {"Ib", kAmpere,
+     DA_TRADURRE("Verifica", "la corrente della maglia di destra (E2, R2, R3), in senso orario"),
+     "Ib = Db / D", 2},
+    {"I1", kAmpere, kRamo1, "I1 = Ia", 3},
+    {"I2", kAmpere, kRamo2, "I2 = Ib - Ia", 4},
+    {"I3", kAmpere, kCorrenteCarico, "I3 = Ib", 5},
+};
+
+constexpr RigaTabella kSovrapposizione[] = {
+    {"R2\u2225R3", kOhm,
+     DA_TRADURRE("Verifica", "R2 e R3 in parallelo, con il solo E1 (E2 in cortocircuito)"),
+     "R2\u2225R3 = (R2 * R3) / (R2 + R3)", 0},
+    {"I1\u2032", kAmpere,
+     DA_TRADURRE("Verifica", "la corrente del ramo 1 con il solo E1 (E2 in cortocircuito)"),
+     "I1\u2032 = E1 / (R1 + R2\u2225R3)", 1},
+    {"E3\u2032", kVolt, DA_TRADURRE("Verifica", "la tensione sul carico con il solo E1"),
+     "E3\u2032 = R2\u2225R3 * I1\u2032", 0},
+    {"I2\u2032", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo 2 con il solo E1"),
+     "I2\u2032 = -E3\u2032 / R2", 2},
+    {"I3\u2032", kAmpere, DA_TRADURRE("Verifica", "la corrente nel carico con il solo E1"),
+     "I3\u2032 = E3\u2032 / R3", 3},
+    {"R1\u2225R3", kOhm,
+     DA_TRADURRE("Verifica", "R1 e R3 in parallelo, con il solo E2 (E1 in cortocircuito)"),
+     "R1\u2225R3 = (R1 * R3) / (R1 + R3)", 0},
+    {"I2\u2033", kAmpere,
+     DA_TRADURRE("Verifica", "la corrente del ramo 2 con il solo E2 (E1 in cortocircuito)"),
+     "I2\u2033 = E2 / (R2 + R1\u2225R3)", 5},
+    {"E3\u2033", kVolt, DA_TRADURRE("Verifica", "la tensione sul carico con il solo E2"),
+     "E3\u2033 = R1\u2225R3 * I2\u2033", 0},
+    {"I1\u2033", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo 1 con il solo E2"),
+     "I1\u2033 = -E3\u2033 / R1", 4},
+    {"I3\u2033", kAmpere, DA_TRADURRE("Verifica", "la corrente nel carico con il solo E2"),
+     "I3\u2033 = E3\u2033 / R3", 6},
+    {"I1", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo 1, somma dei due effetti"),
+     "I1 = I1\u2032 + I1\u2033", 7},
+    {"I2", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo 2, somma dei due effetti"),
+     "I2 = I2\u2032 + I2\u2033", 8},
+    {"I3", kAmpere, DA_TRADURRE("Verifica", "la corrente nel carico, somma dei due effetti"),
+     "I3 = I3\u2032 + I3\u2033", 9},
+};
+
+constexpr RigaTabella kNorton[] = {
+    {"In", kAmpere,
+     DA_TRADURRE("Verifica", "la corrente di cortocircuito del generatore equivalente di Norton"),
+     "In = E1 / R1 + E2 / R2", 1},
+    {"Rn", kOhm, DA_TRADURRE("Verifica", "la resistenza del generatore equivalente di Norton"),
+     "Rn = (R1 * R2) / (R1 + R2)", 2},
+    {"I3", kAmpere, kCorrenteCarico, "I3 = In * Rn / (Rn + R3)", 3},
+    {"E3", kVolt, kTensioneCarico, "E3 = R3 * I3", 4},
+    {"I1", kAmpere, kRamo1, "I1 = (E1 - E3) / R1", 5},
+    {"I2", kAmpere, kRamo2, "I2 = (E2 - E3) / R2", 6},
+};
+
+// After the seven steps, which give the currents.
+constexpr RigaTabella kPotenza[] = {
+    {"PE1", kWatt, DA_TRADURRE("Verifica", "la potenza del generatore 1, positiva se la eroga"),
+     "PE1 = E1 * I1", 1},
+    {"PE2", kWatt, DA_TRADURRE("Verifica", "la potenza del generatore 2, positiva se la eroga"),
+     "PE2 = E2 * I2", 2},
+    {"PR1", kWatt, DA_TRADURRE("Verifica", "la potenza dissipata in R1"), "PR1 = R1 * I1 * I1", 3},
+    {"PR2", kWatt, DA_TRADURRE("Verifica", "la potenza dissipata in R2"), "PR2 = R2 * I2 * I2", 4},
+    {"PR3", kWatt, DA_TRADURRE("Verifica", "la potenza sul carico R3"), "PR3 = R3 * I3 * I3", 5},
+    // Pg's formula is the circuit's (Svolgi).
+    {"Pg", kWatt, DA_TRADURRE("Verifica", "la potenza erogata dai generatori che la erogano"), "",
+     0},
+    {"\u03B7", "", DA_TRADURRE("Verifica", "il rendimento, la potenza sul carico su quella erogata"),
+     "\u03B7 = PR3 / Pg", 6},
+    {"P3max", kWatt,
+     DA_TRADURRE("Verifica", "la potenza massima che il carico pu\u00F2 ricevere, con R3 = Re"),
+     "P3max = Ve * Ve / (4 * Re)", 7},
+    {"R3max", kOhm, DA_TRADURRE("Verifica", "il valore di R3 che riceve la potenza massima"),
+     "R3max = Re", 8},
+};
+
+void Aggiungi(Svolto& s, std::span<const RigaTabella> righe) {
+  for (const RigaTabella& r : righe)
+    s.passi.push_back({r.simbolo, r.unita, r.descrizione, std::string(r.formula), r.domanda});
+}
+
+// The seven steps, as only the key's lines (the power balance's currents).
+void AggiungiPassiNascosti(Svolto& s) {
+  for (Passo p : Passi()) {
+    p.domanda = 0;
+    s.passi.push_back(std::move(p));
+  }
+}
+
+bool Positiva(double x) {
+  const std::optional<std::int32_t> k = Centesimi(x);
+  return k && *k > 0;
+}
+
+double Identita(double x) { return x; }
+
+void Risolvi(Svolto& s, std::size_t da) {
+  s.risultati.resize(s.passi.size());
+  for (std::size_t i = da; i < s.passi.size(); ++i) s.risultati[i] = ValoreRiga(s, i, s.risultati);
+}
+
+}  // namespace
+
+double ValoreRiga(const Svolto& s, std::size_t i, const std::vector<double>& risultati) {
+  const Ambito<double> ambito{s, risultati, i, Identita};
+  return Valuta<double>(Espressione(s.passi[i].formula), ambito)
+      .value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+Svolto Svolgi(Metodo metodo, const Valori& v) {
+  Svolto s;
+  s.metodo = metodo;
+  s.valori = v;
+  switch (metodo) {
+    case Metodo::Thevenin:
+      for (const Passo& p : Passi()) s.passi.push_back(p);
+      break;
+    case Metodo::Nodi:
+      Aggiungi(s, kNodi);
+      Aggiungi(s, kCorrentiDaE3);
+      break;
+    case Metodo::Millman:
+      Aggiungi(s, kMillmanRighe);
+      Aggiungi(s, kCorrentiDaE3);
+      break;
+    case Metodo::Maglie: Aggiungi(s, kMaglie); break;
+    case Metodo::Sovrapposizione: Aggiungi(s, kSovrapposizione); break;
+    case Metodo::Norton: Aggiungi(s, kNorton); break;
+    case Metodo::Potenza: AggiungiPassiNascosti(s); Aggiungi(s, kPotenza);
+      s.scelta = Scelta::Assorbimento;
+      s.sceltaDopo = 5;
+      break;
+  }
+  if (metodo == Metodo::Potenza) {
+    // The delivered power: of the generators whose PE is positive.
+    const std::size_t pg = s.passi.size() - 4;
+    Risolvi(s, 0);
+    const bool e1 = Positiva(*ValoreDi(s, "PE1"));
+    const bool e2 = Positiva(*ValoreDi(s, "PE2"));
+    s.passi[pg].formula = e1 && e2 ? "Pg = PE1 + PE2" : e2 ? "Pg = PE2" : "Pg = PE1";
+    Risolvi(s, pg);
+  } else {
+    Risolvi(s, 0);
+  }
+  for (std::size_t i = 0; i < s.passi.size(); ++i)
+    if (s.passi[i].domanda > 0) s.domande.push_back(i);
+  std::stable_sort(s.domande.begin(), s.domande.end(), [&](std::size_t a, std::size_t b) {
+    return s.passi[a].domanda < s.passi[b].domanda;
+  });
+  if (metodo != Metodo::Potenza) s.sceltaDopo = s.domande.size();
+  return s;
+}
+
+std::optional<double> ValoreDi(const Svolto& s, std::string_view simbolo) {
+  return Ambito<double>{s, s.risultati, s.passi.size(), Identita}(simbolo);
+}
+
+std::string Svolgimento(const Svolto& s, std::size_t i, const std::vector<double>& valori,
+                        std::string_view separatore) {
+  return Riga(s.passi[i], valori[i], Ambito<double>{s, valori, i, Identita}, separatore);
+}
+
+namespace {
+
+std::string Negativi(const Svolto& s, std::initializer_list<std::pair<std::string_view, std::string_view>> voci) {
+  std::string nomi;
+  for (const auto& [simbolo, nome] : voci) {
+    const std::optional<double> x = ValoreDi(s, simbolo);
+    const std::optional<std::int32_t> k = x ? Centesimi(*x) : std::nullopt;
+    if (k && *k < 0) {
+      if (!nomi.empty()) nomi.append(", ");
+      nomi.append(nome);
+    }
+  }
+  return nomi;
+}
+
+}  // namespace
+
+std::string Assorbitori(const Svolto& s) { return Negativi(s, {{"PE1", "E1"}, {"PE2", "E2"}}); }
+
+std::string ControcorrentiDi(const Svolto& s) {
+  return Negativi(s, {{"I1", "I1"}, {"I2", "I2"}, {"I3", "I3"}});
+}
+
+}  // namespace ambivolta::verifica
