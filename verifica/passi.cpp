@@ -58,6 +58,12 @@ const std::array<Passo, 7>& Passi() {
   return passi;
 }
 
+std::size_t IndicePasso(std::string_view simbolo) {
+  std::size_t i = 0;
+  while (i < Passi().size() && Passi()[i].simbolo != simbolo) ++i;
+  return i;
+}
+
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s) {
   const std::pair<std::string_view, double> tutti[] = {
       {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}, {"Ie", s.Ie},

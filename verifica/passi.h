@@ -44,6 +44,9 @@ struct Passo {
 // The seven steps, in their order.
 const std::array<Passo, 7>& Passi();
 
+// The step's index, 0 for Ie to 6 for I2; 7 for no step.
+std::size_t IndicePasso(std::string_view simbolo);
+
 // The value of a symbol of the formulas: one of the five parameters or one
 // of the seven answers.
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s);
