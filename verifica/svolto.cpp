@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "model/metodi.h"
 #include "model/testo_valore.h"
 #include "verifica/formula.h"
 
@@ -149,16 +150,53 @@ void AggiungiPassiNascosti(Svolto& s) {
   }
 }
 
-bool Positiva(double x) {
-  const std::optional<std::int32_t> k = Centesimi(x);
-  return k && *k > 0;
-}
 
 double Identita(double x) { return x; }
 
-void Risolvi(Svolto& s, std::size_t da) {
-  s.risultati.resize(s.passi.size());
-  for (std::size_t i = da; i < s.passi.size(); ++i) s.risultati[i] = ValoreRiga(s, i, s.risultati);
+// The model's value of a line (model/metodi.h), by the line's symbol in
+// the method; NaN for a symbol the method has not.
+double DalModello(const Metodi& m, Metodo metodo, std::string_view x) {
+  const Soluzione& t = m.thevenin;
+  const std::pair<std::string_view, double> thevenin[] = {
+      {"Ie", t.Ie}, {"Ve", t.Ve}, {"Re", t.Re}, {"I3", t.I3},
+      {"E3", t.E3}, {"I1", t.I1}, {"I2", t.I2}};
+  const Millman& mi = m.millman;
+  const std::pair<std::string_view, double> millman[] = {
+      {"E3", mi.E3}, {"I1", mi.I1}, {"I2", mi.I2}, {"I3", mi.I3}};
+  const Maglie& ma = m.maglie;
+  const std::pair<std::string_view, double> maglie[] = {
+      {"D", ma.D},   {"Da", ma.Da}, {"Db", ma.Db}, {"Ia", ma.Ia},
+      {"Ib", ma.Ib}, {"I1", ma.I1}, {"I2", ma.I2}, {"I3", ma.I3}};
+  const Sovrapposizione& so = m.sovrapposizione;
+  const std::pair<std::string_view, double> sovrapposizione[] = {
+      {"R2\u2225R3", so.primo.Rp},  {"I1\u2032", so.primo.Ig},   {"E3\u2032", so.primo.E3},
+      {"I2\u2032", so.primo.Io},    {"I3\u2032", so.primo.I3},   {"R1\u2225R3", so.secondo.Rp},
+      {"I2\u2033", so.secondo.Ig},  {"E3\u2033", so.secondo.E3}, {"I1\u2033", so.secondo.Io},
+      {"I3\u2033", so.secondo.I3},  {"I1", so.I1},               {"I2", so.I2},
+      {"I3", so.I3}};
+  const Norton& no = m.norton;
+  const std::pair<std::string_view, double> norton[] = {
+      {"In", no.In}, {"Rn", no.Rn}, {"I3", no.I3}, {"E3", no.E3}, {"I1", no.I1}, {"I2", no.I2}};
+  const Potenza& po = m.potenza;
+  const std::pair<std::string_view, double> potenza[] = {
+      {"PE1", po.PE1}, {"PE2", po.PE2},     {"PR1", po.PR1},          {"PR2", po.PR2},
+      {"PR3", po.PR3}, {"Pg", po.erogata}, {"\u03B7", po.rendimento}, {"P3max", po.P3max},
+      {"R3max", po.R3max}};
+  std::span<const std::pair<std::string_view, double>> voci;
+  switch (metodo) {
+    case Metodo::Thevenin: voci = thevenin; break;
+    case Metodo::Nodi:
+    case Metodo::Millman: voci = millman; break;
+    case Metodo::Maglie: voci = maglie; break;
+    case Metodo::Sovrapposizione: voci = sovrapposizione; break;
+    case Metodo::Norton: voci = norton; break;
+    case Metodo::Potenza: voci = potenza; break;
+  }
+  for (const auto& [nome, valore] : voci)
+    if (nome == x) return valore;
+  // The power balance's currents are the window's seven steps.
+  if (metodo == Metodo::Potenza) return DalModello(m, Metodo::Thevenin, x);
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace
@@ -193,16 +231,14 @@ Svolto Svolgi(Metodo metodo, const Valori& v) {
       s.sceltaDopo = 5;
       break;
   }
+  const Metodi modello = RisolviMetodi(v.E1, v.E2, v.R1, v.R2, v.R3);
+  for (const Passo& p : s.passi) s.risultati.push_back(DalModello(modello, metodo, p.simbolo));
   if (metodo == Metodo::Potenza) {
     // The delivered power: of the generators whose PE is positive.
-    const std::size_t pg = s.passi.size() - 4;
-    Risolvi(s, 0);
-    const bool e1 = Positiva(*ValoreDi(s, "PE1"));
-    const bool e2 = Positiva(*ValoreDi(s, "PE2"));
-    s.passi[pg].formula = e1 && e2 ? "Pg = PE1 + PE2" : e2 ? "Pg = PE2" : "Pg = PE1";
-    Risolvi(s, pg);
-  } else {
-    Risolvi(s, 0);
+    const bool e1 = modello.potenza.PE1 > 0;
+    const bool e2 = modello.potenza.PE2 > 0;
+    s.passi[s.passi.size() - 4].formula =
+        e1 && e2 ? "Pg = PE1 + PE2" : e2 ? "Pg = PE2" : "Pg = PE1";
   }
   for (std::size_t i = 0; i < s.passi.size(); ++i)
     if (s.passi[i].domanda > 0) s.domande.push_back(i);

@@ -47,8 +47,9 @@ struct Svolto {
 };
 
 // The variant worked by the method. The power balance's efficiency divides
-// by the power of the generators that deliver it (PE > 0 in the window's
-// hundredths), so its formula depends on the circuit.
+// by the power of the generators that deliver it (PE > 0), so its formula
+// depends on the circuit. Every value is the model's (model/metodi.h), the
+// same operations in the same order; tst_metodi_verifica checks them.
 Svolto Svolgi(Metodo metodo, const Valori& v);
 
 // The value of a symbol: one of the five parameters or one of the lines;
