@@ -66,6 +66,8 @@ class TstMetodiVerifica : public QObject {
   void stessoSeme();
   void sbagli_data();
   void sbagli();
+  void scelta_data();
+  void scelta();
   void metodoSconosciuto();
 };
 
@@ -176,8 +178,9 @@ void TstMetodiVerifica::chiave() {
   const Documento d = Scrivi(r, *file.valore, ",");
   QStringList lette;
   for (const std::size_t i : s.domande) {
-    const std::int32_t k = *Centesimi(s.risultati[i]);
-    const QString numero = QString::fromStdString(TestoCentesimi(k, ","));
+    const std::optional<std::int32_t> k = Centesimi(s.risultati[i]);
+    QVERIFY2(k, s.passi[i].formula.c_str());
+    const QString numero = QString::fromStdString(TestoCentesimi(*k, ","));
     // Two decimals, as the reference writes them.
     QString due = numero.contains(QLatin1Char(',')) ? numero : numero + QStringLiteral(",");
     while (due.section(QLatin1Char(','), 1).size() < 2) due += QLatin1Char('0');
@@ -295,6 +298,45 @@ void TstMetodiVerifica::sbagli() {
   QCOMPARE(voce.verdetto, giusta ? Verdetto::Giusta : Verdetto::Sbagliata);
   QCOMPARE(voce.sbaglio ? Q(voce.sbaglio->nome) : QString(), sbaglio);
   if (voce.sbaglio) QVERIFY(Riguarda(*voce.sbaglio, m, voce.simbolo));
+}
+
+void TstMetodiVerifica::scelta_data() {
+  QTest::addColumn<QString>("metodo");
+  QTest::addColumn<QString>("valori");
+  QTest::addColumn<QString>("chiave");  // the key's answer
+  QTest::addColumn<QString>("spunte");  // the right boxes: I1 I2 I3, or E1 E2
+  QTest::newRow("potenza, E2 absorbs") << "potenza" << "24:12:2:4,5:10"
+                                       << "Assorbe potenza, come un carico: E2." << "E2";
+  QTest::newRow("potenza, E1 absorbs") << "potenza" << "12:24:4,5:2:10"
+                                       << "Assorbe potenza, come un carico: E1." << "E1";
+  QTest::newRow("potenza, both deliver")
+      << "potenza" << "100:100:2:2:20"
+      << "Nessun generatore assorbe potenza: tutti e due la erogano." << "";
+  QTest::newRow("sovrapposizione, I2 against") << "sovrapposizione" << "24:12:2:4,5:10"
+                                              << "Contro la freccia: I2." << "I2";
+  QTest::newRow("maglie, I1 against") << "maglie" << "12:24:4,5:2:10" << "Contro la freccia: I1."
+                                     << "I1";
+  QTest::newRow("millman, none against")
+      << "millman" << "100:100:2:2:20" << "Tutte le correnti scorrono nel verso della loro freccia."
+      << "";
+}
+
+// The question after the numbers: the key's answer, and the boxes the
+// practice page takes as right.
+void TstMetodiVerifica::scelta() {
+  QFETCH(QString, metodo);
+  QFETCH(QString, valori);
+  QFETCH(QString, chiave);
+  QFETCH(QString, spunte);
+  const Metodo m = MetodoDelCodice(metodo);
+  const Valori v = Leggi(valori);
+  QCOMPARE(QString::fromStdString(RispostaScelta(Svolgi(m, v), Italiano())), chiave);
+  const Correzione c = Correggi(m, v, {}, {}, ",");
+  const char* nomi[2][3] = {{"I1", "I2", "I3"}, {"E1", "E2", ""}};
+  QStringList giuste;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (c.controcorrenti[i]) giuste << QString::fromLatin1(nomi[m == Metodo::Potenza ? 1 : 0][i]);
+  QCOMPARE(giuste.join(QLatin1Char(' ')), spunte);
 }
 
 // An unknown code is no method; every code reads back as its method.
