@@ -1126,5 +1126,9 @@ Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>Il metodo «%1» non c&apos;è: i metodi sono %2.</source>
         <translation>Das Verfahren „%1“ gibt es nicht: die Verfahren sind %2.</translation>
     </message>
+    <message>
+        <source>Pg = la somma delle PE positive</source>
+        <translation>Pg = die Summe der positiven PE</translation>
+    </message>
 </context>
 </TS>

@@ -1124,5 +1124,9 @@ Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>Il metodo «%1» non c&apos;è: i metodi sono %2.</source>
         <translation>There is no method “%1”: the methods are %2.</translation>
     </message>
+    <message>
+        <source>Pg = la somma delle PE positive</source>
+        <translation>Pg = the sum of the positive PE</translation>
+    </message>
 </context>
 </TS>

@@ -153,7 +153,20 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
           richiesta.metodo == Metodo::Thevenin
               ? Tr(lingua, DA_TRADURRE("Verifica", "Suggerimento: le formule dei sette passaggi"))
               : Tr(lingua, DA_TRADURRE("Verifica", "Suggerimento: le formule del procedimento"));
-      for (const Passo& p : svolto.passi) f.suggerimento.push_back(p.formula);
+      // The other methods' longer lists two formulas a line, so that the
+      // sheet keeps to one page.
+      const bool coppie = richiesta.metodo != Metodo::Thevenin;
+      for (std::size_t i = 0; i < svolto.passi.size(); ++i) {
+        // The delivered power's formula would tell which generator absorbs.
+        const std::string formula =
+            svolto.passi[i].simbolo == "Pg"
+                ? Tr(lingua, DA_TRADURRE("Verifica", "Pg = la somma delle PE positive"))
+                : svolto.passi[i].formula;
+        if (coppie && i % 2 == 1)
+          f.suggerimento.back().append("      ").append(formula);
+        else
+          f.suggerimento.push_back(formula);
+      }
     }
     f.piede = Piede(richiesta, fila, lingua);
     d.fogli.push_back(std::move(f));
