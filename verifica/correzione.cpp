@@ -1,9 +1,11 @@
 #include "verifica/correzione.h"
 
 #include <optional>
+#include <vector>
 
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
+#include "verifica/frazione.h"
 #include "verifica/lettura.h"
 #include "verifica/passi.h"
 #include "verifica/valutazione.h"
@@ -30,32 +32,40 @@ Correzione Correggi(Metodo metodo, const Valori& v, const std::vector<std::strin
     testi[s.domande[q]] = &risposte[q];
   std::vector<Voce> voci(s.passi.size());
   Correzione c;
-  // The earlier lines as the worked lines put them in: the student's where
-  // right, else the window's.
+  // The earlier lines as the worked lines put them in, to the hundredth:
+  // the student's where right (rounded half up), else the window's; both
+  // as the numbers the line shows and as the decimals it is worked on.
   std::vector<double> conLeGiuste = s.risultati;
+  std::vector<Noto> noti = DatiDi(v);
   std::vector<std::optional<double>> sbagliate(s.passi.size());
   for (std::size_t i = 0; i < s.passi.size(); ++i) {
     Voce& voce = voci[i];
-    voce.simbolo = s.passi[i].simbolo;
-    if (testi[i] == nullptr || Vuoto(*testi[i])) continue;
-    const Esito<double> letta = LeggiValore(*testi[i], voce.simbolo);
-    if (!letta) {
-      voce.verdetto = Verdetto::Illeggibile;
-      continue;
+    const Passo& passo = s.passi[i];
+    voce.simbolo = passo.simbolo;
+    std::int32_t mostrata = giuste[i].finestra;
+    if (testi[i] != nullptr && !Vuoto(*testi[i])) {
+      const Esito<double> letta = LeggiValore(*testi[i], voce.simbolo);
+      if (!letta) {
+        voce.verdetto = Verdetto::Illeggibile;
+      } else if (const double x = *letta.valore; Giusta(giuste[i], x)) {
+        voce.verdetto = Verdetto::Giusta;
+        ++c.giuste;
+        const std::optional<Frazione> d = Decimale(x);
+        mostrata = d ? CentesimiMezzoSu(*d).value_or(mostrata) : mostrata;
+      } else {
+        voce.verdetto = Verdetto::Sbagliata;
+        voce.sbaglio = SbaglioDi(s, i, sbagliate, x);
+        sbagliate[i] = x;
+        // The line worked on the numbers it shows, as the school rounds.
+        const std::optional<Frazione> esatto = Calcola(Espressione(passo), noti);
+        const std::optional<std::int32_t> k = esatto ? CentesimiMezzoSu(*esatto) : std::nullopt;
+        std::vector<double> svolta = conLeGiuste;
+        svolta[i] = k ? *k / 100.0 : ValoreRiga(s, i, conLeGiuste);
+        voce.svolgimento = Svolgimento(s, i, svolta, separatore);
+      }
     }
-    const double x = *letta.valore;
-    if (Giusta(giuste[i], x)) {
-      voce.verdetto = Verdetto::Giusta;
-      ++c.giuste;
-      conLeGiuste[i] = x;
-      continue;
-    }
-    voce.verdetto = Verdetto::Sbagliata;
-    voce.sbaglio = SbaglioDi(s, i, sbagliate, x);
-    sbagliate[i] = x;
-    std::vector<double> svolta = conLeGiuste;
-    svolta[i] = ValoreRiga(s, i, conLeGiuste);
-    voce.svolgimento = Svolgimento(s, i, svolta, separatore);
+    conLeGiuste[i] = mostrata / 100.0;
+    noti.push_back({passo.simbolo, Frazione::Centesimi(mostrata)});
   }
   for (const std::size_t i : s.domande) c.voci.push_back(voci[i]);
   const std::string giusti = s.scelta == Scelta::Versi ? ControcorrentiDi(s) : Assorbitori(s);

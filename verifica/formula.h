@@ -35,16 +35,21 @@ constexpr std::string_view Espressione(std::string_view formula) noexcept {
   return uguale == std::string_view::npos ? std::string_view() : formula.substr(uguale + 3);
 }
 
-// The expression worked in the number type T (T(int) and the four
-// operations, unary minus and "<"), each symbol's value from simbolo(name),
-// an std::optional<T>; none for a symbol without a value or a text that is
-// no expression.
-template <class T, class Simbolo>
-std::optional<T> Valuta(std::string_view espressione, const Simbolo& simbolo) {
+// The expression worked in the number type T (the four operations, unary
+// minus and "<" against T(0)): each symbol's value from simbolo(name), a
+// number written with the point ("4", "0.5", at most 18 digits) from
+// numero(digits, scale), 25 for "0.25" as (25, 100); both give an
+// std::optional<T>. None for a symbol or number without a value, or a text
+// that is no expression; brackets nest at most 64 deep, so that no text
+// runs the stack out.
+template <class T, class Simbolo, class Numero>
+std::optional<T> Valuta(std::string_view espressione, const Simbolo& simbolo, const Numero& numero) {
   struct Lettore {
     std::string_view t;
-    std::size_t i = 0;
     const Simbolo& simbolo;
+    const Numero& numero;
+    std::size_t i = 0;
+    int profondita = 0;
     bool male = false;
 
     void Spazi() {
@@ -58,13 +63,24 @@ std::optional<T> Valuta(std::string_view espressione, const Simbolo& simbolo) {
       }
       return false;
     }
+    T Valore(const std::optional<T>& x) {
+      if (!x) male = true;
+      return x ? *x : T(0);
+    }
     T Fattore() {
+      if (++profondita > 64) male = true;
+      T x = male ? T(0) : Primo();
+      --profondita;
+      return x;
+    }
+    T Primo() {
       Spazi();
-      if (male || i >= t.size()) {
+      if (i >= t.size()) {
         male = true;
         return T(0);
       }
       if (Prendi('-')) return -Fattore();
+      if (Prendi('+')) return Fattore();
       if (Prendi('(')) {
         T x = Somma();
         if (!Prendi(')')) male = true;
@@ -75,51 +91,67 @@ std::optional<T> Valuta(std::string_view espressione, const Simbolo& simbolo) {
         if (!Prendi('|')) male = true;
         return x < T(0) ? -x : x;
       }
-      if (t[i] >= '0' && t[i] <= '9') {
-        int n = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9' && n < 100000) n = n * 10 + (t[i++] - '0');
-        return T(n);
-      }
       if (InizioSimbolo(t[i])) {
         const std::size_t inizio = i;
         while (i < t.size() && ParteSimbolo(t[i])) ++i;
-        const std::optional<T> x = simbolo(t.substr(inizio, i - inizio));
-        if (!x) male = true;
-        return x ? *x : T(0);
+        return Valore(simbolo(t.substr(inizio, i - inizio)));
       }
-      male = true;
-      return T(0);
+      std::int64_t cifre = 0;
+      std::int64_t scala = 1;
+      int quante = 0;
+      bool punto = false;
+      while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || (t[i] == '.' && !punto))) {
+        if (t[i] == '.') {
+          punto = true;
+        } else if (++quante <= 18) {
+          cifre = cifre * 10 + (t[i] - '0');
+          if (punto) scala *= 10;
+        }
+        ++i;
+      }
+      if (quante == 0 || quante > 18) male = true;
+      return male ? T(0) : Valore(numero(cifre, scala));
     }
     T Prodotto() {
       T x = Fattore();
-      for (;;) {
+      while (!male) {
         if (Prendi('*')) {
           x = x * Fattore();
         } else if (Prendi('/')) {
           x = x / Fattore();
         } else {
-          return x;
+          break;
         }
       }
+      return x;
     }
     T Somma() {
       T x = Prodotto();
-      for (;;) {
+      while (!male) {
         if (Prendi('+')) {
           x = x + Prodotto();
         } else if (Prendi('-')) {
           x = x - Prodotto();
         } else {
-          return x;
+          break;
         }
       }
+      return x;
     }
   };
-  Lettore l{espressione, 0, simbolo};
+  Lettore l{espressione, simbolo, numero};
   T x = l.Somma();
   l.Spazi();
   if (l.male || l.i != espressione.size()) return std::nullopt;
   return x;
+}
+
+// The same in doubles, each number the nearest double to it.
+template <class Simbolo>
+std::optional<double> Valuta(std::string_view espressione, const Simbolo& simbolo) {
+  return Valuta<double>(espressione, simbolo, [](std::int64_t cifre, std::int64_t scala) {
+    return std::optional<double>(static_cast<double>(cifre) / static_cast<double>(scala));
+  });
 }
 
 // The expression with every symbol replaced by numero(name), a text (the

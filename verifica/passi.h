@@ -47,6 +47,9 @@ const std::array<Passo, 7>& Passi();
 // The step's index, 0 for Ie to 6 for I2; 7 for no step.
 std::size_t IndicePasso(std::string_view simbolo);
 
+// The formula's right-hand side, after its " = ": "(E1 - E2) / (R1 + R2)".
+inline std::string_view Espressione(const Passo& passo) { return Espressione(passo.formula); }
+
 // The value of a symbol of the formulas: one of the five parameters or one
 // of the seven answers.
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s);

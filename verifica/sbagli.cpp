@@ -243,7 +243,7 @@ double Identita(double x) { return x; }
 // or the row's wrong formula.
 std::optional<double> Valore(const Svolto& s, std::size_t riga, const std::vector<double>& prima,
                              std::string_view formula) {
-  return Valuta<double>(formula, Ambito<double>{s, prima, riga, Identita});
+  return Valuta(formula, Ambito<double>{s, prima, riga, Identita});
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ double DalModello(const Metodi& m, Metodo metodo, std::string_view x) {
 
 double ValoreRiga(const Svolto& s, std::size_t i, const std::vector<double>& risultati) {
   const Ambito<double> ambito{s, risultati, i, Identita};
-  return Valuta<double>(Espressione(s.passi[i].formula), ambito)
+  return Valuta(Espressione(s.passi[i].formula), ambito)
       .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
