@@ -24,7 +24,7 @@ bool Vuoto(std::string_view t) {
 
 Correzione Correggi(Metodo metodo, const Valori& v, const std::vector<std::string>& risposte,
                     const std::array<bool, 3>& contro, std::string_view separatore) {
-  const Svolto s = Svolgi(metodo, v);
+  const Procedimento s = Svolgi(metodo, v);
   const std::vector<Giuste> giuste = RisposteGiuste(s);
   // Each asked line's answer, by line.
   std::vector<const std::string*> testi(s.passi.size(), nullptr);

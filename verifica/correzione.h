@@ -47,7 +47,7 @@ struct Correzione {
 };
 
 // The answers as the boxes hold them, in the order of the sheet's
-// questions (Svolto::domande; fewer: the rest blank), and the choice's
+// questions (Procedimento::domande; fewer: the rest blank), and the choice's
 // checkboxes (I1 to I3, or E1 and E2), for the variant's values worked by
 // the method; value texts with the separator.
 Correzione Correggi(Metodo metodo, const Valori& v, const std::vector<std::string>& risposte,

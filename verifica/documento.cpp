@@ -5,7 +5,7 @@
 #include "model/testo_valore.h"
 #include "verifica/lettura.h"
 #include "verifica/passi.h"
-#include "verifica/svolto.h"
+#include "verifica/procedimento.h"
 
 namespace ambivolta::verifica {
 
@@ -23,7 +23,7 @@ std::string Seme(const Richiesta& r, const Lingua& lingua) {
   return Componi(Tr(lingua, DA_TRADURRE("Verifica", "Seme %1")), {ScriviSeme(r.seme)});
 }
 
-std::vector<std::string> Domande(const Svolto& s, const Lingua& lingua) {
+std::vector<std::string> Domande(const Procedimento& s, const Lingua& lingua) {
   std::vector<std::string> domande;
   std::uint64_t n = 1;
   const auto Scelta = [&] {
@@ -87,7 +87,7 @@ std::string_view TestoScelta(Scelta scelta) {
              : DA_TRADURRE("Verifica", "Quali generatori assorbono potenza invece di erogarla?");
 }
 
-std::string RispostaScelta(const Svolto& s, const Lingua& lingua) {
+std::string RispostaScelta(const Procedimento& s, const Lingua& lingua) {
   if (s.scelta == Scelta::Versi) {
     const std::string contro = ControcorrentiDi(s);
     return contro.empty() ? Tr(lingua, DA_TRADURRE("Verifica", "Tutte le correnti scorrono nel "
@@ -136,7 +136,7 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
   Documento d;
   const std::string titolo = Titolo(richiesta, lingua);
   for (const Fila& fila : file) {
-    const Svolto svolto = Svolgi(richiesta.metodo, fila.valori);
+    const Procedimento svolto = Svolgi(richiesta.metodo, fila.valori);
     Foglio f;
     f.titolo = titolo;
     f.fila = NomeFila(fila.lettera, lingua);
@@ -190,7 +190,7 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
     if (fila.dellInsegnante)
       sf.fila.append(" (").append(Tr(lingua, DA_TRADURRE("Verifica", "valori dell'insegnante"))).append(")");
     sf.valori = RigaValori(fila.valori, separatore);
-    const Svolto svolto = Svolgi(richiesta.metodo, fila.valori);
+    const Procedimento svolto = Svolgi(richiesta.metodo, fila.valori);
     for (std::size_t i = 0; i < svolto.passi.size(); ++i)
       sf.passi.push_back(Svolgimento(svolto, i, svolto.risultati, separatore));
     sf.versi = RispostaScelta(svolto, lingua);

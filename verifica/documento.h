@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/caselle.h"
-#include "verifica/svolto.h"
+#include "verifica/procedimento.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -71,7 +71,7 @@ std::string_view TestoScelta(Scelta scelta);
 
 // The choice's answer as the key writes it: "Contro la freccia: I2." or
 // "Assorbe potenza, come un carico: E2.", or that none does.
-std::string RispostaScelta(const Svolto& s, const Lingua& lingua);
+std::string RispostaScelta(const Procedimento& s, const Lingua& lingua);
 
 // The sheets and the key of the variants that Genera made for richiesta,
 // in lingua. The default title (kTitoloPredefinito) reads in lingua too.

@@ -8,7 +8,7 @@
 #include "verifica/lettura.h"
 #include "verifica/passi.h"
 #include "verifica/schema_svg.h"
-#include "verifica/svolto.h"
+#include "verifica/procedimento.h"
 #include "verifica/valutazione.h"
 #include "verifica/xml.h"
 
@@ -59,7 +59,7 @@ std::string Quota(std::size_t n, bool giusta) {
   return q;
 }
 
-std::string Multipla(const Svolto& s, const Lingua& lingua) {
+std::string Multipla(const Procedimento& s, const Lingua& lingua) {
   const bool versi = s.scelta == Scelta::Versi;
   // "I2", "I1, I2", "E2" or empty
   const std::string giusti = versi ? ControcorrentiDi(s) : Assorbitori(s);
@@ -137,7 +137,7 @@ std::string Domanda(const Richiesta& r, const Fila& fila, const Foglio& foglio,
     testo.append("<p><strong>").append(TestoHtml(foglio.titoloSuggerimento)).append("</strong></p>\n");
     for (const std::string& f : foglio.suggerimento) testo.append(Paragrafo(f));
   }
-  const Svolto svolto = Svolgi(r.metodo, fila.valori);
+  const Procedimento svolto = Svolgi(r.metodo, fila.valori);
   const std::vector<Giuste> giuste = RisposteGiuste(svolto);
   for (std::size_t i = 0; i < foglio.domande.size(); ++i) {
     const std::string parte =

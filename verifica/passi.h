@@ -37,7 +37,7 @@ struct Passo {
   std::string_view descrizione;
   std::string formula;           // "Ie = (E1 - E2) / (R1 + R2)"
   // Its place among the sheet's questions, from 1; 0 for a line only the
-  // key works (svolto.h).
+  // key works (procedimento.h).
   int domanda = 0;
 };
 

@@ -241,7 +241,7 @@ double Identita(double x) { return x; }
 
 // The value of line riga over the earlier lines in prima: the right one,
 // or the row's wrong formula.
-std::optional<double> Valore(const Svolto& s, std::size_t riga, const std::vector<double>& prima,
+std::optional<double> Valore(const Procedimento& s, std::size_t riga, const std::vector<double>& prima,
                              std::string_view formula) {
   return Valuta(formula, Ambito<double>{s, prima, riga, Identita});
 }
@@ -257,7 +257,7 @@ bool Riguarda(const Sbaglio& sbaglio, Metodo metodo, std::string_view simbolo) n
   return sbaglio.genere != Genere::ControFreccia || simbolo.starts_with('I');
 }
 
-std::optional<double> ValoreSbagliato(const Sbaglio& sbaglio, const Svolto& s, std::size_t riga,
+std::optional<double> ValoreSbagliato(const Sbaglio& sbaglio, const Procedimento& s, std::size_t riga,
                                       const std::vector<double>& prima) {
   const std::optional<double> giusto = Valore(s, riga, prima, Espressione(s.passi[riga].formula));
   switch (sbaglio.genere) {
@@ -274,7 +274,7 @@ std::optional<double> ValoreSbagliato(const Sbaglio& sbaglio, const Svolto& s, s
   return std::nullopt;
 }
 
-const Sbaglio* SbaglioDi(const Svolto& s, std::size_t riga,
+const Sbaglio* SbaglioDi(const Procedimento& s, std::size_t riga,
                          const std::vector<std::optional<double>>& sbagliate, double risposta) {
   const std::optional<std::int32_t> centesimi = Centesimi(risposta);
   // The earlier lines as the grading rule takes them: the window's, or

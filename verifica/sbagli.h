@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "model/lingua.h"
-#include "verifica/svolto.h"
+#include "verifica/procedimento.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -66,7 +66,7 @@ bool Riguarda(const Sbaglio& sbaglio, Metodo metodo, std::string_view simbolo) n
 // The wrong value the row gives for line riga of s, over the earlier lines'
 // values in prima; none for a row that gives no value (OltreUno) or a
 // formula that does not read.
-std::optional<double> ValoreSbagliato(const Sbaglio& sbaglio, const Svolto& s, std::size_t riga,
+std::optional<double> ValoreSbagliato(const Sbaglio& sbaglio, const Procedimento& s, std::size_t riga,
                                       const std::vector<double>& prima);
 
 // The first row about line riga whose wrong value, to the hundredth, is the
@@ -75,7 +75,7 @@ std::optional<double> ValoreSbagliato(const Sbaglio& sbaglio, const Svolto& s, s
 // from those with the student's own wrong answers put in (sbagliate, by
 // line: the earlier answers the grading rule has found wrong); none when
 // no row matches. Only for an answer that the grading rule has found wrong.
-const Sbaglio* SbaglioDi(const Svolto& s, std::size_t riga,
+const Sbaglio* SbaglioDi(const Procedimento& s, std::size_t riga,
                          const std::vector<std::optional<double>>& sbagliate, double risposta);
 
 }  // namespace ambivolta::verifica

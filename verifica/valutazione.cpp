@@ -75,11 +75,11 @@ std::vector<Noto> DatiDi(const Valori& v) {
   return dati;
 }
 
-std::vector<Giuste> RisposteGiuste(const Svolto& s) {
+std::vector<Giuste> RisposteGiuste(const Procedimento& s) {
   return GiustePassi(DatiDi(s.valori), s.passi, s.risultati);
 }
 
-std::vector<double> RigheArrotondate(const Svolto& s) {
+std::vector<double> RigheArrotondate(const Procedimento& s) {
   const std::vector<std::optional<Frazione>> c = Catena(DatiDi(s.valori), s.passi, true);
   std::vector<double> righe(c.size(), std::numeric_limits<double>::quiet_NaN());
   for (std::size_t i = 0; i < c.size(); ++i)

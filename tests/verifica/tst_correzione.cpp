@@ -162,7 +162,7 @@ void TstCorrezione::sbagli() {
     QCOMPARE(s.formula.empty(), s.genere != Genere::Formula);
   }
   for (const Metodo m : kMetodi) {
-    const Svolto svolto = Svolgi(m, FilaA(6));
+    const Procedimento svolto = Svolgi(m, FilaA(6));
     std::size_t riga = 0;
     for (const Sbaglio& s : Sbagli()) {
       if ((s.metodi & Di(m)) == 0 || s.simbolo.empty()) continue;

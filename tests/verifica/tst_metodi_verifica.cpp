@@ -18,7 +18,7 @@
 #include "verifica/generatore.h"
 #include "verifica/lettura.h"
 #include "verifica/sbagli.h"
-#include "verifica/svolto.h"
+#include "verifica/procedimento.h"
 
 using namespace ambivolta;
 using namespace ambivolta::verifica;
@@ -40,7 +40,7 @@ Valori Leggi(const QString& testo) {
 }
 
 // The answers "I1′=3,08; E3=20" put in the sheet's places.
-std::vector<std::string> Risposte(const Svolto& s, const QString& testo) {
+std::vector<std::string> Risposte(const Procedimento& s, const QString& testo) {
   std::vector<std::string> r(s.domande.size());
   for (const QString& parte : testo.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
     const qsizetype uguale = parte.indexOf(QLatin1Char('='));
@@ -174,7 +174,7 @@ void TstMetodiVerifica::chiave() {
   r.valori = {Leggi(valori)};
   const Esito<std::vector<Fila>> file = Genera(r);
   QVERIFY(file);
-  const Svolto s = Svolgi(r.metodo, file.valore->front().valori);
+  const Procedimento s = Svolgi(r.metodo, file.valore->front().valori);
   const Documento d = Scrivi(r, *file.valore, ",");
   QStringList lette;
   for (const std::size_t i : s.domande) {
@@ -203,7 +203,7 @@ void TstMetodiVerifica::comeIlModello() {
     const Valori v{volt(motore) / 10.0, volt(motore) / 10.0, ohm(motore) / 10.0, ohm(motore) / 10.0,
                    ohm(motore) / 10.0};
     for (const Metodo m : kMetodi) {
-      const Svolto s = Svolgi(m, v);
+      const Procedimento s = Svolgi(m, v);
       for (std::size_t i = 0; i < s.passi.size(); ++i) {
         const double formula = ValoreRiga(s, i, s.risultati);
         const bool uguali = formula == s.risultati[i] || (std::isnan(formula) && std::isnan(s.risultati[i]));
@@ -285,7 +285,7 @@ void TstMetodiVerifica::sbagli() {
   QFETCH(QString, sbaglio);
   const Metodo m = MetodoDelCodice(metodo);
   const Valori v = Leggi(valori);
-  const Svolto s = Svolgi(m, v);
+  const Procedimento s = Svolgi(m, v);
   const Correzione c = Correggi(m, v, Risposte(s, risposte), {}, ",");
   std::size_t q = 0;
   while (q < c.voci.size() && Q(c.voci[q].simbolo) != casella) ++q;

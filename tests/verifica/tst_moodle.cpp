@@ -29,7 +29,7 @@
 #include "verifica/moodle.h"
 #include "verifica/qt/pagine.h"
 #include "verifica/schema_svg.h"
-#include "verifica/svolto.h"
+#include "verifica/procedimento.h"
 #include "verifica/valutazione.h"
 #include "window/qt/lingua.h"
 
@@ -385,7 +385,7 @@ void TstMoodle::metodi() {
   static const QRegularExpression parte(QStringLiteral("\\{1:(NUMERICAL|MULTIRESPONSE):([^}]*)\\}"));
   for (std::size_t i = 0; i < file.size(); ++i) {
     const DomandaLetta& q = letto.domande[static_cast<int>(i)];
-    const Svolto s = Svolgi(r.metodo, file[i].valori);
+    const Procedimento s = Svolgi(r.metodo, file[i].valori);
     const std::vector<Giuste> giuste = RisposteGiuste(s);
     QList<QRegularExpressionMatch> parti;
     for (const QRegularExpressionMatch& m : parte.globalMatch(q.testo)) parti << m;

@@ -19,7 +19,7 @@
 #include "sostegno/catalogo.h"
 #include "verifica/qt/pagine.h"
 #include "verifica/formula.h"
-#include "verifica/svolto.h"
+#include "verifica/procedimento.h"
 #include "window/forma.h"
 #include "window/qt/lingua.h"
 
@@ -287,7 +287,7 @@ void TstPdf::chiaveDeiMetodi() {
     const QString pagina = pagine[static_cast<int>(i)].simplified();
     for (const std::string& q : d.fogli[i].domande)
       QVERIFY2(pagina.contains(Q(q).simplified()), qPrintable(Q(q)));
-    const Svolto s = Svolgi(r.metodo, file[i].valori);
+    const Procedimento s = Svolgi(r.metodo, file[i].valori);
     const QString fila = Q(NomeFila(file[i].lettera, l));
     const qsizetype inizio =
         chiave.indexOf(QRegularExpression("^" + fila + "\\b", QRegularExpression::MultilineOption));

@@ -1,4 +1,4 @@
-#include "verifica/svolto.h"
+#include "verifica/procedimento.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,13 +137,13 @@ constexpr RigaTabella kPotenza[] = {
      "R3max = Re", 8},
 };
 
-void Aggiungi(Svolto& s, std::span<const RigaTabella> righe) {
+void Aggiungi(Procedimento& s, std::span<const RigaTabella> righe) {
   for (const RigaTabella& r : righe)
     s.passi.push_back({r.simbolo, r.unita, r.descrizione, std::string(r.formula), r.domanda});
 }
 
 // The seven steps, as only the key's lines (the power balance's currents).
-void AggiungiPassiNascosti(Svolto& s) {
+void AggiungiPassiNascosti(Procedimento& s) {
   for (Passo p : Passi()) {
     p.domanda = 0;
     s.passi.push_back(std::move(p));
@@ -201,14 +201,14 @@ double DalModello(const Metodi& m, Metodo metodo, std::string_view x) {
 
 }  // namespace
 
-double ValoreRiga(const Svolto& s, std::size_t i, const std::vector<double>& risultati) {
+double ValoreRiga(const Procedimento& s, std::size_t i, const std::vector<double>& risultati) {
   const Ambito<double> ambito{s, risultati, i, Identita};
   return Valuta(Espressione(s.passi[i].formula), ambito)
       .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-Svolto Svolgi(Metodo metodo, const Valori& v) {
-  Svolto s;
+Procedimento Svolgi(Metodo metodo, const Valori& v) {
+  Procedimento s;
   s.metodo = metodo;
   s.valori = v;
   switch (metodo) {
@@ -249,18 +249,18 @@ Svolto Svolgi(Metodo metodo, const Valori& v) {
   return s;
 }
 
-std::optional<double> ValoreDi(const Svolto& s, std::string_view simbolo) {
+std::optional<double> ValoreDi(const Procedimento& s, std::string_view simbolo) {
   return Ambito<double>{s, s.risultati, s.passi.size(), Identita}(simbolo);
 }
 
-std::string Svolgimento(const Svolto& s, std::size_t i, const std::vector<double>& valori,
+std::string Svolgimento(const Procedimento& s, std::size_t i, const std::vector<double>& valori,
                         std::string_view separatore) {
   return Riga(s.passi[i], valori[i], Ambito<double>{s, valori, i, Identita}, separatore);
 }
 
 namespace {
 
-std::string Negativi(const Svolto& s, std::initializer_list<std::pair<std::string_view, std::string_view>> voci) {
+std::string Negativi(const Procedimento& s, std::initializer_list<std::pair<std::string_view, std::string_view>> voci) {
   std::string nomi;
   for (const auto& [simbolo, nome] : voci) {
     const std::optional<double> x = ValoreDi(s, simbolo);
@@ -275,9 +275,9 @@ std::string Negativi(const Svolto& s, std::initializer_list<std::pair<std::strin
 
 }  // namespace
 
-std::string Assorbitori(const Svolto& s) { return Negativi(s, {{"PE1", "E1"}, {"PE2", "E2"}}); }
+std::string Assorbitori(const Procedimento& s) { return Negativi(s, {{"PE1", "E1"}, {"PE2", "E2"}}); }
 
-std::string ControcorrentiDi(const Svolto& s) {
+std::string ControcorrentiDi(const Procedimento& s) {
   return Negativi(s, {{"I1", "I1"}, {"I2", "I2"}, {"I3", "I3"}});
 }
 

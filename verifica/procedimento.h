@@ -34,7 +34,7 @@
 
 namespace ambivolta::verifica {
 
-struct Svolto {
+struct Procedimento {
   Metodo metodo = Metodo::Thevenin;
   Valori valori;
   std::vector<Passo> passi;      // every line, in the lesson's order
@@ -50,18 +50,18 @@ struct Svolto {
 // by the power of the generators that deliver it (PE > 0), so its formula
 // depends on the circuit. Every value is the model's (model/metodi.h), the
 // same operations in the same order; tst_metodi_verifica checks them.
-Svolto Svolgi(Metodo metodo, const Valori& v);
+Procedimento Svolgi(Metodo metodo, const Valori& v);
 
 // The value of a symbol: one of the five parameters or one of the lines;
 // none for any other.
-std::optional<double> ValoreDi(const Svolto& s, std::string_view simbolo);
+std::optional<double> ValoreDi(const Procedimento& s, std::string_view simbolo);
 
 // Which lines' values are taken from where: the five parameters and the
 // lines before the line fino (its own and the later ones left out), from
 // the values given. For the formulas of a line and of its mistakes.
 template <class T>
 struct Ambito {
-  const Svolto& svolto;
+  const Procedimento& svolto;
   const std::vector<T>& risultati;
   std::size_t fino;
   T (*parametro)(double);
@@ -80,20 +80,20 @@ struct Ambito {
 // The line i's formula worked over the earlier lines' values in risultati
 // (its own and the later ones not read): NaN for a formula that does not
 // read.
-double ValoreRiga(const Svolto& s, std::size_t i, const std::vector<double>& risultati);
+double ValoreRiga(const Procedimento& s, std::size_t i, const std::vector<double>& risultati);
 
 // Line i worked three ways (passi.h's Riga), the earlier lines' numbers and
 // its result from valori: the key's line with the window's values, or the
 // practice page's with the student's.
-std::string Svolgimento(const Svolto& s, std::size_t i, const std::vector<double>& valori,
+std::string Svolgimento(const Procedimento& s, std::size_t i, const std::vector<double>& valori,
                         std::string_view separatore);
 
 // The generators that absorb power (PE1, PE2 negative in hundredths): "E2",
 // "E1, E2", or empty; for the power balance's choice.
-std::string Assorbitori(const Svolto& s);
+std::string Assorbitori(const Procedimento& s);
 
 // Which currents flow against their arrows: "I2", "I1, I2" or empty, by
 // the sign of the value texts of the lines I1, I2, I3.
-std::string ControcorrentiDi(const Svolto& s);
+std::string ControcorrentiDi(const Procedimento& s);
 
 }  // namespace ambivolta::verifica
