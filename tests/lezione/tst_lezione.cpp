@@ -448,6 +448,24 @@ void TstLezione::schemi() {
            (QStringList{"Re = 1 Ω", "Ve = 100 V", "R3 = 20 Ω", "I3 = 4,76 A", "E3 = 95,24 V"}));
   QCOMPARE(Scritte(SchemaNorton(m, ",")).filter(QRegularExpression("=")),
            (QStringList{"In = 100 A", "Rn = 1 Ω", "R3 = 20 Ω", "I3 = 4,76 A", "E3 = 95,24 V"}));
+  // The meshes' currents with their values, both turning clockwise on the
+  // screen (y downward: a positive shoelace sum).
+  const Disegno maglie = SchemaCircuito(m, true, ",");
+  QVERIFY(Scritte(maglie).contains("Ia = 2,38 A"));
+  QVERIFY(Scritte(maglie).contains("Ib = 4,76 A"));
+  QVERIFY(Scritte(maglie).filter(QRegularExpression("^I[123] ")).isEmpty());
+  int archi = 0;
+  for (const Elemento& e : maglie.elementi)
+    if (const auto* p = std::get_if<Polilinea>(&e); p != nullptr && p->tratto == Tratto::Corrente) {
+      double area = 0;
+      for (std::size_t i = 0; i + 1 < p->punti.size(); ++i)
+        area += p->punti[i].x * p->punti[i + 1].y - p->punti[i + 1].x * p->punti[i].y;
+      QVERIFY2(area > 0, "a mesh current drawn anticlockwise");
+      ++archi;
+    }
+  QCOMPARE(archi, 2);
+  QCOMPARE(Scritte(SchemaCircuito(m, false, ",")).filter(QRegularExpression("^I[123] ")),
+           (QStringList{"I1 = 2,38 A", "I2 = 2,38 A", "I3 = 4,76 A"}));
   // I3 down through the load, the generators' currents up.
   int su = 0, giu = 0;
   for (const Elemento& e : primo.elementi)
@@ -476,8 +494,9 @@ void TstLezione::svgBenFormato() {
         QVERIFY(!letto.descrizione.isEmpty());
         QCOMPARE(letto.scritte, Scritte(v.disegno));
       }
-    // Two partial circuits, two equivalents, two plots.
-    QCOMPARE(disegni, 6);
+    // The circuit twice (nodes, meshes), two partial circuits, two
+    // equivalents, two plots.
+    QCOMPARE(disegni, 8);
   }
 }
 
