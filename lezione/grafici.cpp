@@ -19,6 +19,7 @@ constexpr double kDestra = 510;
 constexpr double kAlto = 36;
 constexpr double kBasso = 288;
 constexpr double kCorpoTacche = 11;
+constexpr double kAmpiezzaMinima = 1e-6;
 
 double PotenzaDiDieci(int k) {
   double p = 1;
@@ -94,9 +95,11 @@ void Etichetta(Disegno& d, Punto punto, std::string testo, bool sotto) {
 }  // namespace
 
 std::vector<Tacca> Tacche(double lo, double hi, std::string_view separatore) {
-  if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo)) {
-    if (!std::isfinite(lo)) lo = 0;
-    hi = lo + 1;
+  // Nothing to show, or only a rounding's residue far below what any value
+  // text shows (Ve of 1e-17 V where the decimals give 0): from 0 to 1.
+  if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi - lo > kAmpiezzaMinima)) {
+    lo = 0;
+    hi = 1;
   }
   // The smallest of 1, 2 and 5 times a power of ten that needs at most
   // six steps.
