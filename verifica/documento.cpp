@@ -157,11 +157,14 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
       // sheet keeps to one page.
       const bool coppie = richiesta.metodo != Metodo::Thevenin;
       for (std::size_t i = 0; i < svolto.passi.size(); ++i) {
-        // The delivered power's formula would tell which generator absorbs.
+        // The delivered and absorbed powers' formulas would tell which
+        // generator absorbs.
+        const std::string_view simbolo = svolto.passi[i].simbolo;
         const std::string formula =
-            svolto.passi[i].simbolo == "Pg"
-                ? Tr(lingua, DA_TRADURRE("Verifica", "Pg = la somma delle PE positive"))
-                : svolto.passi[i].formula;
+            simbolo == "Pe"   ? Tr(lingua, DA_TRADURRE("Verifica", "Pe = la somma delle PE positive"))
+            : simbolo == "Pa" ? Tr(lingua, DA_TRADURRE("Verifica",
+                                                       "Pa = PR1 + PR2 + PR3 meno le PE negative"))
+                              : svolto.passi[i].formula;
         if (coppie && i % 2 == 1)
           f.suggerimento.back().append("      ").append(formula);
         else

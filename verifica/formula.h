@@ -9,12 +9,14 @@
 // applied left to right, one operation after another as C++ would work the
 // same expression written out (the project builds with -ffp-contract=off):
 //   somma    = prodotto { ("+" | "-") prodotto }
-//   prodotto = fattore { ("*" | "/") fattore }
+//   prodotto = fattore ["²"] { ("*" | "·" | "/") fattore ["²"] }
 //   fattore  = "-" fattore | "(" somma ")" | "|" somma "|" | intero | simbolo
 // A symbol starts with a letter or a byte of a UTF-8 sequence ("η") and
 // goes on with letters, digits and such bytes ("I1′", "R2∥R3", "P3max").
-// The number type is a parameter: doubles for the window's values, exact
-// decimals for a student's steps.
+// A squared factor multiplies the product so far twice, left to right:
+// "R1 · I1²" is (R1 · I1) · I1, and "Ve² / (4 · Re)" is Ve · Ve / (4 · Re),
+// as the model works them. The number type is a parameter: doubles for the
+// window's values, exact decimals for a student's steps.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,10 +26,22 @@
 
 namespace ambivolta::verifica {
 
-constexpr bool InizioSimbolo(char c) noexcept {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+// "·" (U+00B7) multiplies and "²" (U+00B2) squares, as the lesson writes
+// them: C2 B7 and C2 B2 in UTF-8, never part of a symbol.
+constexpr std::string_view kPer = "\u00B7";
+constexpr std::string_view kQuadro = "\u00B2";
+
+constexpr bool Operatore(std::string_view t, std::size_t i) noexcept {
+  return t.substr(i, 2) == kPer || t.substr(i, 2) == kQuadro;
 }
-constexpr bool ParteSimbolo(char c) noexcept { return InizioSimbolo(c) || (c >= '0' && c <= '9'); }
+constexpr bool InizioSimbolo(std::string_view t, std::size_t i) noexcept {
+  const char c = t[i];
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (static_cast<unsigned char>(c) >= 0x80 && !Operatore(t, i));
+}
+constexpr bool ParteSimbolo(std::string_view t, std::size_t i) noexcept {
+  return InizioSimbolo(t, i) || (t[i] >= '0' && t[i] <= '9');
+}
 
 // The formula's right-hand side: what follows its first " = ".
 constexpr std::string_view Espressione(std::string_view formula) noexcept {
@@ -91,9 +105,9 @@ std::optional<T> Valuta(std::string_view espressione, const Simbolo& simbolo, co
         if (!Prendi('|')) male = true;
         return x < T(0) ? -x : x;
       }
-      if (InizioSimbolo(t[i])) {
+      if (InizioSimbolo(t, i)) {
         const std::size_t inizio = i;
-        while (i < t.size() && ParteSimbolo(t[i])) ++i;
+        while (i < t.size() && ParteSimbolo(t, i)) ++i;
         return Valore(simbolo(t.substr(inizio, i - inizio)));
       }
       std::int64_t cifre = 0;
@@ -112,13 +126,23 @@ std::optional<T> Valuta(std::string_view espressione, const Simbolo& simbolo, co
       if (quante == 0 || quante > 18) male = true;
       return male ? T(0) : Valore(numero(cifre, scala));
     }
+    bool PrendiTesto(std::string_view segno) {
+      Spazi();
+      if (t.substr(i, segno.size()) != segno) return false;
+      i += segno.size();
+      return true;
+    }
     T Prodotto() {
       T x = Fattore();
+      if (PrendiTesto(kQuadro)) x = x * x;
       while (!male) {
-        if (Prendi('*')) {
-          x = x * Fattore();
+        if (Prendi('*') || PrendiTesto(kPer)) {
+          const T y = Fattore();
+          x = x * y;
+          if (PrendiTesto(kQuadro)) x = x * y;
         } else if (Prendi('/')) {
           x = x / Fattore();
+          if (PrendiTesto(kQuadro)) male = true;
         } else {
           break;
         }
@@ -152,24 +176,6 @@ std::optional<double> Valuta(std::string_view espressione, const Simbolo& simbol
   return Valuta<double>(espressione, simbolo, [](std::int64_t cifre, std::int64_t scala) {
     return std::optional<double>(static_cast<double>(cifre) / static_cast<double>(scala));
   });
-}
-
-// The expression with every symbol replaced by numero(name), a text (the
-// value text, in brackets when negative): the middle of a worked line.
-template <class Numero>
-std::string ConNumeri(std::string_view espressione, const Numero& numero) {
-  std::string testo;
-  for (std::size_t i = 0; i < espressione.size();) {
-    if (InizioSimbolo(espressione[i])) {
-      std::size_t j = i + 1;
-      while (j < espressione.size() && ParteSimbolo(espressione[j])) ++j;
-      testo.append(numero(espressione.substr(i, j - i)));
-      i = j;
-    } else {
-      testo.push_back(espressione[i++]);
-    }
-  }
-  return testo;
 }
 
 }  // namespace ambivolta::verifica

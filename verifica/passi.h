@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,33 @@ double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s);
 // the currents.
 std::string_view UnitaDi(std::string_view simbolo);
 
+// A symbol of a formula and the value it stands for.
+struct Simbolo {
+  std::string_view nome;  // "E1", "I1\u2032", "R2\u2225R3"
+  double valore;
+};
+
+// A line worked three ways, in its three parts: the formula as given
+// ("E3 = R3 * I3"), the same with each symbol's value text put in, a
+// negative one in brackets ("20 * 4,76"), and the result's value text.
+struct Svolto {
+  std::string formula;
+  std::string numeri;
+  std::string valore;
+  // "E3 = R3 * I3 = 20 * 4,76 = 95,24 V": the three parts, then the unit;
+  // the numbers only once when they are the value ("I1 = Ia = 2,38 A").
+  std::string Testo(std::string_view unita) const;
+};
+
+// Any formula "symbol = expression" worked with the given symbols: in the
+// expression every symbol of the table (the longest first, so "Da" before
+// "D" and "I1\u2032" before "I1", and only where no letter, digit or prime
+// goes on) is replaced by its value text, every other character kept; the
+// result is valore, rounded only in the writing. Beyond the display limit a
+// value is the overload mark.
+Svolto SvolgiFormula(std::string_view formula, std::span<const Simbolo> simboli, double valore,
+                     std::string_view separatore);
+
 // The step worked three ways, with value texts (hundredths, the separator),
 // a negative number in brackets:
 //   "Ie = (E1 - E2) / (R1 + R2) = (24 - 12) / (2 + 4) = 2 A".
@@ -66,32 +94,5 @@ std::string_view UnitaDi(std::string_view simbolo);
 std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
                         std::string_view separatore);
 
-// A number put into a formula: its value text, in brackets when negative;
-// the limit's text for none.
-std::string NumeroInFormula(std::optional<double> x, std::string_view separatore);
-
-// Any line worked three ways, as Svolgimento: its formula, the formula with
-// each symbol's value put in (numero(simbolo), an std::optional<double>),
-// and the result with the unit.
-template <class Numero>
-std::string Riga(const Passo& passo, double risultato, const Numero& numero,
-                 std::string_view separatore) {
-  std::string testo(passo.formula);
-  const std::string_view espressione = Espressione(passo.formula);
-  // "R3max = Re = 1,38 Ω": a line that only names an earlier one shows its
-  // number once.
-  std::size_t lettere = 0;
-  while (lettere < espressione.size() && ParteSimbolo(espressione[lettere])) ++lettere;
-  if (espressione.empty() || lettere < espressione.size() || !InizioSimbolo(espressione[0])) {
-    testo.append(" = ");
-    testo.append(ConNumeri(espressione, [&](std::string_view simbolo) {
-      return NumeroInFormula(numero(simbolo), separatore);
-    }));
-  }
-  testo.append(" = ");
-  testo.append(TestoValore(risultato, separatore).value_or(std::string(kFuoriScala)));
-  if (!passo.unita.empty()) testo.append(" ").append(passo.unita);
-  return testo;
-}
 
 }  // namespace ambivolta::verifica

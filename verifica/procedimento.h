@@ -12,16 +12,20 @@
 //     · I1, I2, I3
 //   maglie: D, Da, Db (Cramer's rule for the two clockwise meshes, Ia
 //     around E1, R1, R2, E2 and Ib around E2, R2, R3), · Ia, Ib, I1 = Ia,
-//     I2 = Ib - Ia, I3 = Ib
+//     I2 = Ib - Ia, I3 = Ib, E3 = R3 · I3
 //   sovrapposizione: R2∥R3, · I1′, E3′, · I2′ = -E3′ / R2, I3′; R1∥R3,
-//     · I2″ (5th), E3″, · I1″ (4th), I3″; · I1, I2, I3 as the sums
-//   norton: · In = E1 / R1 + E2 / R2, Rn, I3 = In * Rn / (Rn + R3), E3, I1, I2
+//     · I2″ (5th), E3″, · I1″ (4th), I3″; · I1, I2, I3 and E3 as the sums
+//   norton: · In = E1 / R1 + E2 / R2, Rn, I3 = In · Rn / (Rn + R3), E3, I1, I2
+// in the lesson's symbols and formulas (lezione/), "·" and "²" as it writes
+// them (formula.h reads them).
 //   potenza: the seven steps for the currents, then · PE1, PE2, PR1, PR2,
-//     PR3, Pg (the power the delivering generators give), · η = PR3 / Pg,
-//     P3max = Ve * Ve / (4 * Re), R3max = Re
+//     PR3, Pe (the power the delivering generators give), Pa (the power
+//     absorbed), ΣP = Pe - Pa, · η = PR3 / Pe · 100 (in %),
+//     P3max = Ve² / (4 · Re), R3max = Re
 // After the numbers comes the choice: which currents flow against their
 // arrows, or, for the power balance after PR3, which generators absorb.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -71,7 +75,8 @@ struct Ambito {
         {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}};
     for (const auto& [nome, x] : dati)
       if (nome == simbolo) return parametro(x);
-    for (std::size_t i = 0; i < fino && i < svolto.passi.size(); ++i)
+    // The latest line of that symbol.
+    for (std::size_t i = std::min(fino, svolto.passi.size()); i-- > 0;)
       if (svolto.passi[i].simbolo == simbolo) return risultati[i];
     return std::nullopt;
   }

@@ -172,11 +172,11 @@ const Sbaglio kSbagli[] = {
      DA_TRADURRE("Esercizio",
                  "Ogni generatore porta E / R, la sua corrente di cortocircuito, non E * R: "
                  "E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3)."),
-     "(E1 * R1 + E2 * R2) / (1 / R1 + 1 / R2 + 1 / R3)", Genere::Formula, kNodoEMillman},
+     "(E1 \u00B7 R1 + E2 \u00B7 R2) / (1 / R1 + 1 / R2 + 1 / R3)", Genere::Formula, kNodoEMillman},
     // Meshes: (R1 + R2) * Ia - R2 * Ib = E1 - E2, -R2 * Ia + (R2 + R3) * Ib = E2
-    {"maglie-segno-r2", "Ia", kSegnoR2, "((E1 - E2) * (R2 + R3) - R2 * E2) / D", Genere::Formula,
+    {"maglie-segno-r2", "Ia", kSegnoR2, "((E1 - E2) \u00B7 (R2 + R3) - R2 \u00B7 E2) / D", Genere::Formula,
      Di(Metodo::Maglie)},
-    {"maglie-segno-r2-ib", "Ib", kSegnoR2, "((R1 + R2) * E2 - R2 * (E1 - E2)) / D",
+    {"maglie-segno-r2-ib", "Ib", kSegnoR2, "((R1 + R2) \u00B7 E2 - R2 \u00B7 (E1 - E2)) / D",
      Genere::Formula, Di(Metodo::Maglie)},
     // Superposition
     {"sovr-non-cortocircuitato", "I1\u2032", kNonCortocircuitato,
@@ -212,23 +212,23 @@ const Sbaglio kSbagli[] = {
                  "Il partitore di corrente \u00E8 capovolto: al carico va la parte di In data "
                  "dalla resistenza dell'altro ramo, I3 = In * Rn / (Rn + R3), non "
                  "In * R3 / (Rn + R3)."),
-     "In * R3 / (Rn + R3)", Genere::Formula, Di(Metodo::Norton)},
+     "In \u00B7 R3 / (Rn + R3)", Genere::Formula, Di(Metodo::Norton)},
     // The power balance
-    {"potenza-assorbe-e1", "PE1", kAssorbeComeEroga, "|E1 * I1|", Genere::Formula,
+    {"potenza-assorbe-e1", "PE1", kAssorbeComeEroga, "|E1 \u00B7 I1|", Genere::Formula,
      Di(Metodo::Potenza)},
-    {"potenza-assorbe-e2", "PE2", kAssorbeComeEroga, "|E2 * I2|", Genere::Formula,
+    {"potenza-assorbe-e2", "PE2", kAssorbeComeEroga, "|E2 \u00B7 I2|", Genere::Formula,
      Di(Metodo::Potenza)},
     {"rendimento-assorbita", "\u03B7",
      DA_TRADURRE("Esercizio",
                  "Un generatore che assorbe potenza non la eroga: il rendimento \u00E8 la "
                  "potenza sul carico divisa per quella dei soli generatori che la erogano."),
-     "PR3 / (|PE1| + |PE2|)", Genere::Formula, Di(Metodo::Potenza)},
+     "PR3 / (|PE1| + |PE2|) \u00B7 100", Genere::Formula, Di(Metodo::Potenza)},
     {"rendimento-oltre-uno", "\u03B7",
      DA_TRADURRE("Esercizio",
-                 "Un rendimento non supera mai 1: la potenza sul carico \u00E8 una parte di "
-                 "quella erogata. \u03B7 = PR3 / Pg, non il contrario."),
+                 "Un rendimento non supera mai il 100 %: la potenza sul carico \u00E8 una parte "
+                 "di quella erogata. \u03B7 = PR3 / Pe, non il contrario."),
      {}, Genere::OltreUno, Di(Metodo::Potenza)},
-    {"massimo-r1-r2", "P3max", kMassimo, "Ve * Ve / (4 * (R1 + R2))", Genere::Formula,
+    {"massimo-r1-r2", "P3max", kMassimo, "Ve\u00B2 / (4 \u00B7 (R1 + R2))", Genere::Formula,
      Di(Metodo::Potenza)},
     {"massimo-r1-r2-r3", "R3max", kMassimo, "R1 + R2", Genere::Formula, Di(Metodo::Potenza)},
     {"contro-freccia", "", kControFreccia, {}, Genere::ControFreccia, kAltri},
@@ -289,7 +289,7 @@ const Sbaglio* SbaglioDi(const Procedimento& s, std::size_t riga,
   for (const Sbaglio& sb : kSbagli) {
     if (!Riguarda(sb, s.metodo, simbolo) || (sb.genere == Genere::Trascinato && !prima)) continue;
     if (sb.genere == Genere::OltreUno) {
-      if (risposta > 1) return &sb;
+      if (risposta > 100) return &sb;
       continue;
     }
     if (!centesimi) continue;

@@ -37,7 +37,7 @@ enum class Genere {
   Trascinato,     // the right formula over the student's own wrong earlier answers
   ControFreccia,  // the right value with its sign turned (a current's)
   Troncato,       // the right value cut, not rounded, to the hundredth
-  OltreUno,       // not a value: any answer above 1 (an efficiency)
+  OltreUno,       // not a value: any answer above 100 (an efficiency in %)
 };
 
 // The methods a row is about, one bit each.

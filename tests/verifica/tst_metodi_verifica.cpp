@@ -83,7 +83,7 @@ void TstMetodiVerifica::domande_data() {
   QTest::newRow("millman") << "millman" << "E3 V, I1 A, I2 A, I3 A, ?";
   QTest::newRow("norton") << "norton" << "In A, Rn \u03A9, I3 A, E3 V, I1 A, I2 A, ?";
   QTest::newRow("potenza") << "potenza"
-                           << "PE1 W, PE2 W, PR1 W, PR2 W, PR3 W, ?, \u03B7, P3max W, R3max \u03A9";
+                           << "PE1 W, PE2 W, PR1 W, PR2 W, PR3 W, ?, \u03B7 %, P3max W, R3max \u03A9";
 }
 
 // The sheet's questions, in order, each with its symbol and unit; the
@@ -123,42 +123,42 @@ void TstMetodiVerifica::chiave_data() {
   QTest::newRow("maglie, start values") << "maglie" << "100:100:2:2:20" << "Ia=2,38; Ib=4,76; I1=2,38; I2=2,38; I3=4,76";
   QTest::newRow("sovrapposizione, start values") << "sovrapposizione" << "100:100:2:2:20" << "I1′=26,19; I2′=-23,81; I3′=2,38; I1″=-23,81; I2″=26,19; I3″=2,38; I1=2,38; I2=2,38; I3=4,76";
   QTest::newRow("norton, start values") << "norton" << "100:100:2:2:20" << "In=100,00; Rn=1,00; I3=4,76; E3=95,24; I1=2,38; I2=2,38";
-  QTest::newRow("potenza, start values") << "potenza" << "100:100:2:2:20" << "PE1=238,10; PE2=238,10; PR1=11,34; PR2=11,34; PR3=453,51; η=0,95; P3max=2500,00; R3max=1,00";
+  QTest::newRow("potenza, start values") << "potenza" << "100:100:2:2:20" << "PE1=238,10; PE2=238,10; PR1=11,34; PR2=11,34; PR3=453,51; η=95,24; P3max=2500,00; R3max=1,00";
   QTest::newRow("thevenin, E2 absorbing") << "thevenin" << "24:12:2:4,5:10" << "Ie=1,85; Ve=20,31; Re=1,38; I3=1,78; E3=17,84; I1=3,08; I2=-1,30";
   QTest::newRow("nodi, E2 absorbing") << "nodi" << "24:12:2:4,5:10" << "E3=17,84; I1=3,08; I2=-1,30; I3=1,78";
   QTest::newRow("millman, E2 absorbing") << "millman" << "24:12:2:4,5:10" << "E3=17,84; I1=3,08; I2=-1,30; I3=1,78";
   QTest::newRow("maglie, E2 absorbing") << "maglie" << "24:12:2:4,5:10" << "Ia=3,08; Ib=1,78; I1=3,08; I2=-1,30; I3=1,78";
   QTest::newRow("sovrapposizione, E2 absorbing") << "sovrapposizione" << "24:12:2:4,5:10" << "I1′=4,70; I2′=-3,24; I3′=1,46; I1″=-1,62; I2″=1,95; I3″=0,32; I1=3,08; I2=-1,30; I3=1,78";
   QTest::newRow("norton, E2 absorbing") << "norton" << "24:12:2:4,5:10" << "In=14,67; Rn=1,38; I3=1,78; E3=17,84; I1=3,08; I2=-1,30";
-  QTest::newRow("potenza, E2 absorbing") << "potenza" << "24:12:2:4,5:10" << "PE1=73,95; PE2=-15,57; PR1=18,99; PR2=7,57; PR3=31,82; η=0,43; P3max=74,46; R3max=1,38";
+  QTest::newRow("potenza, E2 absorbing") << "potenza" << "24:12:2:4,5:10" << "PE1=73,95; PE2=-15,57; PR1=18,99; PR2=7,57; PR3=31,82; η=43,03; P3max=74,46; R3max=1,38";
   QTest::newRow("thevenin, E1 = E2") << "thevenin" << "30:30:1,5:4:13" << "Ie=0,00; Ve=30,00; Re=1,09; I3=2,13; E3=27,68; I1=1,55; I2=0,58";
   QTest::newRow("nodi, E1 = E2") << "nodi" << "30:30:1,5:4:13" << "E3=27,68; I1=1,55; I2=0,58; I3=2,13";
   QTest::newRow("millman, E1 = E2") << "millman" << "30:30:1,5:4:13" << "E3=27,68; I1=1,55; I2=0,58; I3=2,13";
   QTest::newRow("maglie, E1 = E2") << "maglie" << "30:30:1,5:4:13" << "Ia=1,55; Ib=2,13; I1=1,55; I2=0,58; I3=2,13";
   QTest::newRow("sovrapposizione, E1 = E2") << "sovrapposizione" << "30:30:1,5:4:13" << "I1′=6,58; I2′=-5,03; I3′=1,55; I1″=-5,03; I2″=5,61; I3″=0,58; I1=1,55; I2=0,58; I3=2,13";
   QTest::newRow("norton, E1 = E2") << "norton" << "30:30:1,5:4:13" << "In=27,50; Rn=1,09; I3=2,13; E3=27,68; I1=1,55; I2=0,58";
-  QTest::newRow("potenza, E1 = E2") << "potenza" << "30:30:1,5:4:13" << "PE1=46,45; PE2=17,42; PR1=3,60; PR2=1,35; PR3=58,93; η=0,92; P3max=206,25; R3max=1,09";
+  QTest::newRow("potenza, E1 = E2") << "potenza" << "30:30:1,5:4:13" << "PE1=46,45; PE2=17,42; PR1=3,60; PR2=1,35; PR3=58,93; η=92,26; P3max=206,25; R3max=1,09";
   QTest::newRow("thevenin, R3 = Re") << "thevenin" << "20:10:2:3:1,2" << "Ie=2,00; Ve=16,00; Re=1,20; I3=6,67; E3=8,00; I1=6,00; I2=0,67";
   QTest::newRow("nodi, R3 = Re") << "nodi" << "20:10:2:3:1,2" << "E3=8,00; I1=6,00; I2=0,67; I3=6,67";
   QTest::newRow("millman, R3 = Re") << "millman" << "20:10:2:3:1,2" << "E3=8,00; I1=6,00; I2=0,67; I3=6,67";
   QTest::newRow("maglie, R3 = Re") << "maglie" << "20:10:2:3:1,2" << "Ia=6,00; Ib=6,67; I1=6,00; I2=0,67; I3=6,67";
   QTest::newRow("sovrapposizione, R3 = Re") << "sovrapposizione" << "20:10:2:3:1,2" << "I1′=7,00; I2′=-2,00; I3′=5,00; I1″=-1,00; I2″=2,67; I3″=1,67; I1=6,00; I2=0,67; I3=6,67";
   QTest::newRow("norton, R3 = Re") << "norton" << "20:10:2:3:1,2" << "In=13,33; Rn=1,20; I3=6,67; E3=8,00; I1=6,00; I2=0,67";
-  QTest::newRow("potenza, R3 = Re") << "potenza" << "20:10:2:3:1,2" << "PE1=120,00; PE2=6,67; PR1=72,00; PR2=1,33; PR3=53,33; η=0,42; P3max=53,33; R3max=1,20";
+  QTest::newRow("potenza, R3 = Re") << "potenza" << "20:10:2:3:1,2" << "PE1=120,00; PE2=6,67; PR1=72,00; PR2=1,33; PR3=53,33; η=42,11; P3max=53,33; R3max=1,20";
   QTest::newRow("thevenin, floors") << "thevenin" << "0,5:0,1:0,1:0,1:0,1" << "Ie=2,00; Ve=0,30; Re=0,05; I3=2,00; E3=0,20; I1=3,00; I2=-1,00";
   QTest::newRow("nodi, floors") << "nodi" << "0,5:0,1:0,1:0,1:0,1" << "E3=0,20; I1=3,00; I2=-1,00; I3=2,00";
   QTest::newRow("millman, floors") << "millman" << "0,5:0,1:0,1:0,1:0,1" << "E3=0,20; I1=3,00; I2=-1,00; I3=2,00";
   QTest::newRow("maglie, floors") << "maglie" << "0,5:0,1:0,1:0,1:0,1" << "Ia=3,00; Ib=2,00; I1=3,00; I2=-1,00; I3=2,00";
   QTest::newRow("sovrapposizione, floors") << "sovrapposizione" << "0,5:0,1:0,1:0,1:0,1" << "I1′=3,33; I2′=-1,67; I3′=1,67; I1″=-0,33; I2″=0,67; I3″=0,33; I1=3,00; I2=-1,00; I3=2,00";
   QTest::newRow("norton, floors") << "norton" << "0,5:0,1:0,1:0,1:0,1" << "In=6,00; Rn=0,05; I3=2,00; E3=0,20; I1=3,00; I2=-1,00";
-  QTest::newRow("potenza, floors") << "potenza" << "0,5:0,1:0,1:0,1:0,1" << "PE1=1,50; PE2=-0,10; PR1=0,90; PR2=0,10; PR3=0,40; η=0,27; P3max=0,45; R3max=0,05";
+  QTest::newRow("potenza, floors") << "potenza" << "0,5:0,1:0,1:0,1:0,1" << "PE1=1,50; PE2=-0,10; PR1=0,90; PR2=0,10; PR3=0,40; η=26,67; P3max=0,45; R3max=0,05";
   QTest::newRow("thevenin, large E, small R") << "thevenin" << "900:850:0,5:0,3:0,2" << "Ie=62,50; Ve=868,75; Re=0,19; I3=2241,94; E3=448,39; I1=903,23; I2=1338,71";
   QTest::newRow("nodi, large E, small R") << "nodi" << "900:850:0,5:0,3:0,2" << "E3=448,39; I1=903,23; I2=1338,71; I3=2241,94";
   QTest::newRow("millman, large E, small R") << "millman" << "900:850:0,5:0,3:0,2" << "E3=448,39; I1=903,23; I2=1338,71; I3=2241,94";
   QTest::newRow("maglie, large E, small R") << "maglie" << "900:850:0,5:0,3:0,2" << "Ia=903,23; Ib=2241,94; I1=903,23; I2=1338,71; I3=2241,94";
   QTest::newRow("sovrapposizione, large E, small R") << "sovrapposizione" << "900:850:0,5:0,3:0,2" << "I1′=1451,61; I2′=-580,65; I3′=870,97; I1″=-548,39; I2″=1919,35; I3″=1370,97; I1=903,23; I2=1338,71; I3=2241,94";
   QTest::newRow("norton, large E, small R") << "norton" << "900:850:0,5:0,3:0,2" << "In=4633,33; Rn=0,19; I3=2241,94; E3=448,39; I1=903,23; I2=1338,71";
-  QTest::newRow("potenza, large E, small R") << "potenza" << "900:850:0,5:0,3:0,2" << "PE1=812903,23; PE2=1137903,23; PR1=407908,43; PR2=537643,08; PR3=1005254,94; η=0,52; P3max=1006302,08; R3max=0,19";
+  QTest::newRow("potenza, large E, small R") << "potenza" << "900:850:0,5:0,3:0,2" << "PE1=812903,23; PE2=1137903,23; PR1=407908,43; PR2=537643,08; PR3=1005254,94; η=51,53; P3max=1006302,08; R3max=0,19";
 }
 
 // The key's number of every asked line, in the sheet's order, against the
@@ -270,9 +270,9 @@ void TstMetodiVerifica::sbagli_data() {
   // R1 + R2, an efficiency above 1.
   QTest::newRow("potenza: E2 absorbing counted as delivering") << "potenza" << assorbe << "PE2=15,57" << "PE2" << "potenza-assorbe-e2";
   QTest::newRow("potenza: E2 delivering, a sign turned is no absorber's") << "potenza" << eroga << "PE2=-238,1" << "PE2" << "";
-  QTest::newRow("potenza: the absorbed power in \u03B7") << "potenza" << assorbe << "\u03B7=0,36" << "\u03B7" << "rendimento-assorbita";
-  QTest::newRow("potenza: both deliver, \u03B7 the same") << "potenza" << eroga << "\u03B7=0,95" << "\u03B7" << "";
-  QTest::newRow("potenza: \u03B7 above 1") << "potenza" << assorbe << "\u03B7=2,32" << "\u03B7" << "rendimento-oltre-uno";
+  QTest::newRow("potenza: the absorbed power in \u03B7") << "potenza" << assorbe << "\u03B7=35,55" << "\u03B7" << "rendimento-assorbita";
+  QTest::newRow("potenza: both deliver, \u03B7 the same") << "potenza" << eroga << "\u03B7=95,24" << "\u03B7" << "";
+  QTest::newRow("potenza: \u03B7 above 100 %") << "potenza" << assorbe << "\u03B7=232,4" << "\u03B7" << "rendimento-oltre-uno";
   QTest::newRow("potenza: maximum at R1 + R2") << "potenza" << assorbe << "R3max=6,5" << "R3max" << "massimo-r1-r2-r3";
   QTest::newRow("potenza: P3max at R1 + R2") << "potenza" << assorbe << "P3max=15,86" << "P3max" << "massimo-r1-r2";
 }

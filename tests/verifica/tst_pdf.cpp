@@ -303,12 +303,14 @@ void TstPdf::chiaveDeiMetodi() {
       const std::string_view destra = Espressione(passo.formula);
       QStringList attesi;
       std::size_t lettere = 0;
-      while (lettere < destra.size() && ParteSimbolo(destra[lettere])) ++lettere;
-      const bool soloUnSimbolo = lettere == destra.size() && InizioSimbolo(destra[0]);
+      while (lettere < destra.size() && ParteSimbolo(destra, lettere)) ++lettere;
+      const bool soloUnSimbolo = lettere == destra.size() && InizioSimbolo(destra, 0);
       for (std::size_t j = 0; j < destra.size() && !soloUnSimbolo;) {
         std::size_t fine = j + 1;
-        if (InizioSimbolo(destra[j])) {
-          while (fine < destra.size() && ParteSimbolo(destra[fine])) ++fine;
+        if (Operatore(destra, j)) {
+          fine = j + 2;
+        } else if (InizioSimbolo(destra, j)) {
+          while (fine < destra.size() && ParteSimbolo(destra, fine)) ++fine;
           QString t = T(*ValoreDi(s, destra.substr(j, fine - j)));
           // "-E3′" written "-4,21", and "-(-4,21)" read as "-4,21".
           if (j > 0 && destra[j - 1] == '-' && !t.startsWith('-')) t.prepend('-');
