@@ -266,6 +266,30 @@
         <source>Un rendimento non supera mai il 100 %: la potenza sul carico è una parte di quella erogata. η = PR3 / Pe, non il contrario.</source>
         <translation>Ein Wirkungsgrad ist nie größer als 100 %: die Leistung am Verbraucher ist ein Teil der abgegebenen. η = PR3 / Pe, nicht umgekehrt.</translation>
     </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Lo stesso circuito nella lezione, con tutti i metodi</source>
+        <translation>Dieselbe Schaltung in der Lektion, mit allen Verfahren</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il metodo «%1» calcola i risultati, nell&apos;ordine, arrotondati al centesimo, poi premi &quot;Controlla&quot;. Il punto e la virgola vanno bene tutti e due.</source>
+        <translation>In der Schaltung des Schaltbilds sind E1 und E2 (in V), R1, R2 und R3 (in Ω) gegeben. Berechne mit dem Verfahren „%1“ die Ergebnisse der Reihe nach, auf Hundertstel gerundet, und drücke dann „Prüfen“. Punkt und Komma gehen beide.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: nessun generatore assorbe potenza.</source>
+        <translation>Falsch: kein Generator nimmt Leistung auf.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: assorbe potenza %1.</source>
+        <translation>Falsch: %1 nimmt Leistung auf.</translation>
+    </message>
+    <message>
+        <source>Il metodo nell&apos;indirizzo, &quot;%1&quot;, non c&apos;è: ecco il teorema di Thévenin. Gli altri sono nell&apos;elenco &quot;Metodo&quot;.</source>
+        <translation>Das Verfahren in der Adresse, „%1“, gibt es nicht: hier ist der Satz von Thévenin. Die anderen stehen in der Liste „Verfahren“.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

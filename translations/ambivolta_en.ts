@@ -266,6 +266,30 @@
         <source>Un rendimento non supera mai il 100 %: la potenza sul carico è una parte di quella erogata. η = PR3 / Pe, non il contrario.</source>
         <translation>An efficiency is never above 100 %: the load&apos;s power is a part of the power delivered. η = PR3 / Pe, not the other way round.</translation>
     </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Lo stesso circuito nella lezione, con tutti i metodi</source>
+        <translation>The same circuit in the lesson, by every method</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il metodo «%1» calcola i risultati, nell&apos;ordine, arrotondati al centesimo, poi premi &quot;Controlla&quot;. Il punto e la virgola vanno bene tutti e due.</source>
+        <translation>In the circuit of the schematic E1 and E2 (in V), R1, R2 and R3 (in Ω) are given. By the method “%1” work out the results, in order, rounded to the hundredth, then press &quot;Check&quot;. The point and the comma both do.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: nessun generatore assorbe potenza.</source>
+        <translation>Wrong: no generator absorbs power.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: assorbe potenza %1.</source>
+        <translation>Wrong: %1 absorbs power.</translation>
+    </message>
+    <message>
+        <source>Il metodo nell&apos;indirizzo, &quot;%1&quot;, non c&apos;è: ecco il teorema di Thévenin. Gli altri sono nell&apos;elenco &quot;Metodo&quot;.</source>
+        <translation>The method in the address, &quot;%1&quot;, does not exist: here is Thévenin&apos;s theorem. The others are in the list &quot;Method&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -77,14 +77,15 @@ function conITesti(html) {
 }
 
 // The catalogues, by language code: each as the data block of the page's
-// head, with the contexts of this page and of the window's description
-// (the schematic's texts).
+// head, with the contexts of this page, of the window's description (the
+// schematic's texts) and of the test maker (the methods' names and
+// questions).
 function cataloghi() {
   return fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort().map((f) => {
     const codice = f.slice('ambivolta_'.length, -'.ts'.length);
     const c = leggiCatalogo(leggi(path.join(traduzioni, f)), f);
     const pagina = {};
-    for (const k of [T.contesto, 'Form1']) if (c.contesti[k]) pagina[k] = c.contesti[k];
+    for (const k of [T.contesto, 'Form1', 'Verifica']) if (c.contesti[k]) pagina[k] = c.contesti[k];
     return { codice, testi: pagina[T.contesto] || {}, blocco: '<script type="application/json" data-catalogo="' +
         attributo(codice) + '">' + inline(JSON.stringify(pagina)) + '</script>' };
   });
