@@ -66,6 +66,8 @@ class TstMetodiVerifica : public QObject {
   void stessoSeme();
   void sbagli_data();
   void sbagli();
+  void tabella_data();
+  void tabella();
   void scelta_data();
   void scelta();
   void metodoSconosciuto();
@@ -298,6 +300,52 @@ void TstMetodiVerifica::sbagli() {
   QCOMPARE(voce.verdetto, giusta ? Verdetto::Giusta : Verdetto::Sbagliata);
   QCOMPARE(voce.sbaglio ? Q(voce.sbaglio->nome) : QString(), sbaglio);
   if (voce.sbaglio) QVERIFY(Riguarda(*voce.sbaglio, m, voce.simbolo));
+}
+
+void TstMetodiVerifica::tabella_data() {
+  QTest::addColumn<QString>("metodo");
+  QTest::addColumn<int>("seme");
+  QTest::addColumn<QString>("risposte");
+  QTest::addColumn<QString>("casella");
+  QTest::addColumn<QString>("verdetto");
+  QTest::addColumn<QString>("sbaglio");
+  QFile f(QStringLiteral(AMBIVOLTA_ESERCIZI_METODI));
+  QVERIFY2(f.open(QIODevice::ReadOnly | QIODevice::Text), AMBIVOLTA_ESERCIZI_METODI);
+  while (!f.atEnd()) {
+    const QString riga = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
+    if (riga.isEmpty() || riga.startsWith(QLatin1Char('#'))) continue;
+    const QStringList c = riga.split(QLatin1Char('\t'));
+    QCOMPARE(c.size(), 7);
+    QTest::newRow(qPrintable(c[0])) << c[1] << c[2].toInt() << c[3] << c[4] << c[5] << c[6];
+  }
+}
+
+// The practice page's table of the other methods (played by the page's
+// test too): the seed's Fila A checked in the method, the verdict and the
+// mistake of the box the row looks at, or every box right.
+void TstMetodiVerifica::tabella() {
+  QFETCH(QString, metodo);
+  QFETCH(int, seme);
+  QFETCH(QString, risposte);
+  QFETCH(QString, casella);
+  QFETCH(QString, verdetto);
+  QFETCH(QString, sbaglio);
+  const Metodo m = MetodoDelCodice(metodo);
+  const Valori v = Estrai(static_cast<std::uint64_t>(seme), 1, true).valore->front().valori;
+  const Procedimento s = Svolgi(m, v);
+  const Correzione c = Correggi(m, v, Risposte(s, risposte), {}, ",");
+  int date = 0;
+  for (const Voce& voce : c.voci) {
+    if (!risposte.contains(Q(voce.simbolo) + QLatin1Char('='))) continue;
+    ++date;
+    if (casella != QLatin1String("*") && Q(voce.simbolo) != casella) continue;
+    QCOMPARE(voce.verdetto, verdetto == QLatin1String("giusta") ? Verdetto::Giusta : Verdetto::Sbagliata);
+    QCOMPARE(voce.sbaglio ? Q(voce.sbaglio->nome) : QString(), sbaglio);
+  }
+  if (casella == QLatin1String("*")) {
+    QCOMPARE(date, static_cast<int>(c.voci.size()));
+    QCOMPARE(c.giuste, date);
+  }
 }
 
 void TstMetodiVerifica::scelta_data() {
