@@ -1365,5 +1365,17 @@ Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>Pa = PR1 + PR2 + PR3 meno le PE negative</source>
         <translation>Pa = PR1 + PR2 + PR3 minus die negativen PE</translation>
     </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Il metodo che la verifica chiede e le soluzioni svolgono</source>
+        <translation>Das Verfahren, nach dem der Test fragt und die Lösungen rechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Metodo:</source>
+        <translation>&amp;Verfahren:</translation>
+    </message>
 </context>
 </TS>

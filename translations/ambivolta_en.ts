@@ -1363,5 +1363,17 @@ Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>Pa = PR1 + PR2 + PR3 meno le PE negative</source>
         <translation>Pa = PR1 + PR2 + PR3 minus the negative PE</translation>
     </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Il metodo che la verifica chiede e le soluzioni svolgono</source>
+        <translation>The method the test asks for and the key works</translation>
+    </message>
+    <message>
+        <source>&amp;Metodo:</source>
+        <translation>&amp;Method:</translation>
+    </message>
 </context>
 </TS>
