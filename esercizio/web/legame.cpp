@@ -28,6 +28,7 @@
 #include "verifica/schema_svg.h"
 #include "verifica/sbagli.h"
 #include "verifica/verifica.h"
+#include "verifica/web/metodi_js.h"
 
 namespace ambivolta::verifica {
 
@@ -61,14 +62,7 @@ void MetodoJs(val& o, std::string_view codice, const Lingua& lingua) {
   o.set("metodo", std::string(CodiceMetodo(m)));
   o.set("nome", Tr(lingua, NomeMetodo(m)));
   o.set("metodoSbagliato", !codice.empty() && !MetodoDi(codice));
-  val metodi = val::array();
-  for (const Metodo altro : kMetodi) {
-    val voce = val::object();
-    voce.set("codice", std::string(CodiceMetodo(altro)));
-    voce.set("nome", Tr(lingua, NomeMetodo(altro)));
-    metodi.call<void>("push", voce);
-  }
-  o.set("metodi", metodi);
+  o.set("metodi", ElencoMetodi(lingua));
   // The questions are the same for every circuit.
   const Procedimento p = Svolgi(m, Valori{1, 1, 1, 1, 1});
   val domande = val::array();

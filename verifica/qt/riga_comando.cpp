@@ -157,12 +157,9 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
     } else if (nome == QStringLiteral("--metodo")) {
       if (metodoDato) return R::Male(Due(nome));
       metodoDato = true;
-      const std::optional<Metodo> m = MetodoDi(v);
-      if (!m)
-        return R::Male(T(DA_TRADURRE("Verifica", "Il metodo \u00AB%1\u00BB non c'\u00E8: i metodi "
-                                                 "sono %2."),
-                         {v, CodiciMetodi()}));
-      c.richiesta.metodo = *m;
+      const Esito<Metodo> m = LeggiMetodo(v, LinguaQt());
+      if (!m) return R::Male(m.errore);
+      c.richiesta.metodo = *m.valore;
     } else {
       const Esito<Valori> x = LeggiValori(v, LinguaQt());
       if (!x) return R::Male(x.errore);
