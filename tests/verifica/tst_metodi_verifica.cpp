@@ -68,6 +68,8 @@ class TstMetodiVerifica : public QObject {
   void sbagli();
   void tabella_data();
   void tabella();
+  void pareggi_data();
+  void pareggi();
   void scelta_data();
   void scelta();
   void metodoSconosciuto();
@@ -346,6 +348,41 @@ void TstMetodiVerifica::tabella() {
     QCOMPARE(date, static_cast<int>(c.voci.size()));
     QCOMPARE(c.giuste, date);
   }
+}
+
+void TstMetodiVerifica::pareggi_data() {
+  QTest::addColumn<QString>("metodo");
+  QTest::addColumn<QString>("valori");
+  QTest::addColumn<QString>("risposta");  // symbol=text
+  QTest::addColumn<bool>("giusta");
+  // In = 5 / 8 + 5 / 1 = 5,625 exactly: half up 5,63; the binary double
+  // is the tie itself too.
+  QTest::newRow("norton In 5,625, half up") << "norton" << "5:5:8:1:10" << "In=5,63" << true;
+  QTest::newRow("norton In 5,625, the window's") << "norton" << "5:5:8:1:10" << "In=5,62" << true;
+  QTest::newRow("norton In 5,625, a hundredth beyond") << "norton" << "5:5:8:1:10" << "In=5,64" << false;
+  // I2 = (30 - 27,5) / 4 = 0,625 in every method that gives it.
+  QTest::newRow("millman I2 0,625, half up") << "millman" << "30:30:1,5:4:12" << "I2=0,63" << true;
+  QTest::newRow("millman I2 0,625, below") << "millman" << "30:30:1,5:4:12" << "I2=0,61" << false;
+  QTest::newRow("maglie I2 0,625, half up") << "maglie" << "30:30:1,5:4:12" << "I2=0,63" << true;
+  // I2″ = 30 / (4 + 1,5 · 12 / 13,5) = 5,625.
+  QTest::newRow("sovrapposizione I2\u2033 5,625, half up")
+      << "sovrapposizione" << "30:30:1,5:4:12" << "I2\u2033=5,63" << true;
+  // PR1 = 2 · 6,25² = 78,125.
+  QTest::newRow("potenza PR1 78,125, half up") << "potenza" << "20:10:2:2:1" << "PR1=78,13" << true;
+  QTest::newRow("potenza PR1 78,125, its sign turned") << "potenza" << "20:10:2:2:1" << "PR1=-78,13" << false;
+}
+
+// The one rule's ties, in the methods' own lines: the exact value rounded
+// half up is right beside the window's, a hundredth beyond is not.
+void TstMetodiVerifica::pareggi() {
+  QFETCH(QString, metodo);
+  QFETCH(QString, valori);
+  QFETCH(QString, risposta);
+  QFETCH(bool, giusta);
+  const Metodo m = MetodoDelCodice(metodo);
+  const Valori v = Leggi(valori);
+  const Correzione c = Correggi(m, v, Risposte(Svolgi(m, v), risposta), {}, ",");
+  QCOMPARE(c.giuste, giusta ? 1 : 0);
 }
 
 void TstMetodiVerifica::scelta_data() {
