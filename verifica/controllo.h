@@ -18,7 +18,7 @@ namespace ambivolta::verifica {
 //     show rounded, so that the key would not follow the sheet;
 //   - a value or an answer (Ie, Ve, Re, I3, E3, I1, I2) beyond the display
 //     limit, which a box cannot show.
-// The message, in lingua with the decimal comma, names the variant
+// The message, in lingua with its separator (SeparatoreDi), names the variant
 // ("Fila B") and the quantity.
 Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua = Italiano());
 

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -135,6 +137,14 @@ QString TestoDelPdf(const QString& pdf) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The separators of the key's results ("= -1,26 A", "= 9.5 Ω"), each once.
+QSet<QString> SeparatoriDeiRisultati(const QString& testo) {
+  static const QRegularExpression risultato(QStringLiteral("= -?\\d+([.,])\\d+ (A|V|Ω)"));
+  QSet<QString> s;
+  for (auto m = risultato.globalMatch(testo); m.hasNext();) s << m.next().captured(1);
+  return s;
+}
+
 }  // namespace
 
 // "Lingua della verifica": each catalogue's language named in its own
@@ -145,14 +155,19 @@ void TstDialogo::linguaDellaVerifica_data() {
   QTest::addColumn<QString>("scelta");
   QTest::addColumn<QStringList>("parole");
   QTest::addColumn<QStringList>("altrui");
+  QTest::addColumn<QString>("pdf");     // the separator of the PDF's numbers
+  QTest::addColumn<QString>("moodle");  // and of the Moodle file's key
   const QStringList it{"Fila A", "Soluzioni", "Seme 2027", "Verifica: due generatori reali in parallelo"};
   const QStringList en{"Version A", "Solutions", "Seed 2027", "Test: two real generators in parallel"};
   const QStringList de{"Gruppe A", "L\u00F6sungen", "Startwert 2027",
                        "Test: zwei reale Generatoren in Parallelschaltung"};
-  QTest::newRow("it, fogli en") << "" << "en" << en << it + de;
-  QTest::newRow("en, fogli de") << "en" << "de" << de << it + en;
-  QTest::newRow("de, fogli it") << "de" << "" << it << en + de;
-  QTest::newRow("de, fogli de") << "de" << "de" << de << it + en;
+  // The numbers with the chosen language's separator; with the program's
+  // own language, as without a choice, the locale's (C here) in the PDF and
+  // the comma in the Moodle file.
+  QTest::newRow("it, fogli en") << "" << "en" << en << it + de << "." << ".";
+  QTest::newRow("en, fogli de") << "en" << "de" << de << it + en << "," << ",";
+  QTest::newRow("de, fogli it") << "de" << "" << it << en + de << "," << ",";
+  QTest::newRow("de, fogli de") << "de" << "de" << de << it + en << "." << ",";
 }
 
 void TstDialogo::linguaDellaVerifica() {
@@ -160,6 +175,8 @@ void TstDialogo::linguaDellaVerifica() {
   QFETCH(QString, scelta);
   QFETCH(QStringList, parole);
   QFETCH(QStringList, altrui);
+  QFETCH(QString, pdf);
+  QFETCH(QString, moodle);
   QVERIFY(InstallaLingua(*qApp, programma));
   Dialogo d(2027);
   auto* lingua = Trova<QComboBox>(d, "lingua");
@@ -171,11 +188,15 @@ void TstDialogo::linguaDellaVerifica() {
   QCOMPARE(d.LinguaVerifica(), scelta);
   QCOMPARE(Trova<QLineEdit>(d, "titolo")->text(), parole.last());
   QTemporaryDir cartella;
-  const QString pdf = cartella.filePath(QStringLiteral("v.pdf"));
-  QVERIFY2(d.Salva(pdf), qPrintable(d.Messaggio()));
-  const QString testo = TestoDelPdf(pdf);
+  QVERIFY2(d.Salva(cartella.filePath(QStringLiteral("v.pdf"))), qPrintable(d.Messaggio()));
+  const QString testo = TestoDelPdf(cartella.filePath(QStringLiteral("v.pdf")));
   for (const QString& p : parole) QVERIFY2(testo.contains(p), qPrintable(p));
   for (const QString& p : altrui) QVERIFY2(!testo.contains(p), qPrintable(p));
+  QCOMPARE(SeparatoriDeiRisultati(testo), QSet<QString>{pdf});
+  QVERIFY2(d.Esporta(cartella.filePath(QStringLiteral("v.xml"))), qPrintable(d.Messaggio()));
+  QFile xml(cartella.filePath(QStringLiteral("v.xml")));
+  QVERIFY(xml.open(QIODevice::ReadOnly));
+  QCOMPARE(SeparatoriDeiRisultati(QString::fromUtf8(xml.readAll())), QSet<QString>{moodle});
   // The title the teacher typed stays whatever the language.
   Trova<QLineEdit>(d, "titolo")->setText(QStringLiteral("Compito in classe"));
   lingua->setCurrentIndex(lingua->findData(QString()));

@@ -161,6 +161,11 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
 
 QString Dialogo::LinguaVerifica() const { return lingua_->currentData().toString(); }
 
+std::string Dialogo::SeparatoreVerifica(std::string_view altrimenti) const {
+  return SeparatoreDellaVerifica(LinguaVerifica() != LinguaInstallata(), LinguaDi(LinguaVerifica()),
+                                 altrimenti);
+}
+
 QString Dialogo::AvvisoDi(int riga) const {
   const auto a = avvisi_.find(riga);
   return a == avvisi_.end() ? QString() : a->second;
@@ -333,7 +338,8 @@ bool Dialogo::Salva(const QString& percorso) {
   std::vector<Fila> file;
   if (!Prepara(r, file)) return false;
   const LinguaDi lingua(LinguaVerifica());
-  return Salvato(ScriviPdf(Scrivi(r, file, separatore_, lingua), percorso), percorso, r, file);
+  return Salvato(ScriviPdf(Scrivi(r, file, SeparatoreVerifica(separatore_), lingua), percorso),
+                 percorso, r, file);
 }
 
 void Dialogo::SalvaPdf() {
@@ -353,7 +359,9 @@ bool Dialogo::Esporta(const QString& percorso) {
   std::vector<Fila> file;
   if (!Prepara(r, file)) return false;
   const LinguaDi lingua(LinguaVerifica());
-  return Salvato(ScriviXml(ScriviMoodle(r, file, lingua), percorso), percorso, r, file);
+  return Salvato(
+      ScriviXml(ScriviMoodle(r, file, lingua, SeparatoreVerifica(kSeparatoreMoodle)), percorso),
+      percorso, r, file);
 }
 
 void Dialogo::EsportaMoodle() {

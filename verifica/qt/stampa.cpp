@@ -56,7 +56,7 @@ void Dialogo::StampaFogli() {
     return;
   }
   const LinguaDi lingua(LinguaVerifica());
-  const Documento documento = Scrivi(*r.valore, *file.valore, separatore_, lingua);
+  const Documento documento = Scrivi(*r.valore, *file.valore, SeparatoreVerifica(separatore_), lingua);
   QPrinter stampante(QPrinter::HighResolution);
   PreparaStampante(stampante);
   if (!Anteprima(documento, stampante, this)) return;
