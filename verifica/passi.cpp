@@ -57,6 +57,12 @@ const std::array<Passo, 7>& Passi() {
   return passi;
 }
 
+std::string_view Espressione(const Passo& passo) {
+  const std::string_view formula = passo.formula;
+  const std::size_t uguale = formula.find(" = ");
+  return uguale == std::string_view::npos ? std::string_view() : formula.substr(uguale + 3);
+}
+
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s) {
   const std::pair<std::string_view, double> tutti[] = {
       {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}, {"Ie", s.Ie},
@@ -75,10 +81,7 @@ std::string_view UnitaDi(std::string_view simbolo) {
 
 std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
                         std::string_view separatore) {
-  const std::string_view formula = passo.formula;
-  const std::size_t uguale = formula.find(" = ");
-  const std::string_view espressione =
-      uguale == std::string_view::npos ? std::string_view() : formula.substr(uguale + 3);
+  const std::string_view espressione = Espressione(passo);
   std::string conNumeri;
   for (std::size_t i = 0; i < espressione.size();) {
     if (Lettera(espressione[i])) {
@@ -90,7 +93,7 @@ std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
       conNumeri.push_back(espressione[i++]);
     }
   }
-  std::string testo(formula);
+  std::string testo(passo.formula);
   testo.append(" = ").append(conNumeri).append(" = ");
   testo.append(TestoValore(ValoreDi(passo.simbolo, v, s), separatore)
                    .value_or(std::string(kFuoriScala)));
