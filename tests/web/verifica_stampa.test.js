@@ -84,6 +84,8 @@ const casi = [
   ['German sheets from the English page, the comma', 'file=2&seme=2027&lingua-verifica=de&A=24:12:2:4.5:10',
     ['2', '2027', '1', '0', '-', ',', '24:12:2:4.5:10'], ['--file', '2', '--seme', '2027', '--valori', '24:12:2:4.5:10'],
     { lingua: 'en-US', verifica: 'de' }],
+  ['Italian sheets from the English page, the comma', 'file=1&seme=7&lingua-verifica=it',
+    ['1', '7', '1', '0', '-', ','], ['--file', '1', '--seme', '7'], { lingua: 'en-US', verifica: 'it' }],
 ];
 
 // The words of a sheet from the first of its header ("Nome") on: all but

@@ -20,7 +20,9 @@
 // below), else the nearest place that meets none, else the nearest that
 // meets no step button and not its own box; always within the window's
 // visible part. It lives inside the window, so it scales and turns with
-// it; places are in the window's own pixels. On a touch screen the step
+// it; places are in the window's own pixels. Its text stays as large as
+// the desktop's however small the window is drawn (ambivolta.css), smaller
+// only where no place at that size is clear of the buttons and its box. On a touch screen the step
 // buttons and input boxes are as large as their touch areas.
 /* exported AmbivoltaSuggerimenti */
 (function () {
