@@ -45,8 +45,8 @@ QString Intervallo(const Giuste& g) {
 }
 
 // As the course platform checks an absolute tolerance: the answer between
-// centre - tolerance and centre + tolerance, in doubles, from the texts the
-// file holds.
+// centre - tolerance and centre + tolerance, in doubles, from the texts of
+// the answer that covers the whole interval (the file's second answer).
 bool ComeMoodle(const Giuste& g, double risposta) {
   const double centro = QByteArray::fromStdString(TestoMillesimi(g.Centro())).toDouble();
   const double tolleranza = QByteArray::fromStdString(TestoMillesimi(g.Tolleranza())).toDouble();
