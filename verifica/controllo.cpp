@@ -13,9 +13,9 @@ namespace ambivolta::verifica {
 
 namespace {
 
-// A number of a message, with the separator of the message's language.
-std::string Numero(double x, const Lingua& lingua) {
-  return TestoValore(x, SeparatoreDi(lingua)).value_or(std::string(kFuoriScala));
+// A number of a message, with the separator given.
+std::string Numero(double x, std::string_view separatore) {
+  return TestoValore(x, separatore).value_or(std::string(kFuoriScala));
 }
 
 std::string Male(const Lingua& lingua, char lettera, std::string_view modello,
@@ -46,7 +46,7 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua) 
     if (!(x >= kPavimento))
       return R::Male(Male(lingua, lettera,
                           DA_TRADURRE("Verifica", "la resistenza %1 deve essere almeno %2 \u03A9."),
-                          {nome, Numero(kPavimento, lingua)}));
+                          {nome, Numero(kPavimento, separatore)}));
   }
   for (const auto& [nome, x] : dati) {
     const std::optional<std::string> testo = TestoValore(x, ",");
@@ -80,7 +80,8 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua) 
 }
 
 std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,
-                           const Lingua& lingua) {
+                           const Lingua& lingua, std::string_view separatore) {
+  const std::string numeri = separatore.empty() ? SeparatoreDi(lingua) : std::string(separatore);
   std::vector<Avviso> avvisi;
   const std::string estratte =
       ControcorrentiDi(FormaDellaVerifica(richiesta.seme, richiesta.controcorrente));
@@ -101,7 +102,7 @@ std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& 
       if (x >= kRispostaMin && x <= kRispostaMax) continue;
       if (!fuori.empty()) fuori.append(", ");
       fuori.append(p.simbolo).append(" = ");
-      fuori.append(Numero(ValoreDi(p.simbolo, f.valori, f.soluzione), lingua));
+      fuori.append(Numero(ValoreDi(p.simbolo, f.valori, f.soluzione), numeri));
       fuori.append(" ").append(p.unita);
     }
     if (!fuori.empty())
@@ -110,7 +111,7 @@ std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& 
            Male(lingua, f.lettera,
                 DA_TRADURRE("Verifica", "con questi valori %1, fuori dall'intervallo delle risposte "
                                         "estratte (da %2 a %3 in valore assoluto)."),
-                {fuori, Numero(kRispostaMin, lingua), Numero(kRispostaMax, lingua)})});
+                {fuori, Numero(kRispostaMin, numeri), Numero(kRispostaMax, numeri)})});
   }
   return avvisi;
 }

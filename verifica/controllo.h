@@ -37,7 +37,9 @@ struct Avviso {
 //     seed's shape makes flow against them in every drawn variant);
 //   - answers outside kRispostaMin..kRispostaMax in magnitude, the range
 //     of the drawn ones.
+// Their numbers with separatore, as the test's (SeparatoreDellaVerifica);
+// empty, the language's.
 std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,
-                           const Lingua& lingua = Italiano());
+                           const Lingua& lingua = Italiano(), std::string_view separatore = {});
 
 }  // namespace ambivolta::verifica

@@ -210,16 +210,24 @@ void TstDialogo::avvisi_data() {
   QTest::addColumn<QString>("lingua");
   QTest::addColumn<QStringList>("valori");
   QTest::addColumn<QString>("avviso");
+  QTest::addColumn<QString>("verifica");  // a test's language then chosen
+  QTest::addColumn<QString>("allora");    // and the warning then
   QTest::newRow("it: segni") << "" << QStringList{"24", "12", "2", "4", "10"}
       << "Fila B: correnti contro la freccia con questi valori: I2; nelle file estratte: I1. La fila "
-         "non \u00E8 come le altre.";
+         "non \u00E8 come le altre." << "" << "";
   QTest::newRow("en: segni") << "en" << QStringList{"24", "12", "2", "4", "10"}
       << "Version B: currents against their arrows with these values: I2; in the drawn variants: I1. "
-         "The variant is not like the others.";
+         "The variant is not like the others." << "" << "";
   QTest::newRow("de: intervallo") << "de" << QStringList{"12", "24", "0,1", "0,1", "1000"}
       << "Gruppe B: mit diesen Werten I3 = 0,02 A, "
-         "au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis 1000 im Betrag).";
-  QTest::newRow("come le estratte") << "" << QStringList{"12", "24", "2", "4", "10"} << "";
+         "au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis 1000 im Betrag)." << "" << "";
+  QTest::newRow("come le estratte") << "" << QStringList{"12", "24", "2", "4", "10"} << "" << "" << "";
+  // A test's language chosen: the numbers as its sheets have them.
+  QTest::newRow("it, verifica en: intervallo") << "" << QStringList{"12", "24", "0,1", "0,1", "1000"}
+      << "Fila B: con questi valori I3 = 0,02 A, "
+         "fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto)." << "en"
+      << "Fila B: con questi valori I3 = 0.02 A, "
+         "fuori dall'intervallo delle risposte estratte (da 0.05 a 1000 in valore assoluto).";
 }
 
 void TstDialogo::avvisi() {
@@ -243,6 +251,14 @@ void TstDialogo::avvisi() {
   QVERIFY(QFile::exists(pdf));
   QVERIFY(d.Messaggio().endsWith(avviso));
   // Back to the drawn values: no warning left.
+  QFETCH(QString, verifica);
+  QFETCH(QString, allora);
+  if (!verifica.isEmpty()) {
+    auto* scelta = Trova<QComboBox>(d, "lingua");
+    scelta->setCurrentIndex(scelta->findData(verifica));
+    QCOMPARE(d.AvvisoDi(1), allora);
+    QCOMPARE(d.Messaggio(), allora);
+  }
   Trova<QPushButton>(d, "ripristina")->click();
   QCOMPARE(d.AvvisoDi(1), QString());
   QVERIFY(t->verticalHeaderItem(1)->icon().isNull());

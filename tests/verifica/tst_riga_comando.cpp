@@ -515,6 +515,15 @@ void TstRigaComando::avvisi_data() {
          "den gezogenen Gruppen: I1. Die Gruppe ist nicht wie die anderen.\n"
          "ambivolta-verifica: Gruppe A: mit diesen Werten Ie = 0 A, au\u00DFerhalb des Bereichs der "
          "gezogenen Antworten (0,05 bis 1000 im Betrag).\n";
+  // With --lingua, the numbers as the test's.
+  QTest::newRow("it, verifica en: il punto")
+      << "it" << QStringList{"--lingua", "en", "--valori", "12:24:2:4:10", "--valori", "1:2:0,1:0,1:1000"}
+      << "ambivolta-verifica: Fila B: con questi valori I3 = 0 A, fuori dall'intervallo delle "
+         "risposte estratte (da 0.05 a 1000 in valore assoluto).\n";
+  QTest::newRow("en, verifica de: la virgola")
+      << "en" << QStringList{"--lingua", "de", "--valori", "12:24:2:4:10", "--valori", "1:2:0,1:0,1:1000"}
+      << "ambivolta-verifica: Version B: with these values I3 = 0 A, outside the range of the drawn "
+         "answers (0,05 to 1000 in magnitude).\n";
   QTest::newRow("come le estratte: nessun avviso") << "it" << QStringList{"--valori", "12:24:2:4:10"}
       << "";
 }

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "verifica/controllo.h"
 #include "verifica/verifica.h"
 
 class QCheckBox;
@@ -59,6 +60,10 @@ class Dialogo : public QDialog {
   // The separator of the test's numbers: the language's when one other
   // than the program's is chosen, else altrimenti (SeparatoreDellaVerifica).
   std::string SeparatoreVerifica(std::string_view altrimenti) const;
+
+  // The warnings about the teacher's values, in the program's language,
+  // their numbers as the test's when its language is chosen.
+  std::vector<Avviso> AvvisiDi(const Richiesta& richiesta, const std::vector<Fila>& file) const;
 
  private:
   void AggiornaTabella();

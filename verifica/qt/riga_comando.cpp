@@ -190,11 +190,13 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err) {
     err.flush();
     return kUscitaIngresso;
   }
-  // The teacher's choice: said, and the test written as asked.
-  for (const Avviso& a : Avvisi(c.richiesta, *file.valore, LinguaQt()))
+  const LinguaDi lingua(c.linguaData ? c.lingua : LinguaInstallata());
+  // The teacher's choice: said, its numbers as the test's with --lingua,
+  // and the test written as asked.
+  for (const Avviso& a : Avvisi(c.richiesta, *file.valore, LinguaQt(),
+                                SeparatoreDellaVerifica(c.linguaData, lingua, SeparatoreDi(LinguaQt()))))
     err << "ambivolta-verifica: " << Q(a.messaggio) << "\n";
   err.flush();
-  const LinguaDi lingua(c.linguaData ? c.lingua : LinguaInstallata());
   // The numbers with --lingua's separator; without it, the PDF's as the
   // window writes them, with the locale's, and the Moodle file's its own,
   // the same on every machine.

@@ -63,7 +63,7 @@ void Dialogo::StampaFogli() {
   QString fatto =
       QString::fromStdString(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampato su %1.")),
                                      {stampante.printerName().toStdString()}));
-  for (const Avviso& a : Avvisi(*r.valore, *file.valore, LinguaQt()))
+  for (const Avviso& a : AvvisiDi(*r.valore, *file.valore))
     fatto += QLatin1Char('\n') + QString::fromStdString(a.messaggio);
   Avvisa(fatto);
 }

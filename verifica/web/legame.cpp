@@ -196,7 +196,9 @@ val Prepara(val scelte, const std::string& separatore, val catalogo, val catalog
         SeparatoreDellaVerifica(scelte["linguaScelta"].as<bool>(), linguaVerifica, separatore);
     esito.set("documento",
               DocumentoJs(Scrivi(l.richiesta, *l.file, numeri, linguaVerifica), linguaVerifica));
-    for (const Avviso& a : Avvisi(l.richiesta, *l.file, lingua))
+    const std::string numeriAvvisi =
+        SeparatoreDellaVerifica(scelte["linguaScelta"].as<bool>(), linguaVerifica, SeparatoreDi(lingua));
+    for (const Avviso& a : Avvisi(l.richiesta, *l.file, lingua, numeriAvvisi))
       Errore(avvisi, std::string("valori-") + a.lettera, a.messaggio);
   }
   return esito;
