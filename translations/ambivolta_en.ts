@@ -1375,5 +1375,10 @@ Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>&amp;Metodo:</source>
         <translation>&amp;Method:</translation>
     </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of this catalogue&apos;s language, as its numbers are written: &quot;.&quot; in English, &quot;,&quot; in German.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 </TS>

@@ -172,6 +172,9 @@
       suggerimento: scelte.suggerimento,
       metodo: scelte.metodo,
       valori,
+      // A test's language other than the page's: its numbers take that
+      // language's separator.
+      linguaScelta: scelte.lingua !== codice(AmbivoltaLingua.codice),
     };
   }
 
