@@ -167,6 +167,20 @@ val ControllaJs(const std::string& seme, val risposte, val contro, const std::st
   return o;
 }
 
+// The Italian texts of the context Verifica that the page looks up: the
+// methods' names, their questions' words and their choices' questions.
+// The packer keeps just these of each catalogue's context.
+val TestiVerificaJs() {
+  val testi = val::array();
+  for (const Metodo m : kMetodi) {
+    testi.call<void>("push", std::string(NomeMetodo(m)));
+    const Procedimento p = Svolgi(m, Valori{1, 1, 1, 1, 1});
+    for (const std::size_t i : p.domande) testi.call<void>("push", std::string(p.passi[i].descrizione));
+    testi.call<void>("push", std::string(TestoScelta(p.scelta)));
+  }
+  return testi;
+}
+
 }  // namespace
 
 }  // namespace ambivolta::verifica
@@ -175,4 +189,5 @@ EMSCRIPTEN_BINDINGS(ambivolta_esercizio) {
   using namespace emscripten;
   function("esercizio", &ambivolta::verifica::EsercizioJs);
   function("controlla", &ambivolta::verifica::ControllaJs);
+  function("testiVerifica", &ambivolta::verifica::TestiVerificaJs);
 }
