@@ -59,10 +59,12 @@ QString Aiuto() {
       "  --titolo TITOLO   il titolo della verifica\n"
       "  --lingua L        la lingua dei fogli e delle soluzioni: %1\n"
       "                    (se manca: quella del programma)\n"
+      "  --metodo M        il metodo che la verifica chiede e le soluzioni\n"
+      "                    svolgono: %2 (se manca: thevenin)\n"
       "  -h, --help        questo aiuto\n"
       "\n"
       "Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf\n"),
-      {U(CodiciLingue().join(QStringLiteral(", ")))}));
+      {U(CodiciLingue().join(QStringLiteral(", "))), CodiciMetodi()}));
 }
 
 Esito<Comando> LeggiComando(const QStringList& argomenti) {
@@ -74,6 +76,7 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
   bool fileDato = false;
   bool uscitaData = false;
   bool titoloDato = false;
+  bool metodoDato = false;
   for (qsizetype i = 0; i < argomenti.size(); ++i) {
     QString nome = argomenti[i];
     QString valore;
@@ -87,7 +90,8 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
     const bool vuoleValore = nome == QStringLiteral("--file") || nome == QStringLiteral("--seme") ||
                              nome == QStringLiteral("-o") || nome == QStringLiteral("--valori") ||
                              nome == QStringLiteral("--titolo") ||
-                             nome == QStringLiteral("--lingua");
+                             nome == QStringLiteral("--lingua") ||
+                             nome == QStringLiteral("--metodo");
     if (nome == QStringLiteral("--help") || nome == QStringLiteral("-h")) {
       c.aiuto = true;
       continue;
@@ -150,6 +154,12 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
                                                  "lingue sono %2."),
                          {v, U(CodiciLingue().join(QStringLiteral(", ")))}));
       c.lingua = valore == QStringLiteral("it") ? QString() : valore;
+    } else if (nome == QStringLiteral("--metodo")) {
+      if (metodoDato) return R::Male(Due(nome));
+      metodoDato = true;
+      const Esito<Metodo> m = LeggiMetodo(v, LinguaQt());
+      if (!m) return R::Male(m.errore);
+      c.richiesta.metodo = *m.valore;
     } else {
       const Esito<Valori> x = LeggiValori(v, LinguaQt());
       if (!x) return R::Male(x.errore);
