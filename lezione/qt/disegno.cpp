@@ -1,0 +1,1 @@
+#include "lezione/qt/disegno.h"

@@ -1,0 +1,159 @@
+#include "lezione/qt/finestra.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "lezione/qt/dispensa.h"
+#include "lezione/qt/riga_comando.h"
+#include "lezione/qt/sezioni.h"
+#include "model/calcola.h"
+#include "model/caselle.h"
+#include "model/spiegazione.h"
+#include "verifica/qt/stampa.h"
+#include "window/forma.h"
+#include "window/qt/lingua.h"
+#include "window/qt/toolkit.h"
+
+namespace ambivolta::lezione {
+
+namespace {
+
+QString T(std::string_view testo) { return Testo(LinguaQt().Traduci(kContestoLezione, testo)); }
+
+std::size_t Indice(Casella casella) {
+  for (std::size_t i = 0; i < kIngressi.size(); ++i)
+    if (kIngressi[i] == casella) return i;
+  return 0;
+}
+
+}  // namespace
+
+FinestraLezione::FinestraLezione(const verifica::Valori& valori, QWidget* genitore)
+    : QWidget(genitore), separatore_(SeparatoreDecimale()), comandi_(c_, *this) {
+  setObjectName(QStringLiteral("lezione"));
+  setWindowTitle(T(DA_TRADURRE("Lezione", "Ambivolta: i metodi")));
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(
+      T(DA_TRADURRE("Lezione", "Ogni metodo del terzo anno su due generatori reali in parallelo su "
+                               "un carico, con i numeri del circuito")));
+  c_.E1 = valori.E1;
+  c_.E2 = valori.E2;
+  c_.R1 = valori.R1;
+  c_.R2 = valori.R2;
+  c_.R3 = valori.R3;
+
+  auto* colonna = new QVBoxLayout(this);
+  auto* riga = new QWidget(this);
+  riga->setObjectName(QStringLiteral("circuito"));
+  CostruisciIngressi(*riga);
+  colonna->addWidget(riga);
+
+  auto* scorrimento = new QScrollArea(this);
+  scorrimento->setObjectName(QStringLiteral("scorrimento"));
+  scorrimento->setWidgetResizable(true);
+  scorrimento->setFrameShape(QFrame::NoFrame);
+  sezioni_ = new Sezioni(scorrimento);
+  scorrimento->setWidget(sezioni_);
+  colonna->addWidget(scorrimento, 1);
+  resize(1000, 760);
+
+  Calcola();
+}
+
+FinestraLezione::~FinestraLezione() = default;
+
+QLineEdit*& FinestraLezione::Box(Casella casella) { return caselle_[Indice(casella)]; }
+
+void FinestraLezione::CostruisciIngressi(QWidget& riga) {
+  auto* fila = new QHBoxLayout(&riga);
+  fila->setContentsMargins(0, 0, 0, 0);
+  for (const Casella casella : kIngressi) {
+    const std::string_view simbolo = Simbolo(casella);
+    auto* etichetta = new QLabel(Testo(simbolo) + QStringLiteral(" ="), &riga);
+    auto* box = new QLineEdit(&riga);
+    box->setObjectName(Testo(NomeCasella(casella)));
+    box->setAccessibleName(Testo(simbolo));
+    box->setMaximumWidth(90);
+    etichetta->setBuddy(box);
+    Box(casella) = box;
+    auto* unita = new QLabel(Resistenza(casella) ? QStringLiteral("\u03A9") : QStringLiteral("V"), &riga);
+    fila->addWidget(etichetta);
+    fila->addWidget(box);
+    fila->addWidget(unita);
+    // The step buttons, named as the window names them ("- R1, diminuisci
+    // di 0,1", described by the floor it stops at).
+    for (const bool su : {false, true}) {
+      auto* passo = new QToolButton(&riga);
+      const std::string_view nome = NomePasso(casella, su);
+      passo->setObjectName(Testo(nome));
+      passo->setText(su ? QStringLiteral("+") : QStringLiteral("-"));
+      passo->setAutoRepeat(true);
+      if (const forma::Controllo* c = forma::Trova(nome)) {
+        passo->setAccessibleName(Testo(forma::Riempi(forma::Tradotto(c->nomeAccessibile, LinguaQt()), separatore_)));
+        passo->setToolTip(passo->accessibleName());
+        if (!c->descrizioneAccessibile.empty())
+          passo->setAccessibleDescription(
+              Testo(forma::Riempi(forma::Tradotto(c->descrizioneAccessibile, LinguaQt()), separatore_)));
+      }
+      AlClic(*passo, [this, casella, su] { comandi_.Passo(casella, su); });
+      fila->addWidget(passo);
+    }
+    fila->addSpacing(12);
+    AlTasto(*box, [this, casella](std::int16_t& KeyAscii) { comandi_.KeyPress(casella, KeyAscii); });
+    // Every edit of a value, not only Enter, writes the sections again.
+    AlCambio(*box, [this, casella] {
+      comandi_.Change(casella);
+      Spiega(casella);
+      AggiornaSezioni();
+    });
+  }
+  fila->addStretch(1);
+  auto* tasto = new QPushButton(
+      Testo(verifica::Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampa\u2026"))), &riga);
+  tasto->setObjectName(QStringLiteral("stampa"));
+  tasto->setAccessibleDescription(
+      T(DA_TRADURRE("Lezione", "Mostra la dispensa, ogni metodo svolto, come sar\u00E0 stampata")));
+  connect(tasto, &QPushButton::clicked, this, &FinestraLezione::StampaDispensa);
+  fila->addWidget(tasto);
+}
+
+std::string FinestraLezione::LeggiTesto(Casella casella) const {
+  if (!Ingresso(casella)) return {};
+  return ambivolta::LeggiTesto(*caselle_[Indice(casella)]);
+}
+
+void FinestraLezione::Calcola() {
+  ambivolta::Calcola(c_, separatore_, [this](const Scrittura& s) {
+    if (Ingresso(s.casella)) ImpostaTesto(*Box(s.casella), s.testo);
+  });
+  for (const Casella casella : kIngressi) Spiega(casella);
+  AggiornaSezioni();
+}
+
+void FinestraLezione::Spiega(Casella casella) {
+  // An input box's explanation reads its own parameter alone.
+  ImpostaSpiegazione(*Box(casella), Spiegazione(casella, c_, Soluzione{}, separatore_, LinguaQt()));
+}
+
+verifica::Valori FinestraLezione::Valori() const { return {c_.E1, c_.E2, c_.R1, c_.R2, c_.R3}; }
+
+void FinestraLezione::AggiornaSezioni() { sezioni_->Aggiorna(Valori(), separatore_); }
+
+void FinestraLezione::StampaDispensa() {
+  QPrinter stampante(QPrinter::HighResolution);
+  verifica::PreparaStampante(stampante, QStringLiteral("ambivolta-metodi"));
+  const verifica::Valori v = Valori();
+  const std::string separatore = separatore_;
+  stampante.setDocName(windowTitle());
+  verifica::Anteprima(
+      [v, separatore](QPainter& p, QPagedPaintDevice& d) { DisegnaDispensa(p, d, v, separatore, LinguaQt()); },
+      stampante, this);
+}
+
+}  // namespace ambivolta::lezione
