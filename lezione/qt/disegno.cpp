@@ -1,1 +1,0 @@
-#include "lezione/qt/disegno.h"
