@@ -423,7 +423,7 @@
     </message>
 </context>
 <context>
-    <name>Lezione</name>
+    <name>Metodi</name>
     <message>
         <source>Uso: ambivolta-metodi [--valori E1:E2:R1:R2:R3] [--lingua L] [-o FILE.pdf]
 Mostra ogni metodo del terzo anno su due generatori reali in parallelo su un

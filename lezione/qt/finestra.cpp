@@ -37,10 +37,10 @@ std::size_t Indice(Casella casella) {
 FinestraLezione::FinestraLezione(const verifica::Valori& valori, QWidget* genitore)
     : QWidget(genitore), separatore_(SeparatoreDecimale()), comandi_(c_, *this) {
   setObjectName(QStringLiteral("lezione"));
-  setWindowTitle(T(DA_TRADURRE("Lezione", "Ambivolta: i metodi")));
+  setWindowTitle(T(DA_TRADURRE("Metodi", "Ambivolta: i metodi")));
   setAccessibleName(windowTitle());
   setAccessibleDescription(
-      T(DA_TRADURRE("Lezione", "Ogni metodo del terzo anno su due generatori reali in parallelo su "
+      T(DA_TRADURRE("Metodi", "Ogni metodo del terzo anno su due generatori reali in parallelo su "
                                "un carico, con i numeri del circuito")));
   c_.E1 = valori.E1;
   c_.E2 = valori.E2;
@@ -118,7 +118,7 @@ void FinestraLezione::CostruisciIngressi(QWidget& riga) {
       Testo(verifica::Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampa\u2026"))), &riga);
   tasto->setObjectName(QStringLiteral("stampa"));
   tasto->setAccessibleDescription(
-      T(DA_TRADURRE("Lezione", "Mostra la dispensa, ogni metodo svolto, come sar\u00E0 stampata")));
+      T(DA_TRADURRE("Metodi", "Mostra la dispensa, ogni metodo svolto, come sar\u00E0 stampata")));
   connect(tasto, &QPushButton::clicked, this, &FinestraLezione::StampaDispensa);
   fila->addWidget(tasto);
 }

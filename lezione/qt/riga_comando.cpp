@@ -23,7 +23,7 @@ std::string T(const Lingua& lingua, std::string_view testo,
 }  // namespace
 
 QString Aiuto(const Lingua& lingua) {
-  return QString::fromStdString(T(lingua, DA_TRADURRE("Lezione",
+  return QString::fromStdString(T(lingua, DA_TRADURRE("Metodi",
       "Uso: ambivolta-metodi [--valori E1:E2:R1:R2:R3] [--lingua L] [-o FILE.pdf]\n"
       "Mostra ogni metodo del terzo anno su due generatori reali in parallelo su un\n"
       "carico: Kirchhoff (nodi e maglie), sovrapposizione degli effetti, Millman,\n"
@@ -58,7 +58,7 @@ Esito<Comando> LeggiComando(const QStringList& argomenti, const Lingua& lingua) 
       if (valore.isEmpty())
         return R::Male(verifica::Tr(lingua, DA_TRADURRE("Verifica", "Manca il nome del file dopo -o.")));
       if (!valore.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return R::Male(T(lingua, DA_TRADURRE("Lezione", "La dispensa si scrive in PDF: il nome del "
+        return R::Male(T(lingua, DA_TRADURRE("Metodi", "La dispensa si scrive in PDF: il nome del "
                                                         "file deve finire in .pdf (%1)."),
                          {U(valore)}));
       c.uscita = valore;

@@ -26,7 +26,7 @@ class QTextStream;
 namespace ambivolta::lezione {
 
 // The catalogues' context of the lesson's texts.
-inline constexpr std::string_view kContestoLezione = "Lezione";
+inline constexpr std::string_view kContestoLezione = "Metodi";
 
 // The arguments after the program's name.
 struct Comando {

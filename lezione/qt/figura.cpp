@@ -1,0 +1,56 @@
+#include "lezione/qt/figura.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include "lezione/qt/pittura.h"
+
+namespace ambivolta::lezione {
+
+Figura::Figura(QWidget* genitore) : QWidget(genitore) {
+  setFocusPolicy(Qt::StrongFocus);
+  QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  politica.setHeightForWidth(true);
+  setSizePolicy(politica);
+}
+
+void Figura::Imposta(Disegno disegno) {
+  const bool misura = disegno.larghezza != disegno_.larghezza || disegno.altezza != disegno_.altezza;
+  disegno_ = std::move(disegno);
+  setAccessibleName(QString::fromStdString(disegno_.nome));
+  setAccessibleDescription(QString::fromStdString(disegno_.descrizione));
+  setToolTip(QString::fromStdString(disegno_.nome));
+  if (misura) updateGeometry();
+  update();
+}
+
+QSize Figura::sizeHint() const {
+  return {static_cast<int>(std::ceil(disegno_.larghezza)), static_cast<int>(std::ceil(disegno_.altezza))};
+}
+
+int Figura::heightForWidth(int larghezza) const {
+  if (disegno_.larghezza <= 0) return 0;
+  // Never drawn larger than its own size: texts stay at their sizes.
+  const double scala = std::min(1.0, larghezza / disegno_.larghezza);
+  return static_cast<int>(std::ceil(disegno_.altezza * scala));
+}
+
+void Figura::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  const QPalette& t = palette();
+  const Colori colori{t.color(QPalette::WindowText), t.color(QPalette::Highlight),
+                      t.color(QPalette::Mid)};
+  Dipingi(p, disegno_, QRectF(rect()), colori, font());
+  if (hasFocus()) {
+    QStyleOptionFocusRect cornice;
+    cornice.initFrom(this);
+    cornice.backgroundColor = t.color(QPalette::Window);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, cornice);
+  }
+}
+
+}  // namespace ambivolta::lezione

@@ -1,0 +1,32 @@
+#pragma once
+
+// One of the lesson's drawings in the window: painted from the core's
+// primitives (pittura.h) in the desktop theme's colours, as large as the
+// section's width allows with its proportions kept; a Tab stop named and
+// described for a screen reader with the core's own words.
+
+#include <QWidget>
+
+#include "lezione/disegno.h"
+
+namespace ambivolta::lezione {
+
+class Figura : public QWidget {
+ public:
+  explicit Figura(QWidget* genitore = nullptr);
+
+  void Imposta(Disegno disegno);
+  const Disegno& Mostrato() const { return disegno_; }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int larghezza) const override;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  Disegno disegno_;
+};
+
+}  // namespace ambivolta::lezione
