@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "lezione/lezione.h"
 #include "model/lingua.h"
 #include "verifica/verifica.h"
 
@@ -18,16 +19,18 @@ class QPainter;
 
 namespace ambivolta::lezione {
 
-// Lays the handout out with p, begun on dispositivo (in points, A4, as
-// verifica::ImpostaA4 sets it): its texts in lingua, its numbers with the
+// The lesson for these values: its texts in lingua, its numbers with the
 // separator.
-void DisegnaDispensa(QPainter& p, QPagedPaintDevice& dispositivo, const verifica::Valori& valori,
-                     std::string_view separatore, const Lingua& lingua);
+Lezione LezioneDi(const verifica::Valori& valori, std::string_view separatore, const Lingua& lingua);
 
-// Writes the handout to percorso as a PDF; an empty text when done, else
-// the message, in the program's language, of what went wrong (nothing is
-// then left at percorso but what was there before).
-QString ScriviDispensa(const verifica::Valori& valori, std::string_view separatore,
-                       const Lingua& lingua, const QString& percorso);
+// Lays the handout out with p, begun on dispositivo (in points, A4, as
+// verifica::ImpostaA4 sets it).
+void DisegnaDispensa(QPainter& p, QPagedPaintDevice& dispositivo, const Lezione& lezione);
+
+// Writes the handout to percorso as a PDF, its title the lesson's; an
+// empty text when done, else the message, in the program's language, of
+// what went wrong (nothing is then left at percorso but what was there
+// before).
+QString ScriviDispensa(const Lezione& lezione, const QString& percorso);
 
 }  // namespace ambivolta::lezione

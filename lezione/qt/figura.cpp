@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -11,7 +13,21 @@
 
 namespace ambivolta::lezione {
 
+namespace {
+
+// A drawing is a picture to a screen reader, not a nameless filler.
+QAccessibleInterface* Interfaccia(const QString& classe, QObject* oggetto) {
+  if (classe == QLatin1String(Figura::staticMetaObject.className()) && oggetto &&
+      oggetto->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(oggetto), QAccessible::Graphic);
+  return nullptr;
+}
+
+}  // namespace
+
 Figura::Figura(QWidget* genitore) : QWidget(genitore) {
+  static const bool registrata = (QAccessible::installFactory(Interfaccia), true);
+  (void)registrata;
   setFocusPolicy(Qt::StrongFocus);
   QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Preferred);
   politica.setHeightForWidth(true);

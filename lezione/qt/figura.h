@@ -2,8 +2,9 @@
 
 // One of the lesson's drawings in the window: painted from the core's
 // primitives (pittura.h) in the desktop theme's colours, as large as the
-// section's width allows with its proportions kept; a Tab stop named and
-// described for a screen reader with the core's own words.
+// section's width allows with its proportions kept; a Tab stop that a
+// screen reader meets as a picture (role Graphic), named and described
+// with the core's own words.
 
 #include <QWidget>
 
@@ -12,6 +13,8 @@
 namespace ambivolta::lezione {
 
 class Figura : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Figura(QWidget* genitore = nullptr);
 

@@ -148,12 +148,11 @@ void FinestraLezione::AggiornaSezioni() { sezioni_->Aggiorna(Valori(), separator
 void FinestraLezione::StampaDispensa() {
   QPrinter stampante(QPrinter::HighResolution);
   verifica::PreparaStampante(stampante, QStringLiteral("ambivolta-metodi"));
-  const verifica::Valori v = Valori();
-  const std::string separatore = separatore_;
-  stampante.setDocName(windowTitle());
+  const Lezione lezione = LezioneDi(Valori(), separatore_, LinguaQt());
+  stampante.setDocName(QString::fromStdString(lezione.titolo));
   verifica::Anteprima(
-      [v, separatore](QPainter& p, QPagedPaintDevice& d) { DisegnaDispensa(p, d, v, separatore, LinguaQt()); },
-      stampante, this);
+      [&lezione](QPainter& p, QPagedPaintDevice& d) { DisegnaDispensa(p, d, lezione); }, stampante,
+      this);
 }
 
 }  // namespace ambivolta::lezione

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     InstallaLingua(app, sistema);
     const LinguaDi lingua(c.lingua.value_or(sistema));
-    const QString errore =
-        lezione::ScriviDispensa(lezione::ValoriDi(c), SeparatoreDecimale(), lingua, c.uscita);
+    const QString errore = lezione::ScriviDispensa(
+        lezione::LezioneDi(lezione::ValoriDi(c), SeparatoreDecimale(), lingua), c.uscita);
     if (errore.isEmpty()) return verifica::kUscitaBene;
     err << "ambivolta-metodi: " << errore << "\n";
     return verifica::kUscitaScrittura;
