@@ -52,30 +52,34 @@ class Impagina {
   }
 
   // Drawings side by side while they fit across the page, each at the
-  // window's size or smaller.
+  // window's size or smaller, each row centred.
   void Disegni(const std::vector<const Disegno*>& disegni) {
+    // Each as large as the window shows it, or as the page allows.
+    std::vector<QRectF> posti;
+    for (const Disegno* d : disegni) {
+      const QRectF e = Estensione(*d, Carattere(10));
+      const double scala = std::min(kPuntiPerPixel, larghezza_ / e.width());
+      posti.emplace_back(0, 0, e.width() * scala, e.height() * scala);
+    }
     std::size_t i = 0;
     while (i < disegni.size()) {
-      std::vector<const Disegno*> riga;
+      const std::size_t primo = i;
       double largo = 0;
       double alto = 0;
       while (i < disegni.size()) {
-        const Disegno& d = *disegni[i];
-        const double scala = std::min(kPuntiPerPixel, larghezza_ / d.larghezza);
-        const double w = d.larghezza * scala;
-        if (!riga.empty() && largo + 12 + w > larghezza_) break;
-        largo += (riga.empty() ? 0 : 12) + w;
-        alto = std::max(alto, d.altezza * scala);
-        riga.push_back(&d);
+        const double w = posti[i].width();
+        if (i > primo && largo + 12 + w > larghezza_) break;
+        largo += (i > primo ? 12 : 0) + w;
+        alto = std::max(alto, posti[i].height());
         ++i;
       }
       Spazio(alto + 8);
-      double x = kMargine;
-      for (const Disegno* d : riga) {
-        const double scala = std::min(kPuntiPerPixel, larghezza_ / d->larghezza);
-        Dipingi(p_, *d, QRectF(x, penna_.y, d->larghezza * scala, d->altezza * scala),
-                ColoriDellaCarta(), Carattere(10));
-        x += d->larghezza * scala + 12;
+      // The row centred across the page.
+      double x = kMargine + (larghezza_ - largo) / 2;
+      for (std::size_t j = primo; j < i; ++j) {
+        Dipingi(p_, *disegni[j], QRectF(QPointF(x, penna_.y), posti[j].size()), ColoriDellaCarta(),
+                Carattere(10));
+        x += posti[j].width() + 12;
       }
       penna_.y += alto + 8;
     }

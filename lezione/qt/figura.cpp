@@ -35,8 +35,10 @@ Figura::Figura(QWidget* genitore) : QWidget(genitore) {
 }
 
 void Figura::Imposta(Disegno disegno) {
-  const bool misura = disegno.larghezza != disegno_.larghezza || disegno.altezza != disegno_.altezza;
   disegno_ = std::move(disegno);
+  const QRectF prima = estensione_;
+  estensione_ = Estensione(disegno_, font());
+  const bool misura = estensione_.size() != prima.size();
   setAccessibleName(QString::fromStdString(disegno_.nome));
   setAccessibleDescription(QString::fromStdString(disegno_.descrizione));
   setToolTip(QString::fromStdString(disegno_.nome));
@@ -45,14 +47,14 @@ void Figura::Imposta(Disegno disegno) {
 }
 
 QSize Figura::sizeHint() const {
-  return {static_cast<int>(std::ceil(disegno_.larghezza)), static_cast<int>(std::ceil(disegno_.altezza))};
+  return {static_cast<int>(std::ceil(estensione_.width())), static_cast<int>(std::ceil(estensione_.height()))};
 }
 
 int Figura::heightForWidth(int larghezza) const {
-  if (disegno_.larghezza <= 0) return 0;
+  if (estensione_.width() <= 0) return 0;
   // Never drawn larger than its own size: texts stay at their sizes.
-  const double scala = std::min(1.0, larghezza / disegno_.larghezza);
-  return static_cast<int>(std::ceil(disegno_.altezza * scala));
+  const double scala = std::min(1.0, larghezza / estensione_.width());
+  return static_cast<int>(std::ceil(estensione_.height() * scala));
 }
 
 void Figura::paintEvent(QPaintEvent*) {

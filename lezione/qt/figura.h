@@ -6,6 +6,7 @@
 // screen reader meets as a picture (role Graphic), named and described
 // with the core's own words.
 
+#include <QRectF>
 #include <QWidget>
 
 #include "lezione/disegno.h"
@@ -30,6 +31,7 @@ class Figura : public QWidget {
 
  private:
   Disegno disegno_;
+  QRectF estensione_;  // what it covers, labels included (pittura.h)
 };
 
 }  // namespace ambivolta::lezione

@@ -24,7 +24,7 @@ namespace ambivolta::lezione {
 
 namespace {
 
-QString T(std::string_view testo) { return Testo(LinguaQt().Traduci(kContestoLezione, testo)); }
+QString T(std::string_view testo) { return ambivolta::Testo(LinguaQt().Traduci(kContestoMetodi, testo)); }
 
 std::size_t Indice(Casella casella) {
   for (std::size_t i = 0; i < kIngressi.size(); ++i)
@@ -75,10 +75,10 @@ void FinestraLezione::CostruisciIngressi(QWidget& riga) {
   fila->setContentsMargins(0, 0, 0, 0);
   for (const Casella casella : kIngressi) {
     const std::string_view simbolo = Simbolo(casella);
-    auto* etichetta = new QLabel(Testo(simbolo) + QStringLiteral(" ="), &riga);
+    auto* etichetta = new QLabel(ambivolta::Testo(simbolo) + QStringLiteral(" ="), &riga);
     auto* box = new QLineEdit(&riga);
-    box->setObjectName(Testo(NomeCasella(casella)));
-    box->setAccessibleName(Testo(simbolo));
+    box->setObjectName(ambivolta::Testo(NomeCasella(casella)));
+    box->setAccessibleName(ambivolta::Testo(simbolo));
     box->setMaximumWidth(90);
     etichetta->setBuddy(box);
     Box(casella) = box;
@@ -91,15 +91,15 @@ void FinestraLezione::CostruisciIngressi(QWidget& riga) {
     for (const bool su : {false, true}) {
       auto* passo = new QToolButton(&riga);
       const std::string_view nome = NomePasso(casella, su);
-      passo->setObjectName(Testo(nome));
+      passo->setObjectName(ambivolta::Testo(nome));
       passo->setText(su ? QStringLiteral("+") : QStringLiteral("-"));
       passo->setAutoRepeat(true);
       if (const forma::Controllo* c = forma::Trova(nome)) {
-        passo->setAccessibleName(Testo(forma::Riempi(forma::Tradotto(c->nomeAccessibile, LinguaQt()), separatore_)));
+        passo->setAccessibleName(ambivolta::Testo(forma::Riempi(forma::Tradotto(c->nomeAccessibile, LinguaQt()), separatore_)));
         passo->setToolTip(passo->accessibleName());
         if (!c->descrizioneAccessibile.empty())
           passo->setAccessibleDescription(
-              Testo(forma::Riempi(forma::Tradotto(c->descrizioneAccessibile, LinguaQt()), separatore_)));
+              ambivolta::Testo(forma::Riempi(forma::Tradotto(c->descrizioneAccessibile, LinguaQt()), separatore_)));
       }
       AlClic(*passo, [this, casella, su] { comandi_.Passo(casella, su); });
       fila->addWidget(passo);
@@ -115,7 +115,7 @@ void FinestraLezione::CostruisciIngressi(QWidget& riga) {
   }
   fila->addStretch(1);
   auto* tasto = new QPushButton(
-      Testo(verifica::Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampa\u2026"))), &riga);
+      ambivolta::Testo(verifica::Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampa\u2026"))), &riga);
   tasto->setObjectName(QStringLiteral("stampa"));
   tasto->setAccessibleDescription(
       T(DA_TRADURRE("Metodi", "Mostra la dispensa, ogni metodo svolto, come sar\u00E0 stampata")));

@@ -35,19 +35,51 @@ QPen Penna(Tratto tratto, const Colori& c) {
   return penna;
 }
 
+// A text's face at its size, in the drawing's unit (a pixel at 96 dpi, the
+// device's when painting).
+QFont Faccia(const QFont& carattere, const Testo& t, double punti) {
+  QFont f(carattere);
+  f.setPointSizeF(t.corpo * punti);
+  f.setBold(t.grassetto);
+  return f;
+}
+
+// The left end of a text on its baseline.
+double Inizio(const Testo& t, double largo) {
+  if (t.ancora == Ancora::Centro) return t.punto.x - largo / 2;
+  if (t.ancora == Ancora::Fine) return t.punto.x - largo;
+  return t.punto.x;
+}
+
 }  // namespace
+
+QRectF Estensione(const Disegno& d, const QFont& carattere) {
+  QRectF tutto(0, 0, d.larghezza, d.altezza);
+  for (const Elemento& e : d.elementi) {
+    const auto* t = std::get_if<Testo>(&e);
+    if (!t) continue;
+    // Measured at 96 dpi, the drawing's unit.
+    const QFontMetricsF m(Faccia(carattere, *t, 0.75));
+    const QString testo = QString::fromStdString(t->testo);
+    const double largo = m.horizontalAdvance(testo);
+    tutto |= QRectF(Inizio(*t, largo) - 1, t->punto.y - m.ascent(), largo + 2, m.ascent() + m.descent());
+  }
+  return tutto;
+}
 
 Colori ColoriDellaCarta() { return {QColor(0, 0, 0), QColor(0, 70, 170), QColor(170, 170, 170)}; }
 
 void Dipingi(QPainter& p, const Disegno& d, const QRectF& dove, const Colori& colori,
              const QFont& carattere) {
-  if (d.larghezza <= 0 || d.altezza <= 0) return;
-  const double scala = std::min(dove.width() / d.larghezza, dove.height() / d.altezza);
+  const QRectF tutto = Estensione(d, carattere);
+  if (tutto.width() <= 0 || tutto.height() <= 0) return;
+  const double scala = std::min(dove.width() / tutto.width(), dove.height() / tutto.height());
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  p.translate(dove.x() + (dove.width() - d.larghezza * scala) / 2,
-              dove.y() + (dove.height() - d.altezza * scala) / 2);
+  p.translate(dove.x() + (dove.width() - tutto.width() * scala) / 2,
+              dove.y() + (dove.height() - tutto.height() * scala) / 2);
   p.scale(scala, scala);
+  p.translate(-tutto.topLeft());
   // The drawing's text sizes are pixels at 96 dpi: in the device's points.
   const double punti = 72.0 / std::max(1, p.device()->logicalDpiY());
   for (const Elemento& e : d.elementi) {
@@ -70,17 +102,12 @@ void Dipingi(QPainter& p, const Disegno& d, const QRectF& dove, const Colori& co
             p.setBrush(x.pieno ? QBrush(penna.color()) : QBrush(Qt::NoBrush));
             p.drawEllipse(P(x.centro), x.raggio, x.raggio);
           } else if constexpr (std::is_same_v<T, Testo>) {
-            QFont f(carattere);
-            f.setPointSizeF(x.corpo * punti);
-            f.setBold(x.grassetto);
+            const QFont f = Faccia(carattere, x, punti);
             p.setFont(f);
             p.setPen(colori.inchiostro);
             const QString testo = QString::fromStdString(x.testo);
             const double largo = QFontMetricsF(f, p.device()).horizontalAdvance(testo);
-            double sx = x.punto.x;
-            if (x.ancora == Ancora::Centro) sx -= largo / 2;
-            if (x.ancora == Ancora::Fine) sx -= largo;
-            p.drawText(QPointF(sx, x.punto.y), testo);
+            p.drawText(QPointF(Inizio(x, largo), x.punto.y), testo);
           } else {
             const QPen penna = Penna(x.tratto, colori);
             p.setPen(penna);

@@ -26,8 +26,13 @@ struct Colori {
 // The black of paper with a blue accent, for the handout.
 Colori ColoriDellaCarta();
 
-// Paints d into dove, centred and as large as fits, its texts in carattere's
-// family at the drawing's own sizes.
+// What d covers, in its own unit: its box and every text as wide as
+// carattere's family writes it, so that a label longer in one language
+// than the drawing's room stays whole.
+QRectF Estensione(const Disegno& d, const QFont& carattere);
+
+// Paints d into dove, all it covers (Estensione) centred and as large as
+// fits, its texts in carattere's family at the drawing's own sizes.
 void Dipingi(QPainter& p, const Disegno& d, const QRectF& dove, const Colori& colori,
              const QFont& carattere);
 

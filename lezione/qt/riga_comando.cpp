@@ -17,7 +17,7 @@ std::string U(const QString& s) { return s.toStdString(); }
 // A text of the lesson's command line in lingua, its "%1" ... filled.
 std::string T(const Lingua& lingua, std::string_view testo,
               std::initializer_list<std::string_view> valori = {}) {
-  return Componi(lingua.Traduci(kContestoLezione, testo), valori);
+  return Componi(lingua.Traduci(kContestoMetodi, testo), valori);
 }
 
 }  // namespace

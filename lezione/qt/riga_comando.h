@@ -18,15 +18,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "lezione/testi.h"
 #include "model/lingua.h"
 #include "verifica/verifica.h"
 
 class QTextStream;
 
 namespace ambivolta::lezione {
-
-// The catalogues' context of the lesson's texts.
-inline constexpr std::string_view kContestoLezione = "Metodi";
 
 // The arguments after the program's name.
 struct Comando {

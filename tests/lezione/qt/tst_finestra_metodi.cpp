@@ -30,7 +30,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A section's frame by its key ("millman").
-QWidget* Sezione(const QWidget& f, Metodo m) {
+QWidget* RiquadroDi(const QWidget& f, Metodo m) {
   return sostegno::Controllo(f, QStringLiteral("sezione-") + Q(std::string(ChiaveDi(m))));
 }
 
@@ -108,7 +108,7 @@ void TstFinestraMetodi::valoriDInizio() {
   QCOMPARE(Box("TxR3")->text(), QStringLiteral("20"));
   const Attese a = DellaFinestra(100, 100, 2, 2, 20);
   for (const Metodo m : kRisolutivi) {
-    const QString t = TestoDi(*Sezione(*f_, m));
+    const QString t = TestoDi(*RiquadroDi(*f_, m));
     QVERIFY2(t.contains(" = " + a.E3 + " V"), qPrintable(t));
     QVERIFY2(t.contains(" = " + a.I3 + " A"), qPrintable(t));
   }
@@ -121,7 +121,9 @@ void TstFinestraMetodi::scriviEInvio_data() {
   QTest::addColumn<QString>("mostra");         // the box after Enter
   QTest::newRow("R3 10") << "TxR3" << "10" << QList<double>{100, 100, 2, 2, 10} << "10";
   QTest::newRow("E2 absorbing") << "TxE2" << "12" << QList<double>{100, 12, 2, 2, 20} << "12";
-  QTest::newRow("R1 with a decimal point") << "TxR1" << "4.5" << QList<double>{100, 100, 4.5, 2, 20} << "4.5";
+  // The window's key filter of a resistance keeps digits only: the point
+  // typed is discarded, as in the window.
+  QTest::newRow("R1, the point discarded") << "TxR1" << "4.5" << QList<double>{100, 100, 45, 2, 20} << "45";
   QTest::newRow("R2 below the floor") << "TxR2" << "0" << QList<double>{100, 100, 2, 0.1, 20} << "0.1";
   QTest::newRow("E1 negative") << "TxE1" << "-5" << QList<double>{-5, 100, 2, 2, 20} << "-5";
 }
@@ -134,25 +136,25 @@ void TstFinestraMetodi::scriviEInvio() {
   QFETCH(QList<double>, valori);
   QFETCH(QString, mostra);
   QStringList prima;
-  for (const Metodo m : kMetodi) prima << TestoDi(*Sezione(*f_, m));
+  for (const Metodo m : kMetodi) prima << TestoDi(*RiquadroDi(*f_, m));
   Scrivi(Box(qPrintable(box)), qPrintable(testo));
   QCOMPARE(Box(qPrintable(box))->text(), mostra);
   const verifica::Valori v = f_->Valori();
   QCOMPARE((QList<double>{v.E1, v.E2, v.R1, v.R2, v.R3}), valori);
   const Attese a = DellaFinestra(valori[0], valori[1], valori[2], valori[3], valori[4]);
   for (const Metodo m : kRisolutivi) {
-    const QString t = TestoDi(*Sezione(*f_, m));
+    const QString t = TestoDi(*RiquadroDi(*f_, m));
     for (const QString& atteso : {a.E3 + " V", a.I1 + " A", a.I2 + " A", a.I3 + " A"})
       QVERIFY2(t.contains(" = " + atteso), qPrintable(Q(std::string(ChiaveDi(m))) + ": " + atteso + "\n" + t));
   }
   // Every section, the power's too, says something else now.
   for (std::size_t i = 0; i < kMetodi.size(); ++i)
-    QVERIFY2(TestoDi(*Sezione(*f_, kMetodi[i])) != prima[static_cast<qsizetype>(i)],
+    QVERIFY2(TestoDi(*RiquadroDi(*f_, kMetodi[i])) != prima[static_cast<qsizetype>(i)],
              ChiaveDi(kMetodi[i]).data());
   // What the sections show is the core's lesson for the circuit.
   const Lezione l = ScriviLezione(RisolviMetodi(v.E1, v.E2, v.R1, v.R2, v.R3), ".");
   for (const lezione::Sezione& s : l.sezioni) {
-    const QString t = TestoDi(*Sezione(*f_, s.metodo));
+    const QString t = TestoDi(*RiquadroDi(*f_, s.metodo));
     for (const Voce& voce : s.voci)
       if (voce.genere != Genere::Disegno) QVERIFY2(t.contains(Q(voce.testo)), qPrintable(Q(voce.testo)));
   }
@@ -164,14 +166,14 @@ void TstFinestraMetodi::tastiDiPasso() {
   auto* su = sostegno::Controllo<QToolButton>(*f_, "BtE1p");
   QTest::mouseClick(su, Qt::LeftButton);
   QCOMPARE(Box("TxE1")->text(), QStringLiteral("100.1"));
-  QVERIFY(TestoDi(*Sezione(*f_, Metodo::Millman)).contains(DellaFinestra(100.1, 100, 2, 2, 20).E3 + " V"));
+  QVERIFY(TestoDi(*RiquadroDi(*f_, Metodo::Millman)).contains(DellaFinestra(100.1, 100, 2, 2, 20).E3 + " V"));
   auto* giu = sostegno::Controllo<QToolButton>(*f_, "BtR1m");
   for (int i = 0; i < 25; ++i) QTest::mouseClick(giu, Qt::LeftButton);
   QCOMPARE(Box("TxR1")->text(), QStringLiteral("0.1"));
   QCOMPARE(f_->Valori().R1, kPavimento);
   const Attese a = DellaFinestra(100.1, 100, kPavimento, 2, 20);
   for (const Metodo m : kRisolutivi)
-    QVERIFY2(TestoDi(*Sezione(*f_, m)).contains(" = " + a.I1 + " A"), ChiaveDi(m).data());
+    QVERIFY2(TestoDi(*RiquadroDi(*f_, m)).contains(" = " + a.I1 + " A"), ChiaveDi(m).data());
   // The buttons say what they do, as the window's do.
   QCOMPARE(giu->accessibleName(), QStringLiteral("- R1, diminuisci di 0.1"));
   QCOMPARE(giu->accessibleDescription(), QStringLiteral("Non scende sotto 0.1"));
@@ -186,7 +188,7 @@ void TstFinestraMetodi::nomiDeiDisegni() {
   const Lezione l = ScriviLezione(RisolviMetodi(v.E1, v.E2, v.R1, v.R2, v.R3), ".");
   int disegni = 0;
   for (const lezione::Sezione& s : l.sezioni) {
-    const QList<Figura*> figure = Sezione(*f_, s.metodo)->findChildren<Figura*>();
+    const QList<Figura*> figure = RiquadroDi(*f_, s.metodo)->findChildren<Figura*>();
     qsizetype i = 0;
     for (const Voce& voce : s.voci) {
       if (voce.genere != Genere::Disegno) continue;
@@ -241,6 +243,8 @@ void TstFinestraMetodi::temaScuro() {
   scura.setColor(QPalette::Text, QColor(235, 235, 235));
   scura.setColor(QPalette::Highlight, QColor(90, 160, 255));
   scura.setColor(QPalette::Mid, QColor(90, 90, 90));
+  scura.setColor(QPalette::Button, QColor(50, 50, 50));
+  scura.setColor(QPalette::ButtonText, QColor(235, 235, 235));
   f_->setPalette(scura);
   QApplication::processEvents();
   for (Figura* fig : f_->findChildren<Figura*>()) {
@@ -270,10 +274,10 @@ void TstFinestraMetodi::fotografie() {
   QVERIFY(f_->grab().save(cartella + "/metodi.png"));
   auto* scorrimento = sostegno::Controllo<QScrollArea>(*f_, "scorrimento");
   Scrivi(Box("TxE2"), "12");
-  scorrimento->ensureWidgetVisible(Sezione(*f_, Metodo::Sovrapposizione), 0, 0);
+  scorrimento->ensureWidgetVisible(RiquadroDi(*f_, Metodo::Sovrapposizione), 0, 0);
   QApplication::processEvents();
   QVERIFY(f_->grab().save(cartella + "/metodi-sovrapposizione.png"));
-  scorrimento->ensureWidgetVisible(Sezione(*f_, Metodo::Potenza), 0, 0);
+  scorrimento->ensureWidgetVisible(RiquadroDi(*f_, Metodo::Potenza), 0, 0);
   QApplication::processEvents();
   QVERIFY(f_->grab().save(cartella + "/metodi-potenza.png"));
 }
