@@ -75,6 +75,7 @@ class TstFinestraMetodi : public QObject {
   void valoriDInizio();
   void scriviEInvio_data();
   void scriviEInvio();
+  void ogniTasto();
   void tastiDiPasso();
   void nomiDeiDisegni();
   void tastiera();
@@ -158,6 +159,23 @@ void TstFinestraMetodi::scriviEInvio() {
     for (const Voce& voce : s.voci)
       if (voce.genere != Genere::Disegno) QVERIFY2(t.contains(Q(voce.testo)), qPrintable(Q(voce.testo)));
   }
+}
+
+// Each key that changes a value works the sections again at once, before
+// Enter; the box keeps what was typed.
+void TstFinestraMetodi::ogniTasto() {
+  QLineEdit* r3 = Box("TxR3");
+  r3->setFocus(Qt::OtherFocusReason);
+  r3->end(false);
+  QTest::keyClick(r3, Qt::Key_Backspace);
+  QCOMPARE(r3->text(), QStringLiteral("2"));
+  QCOMPARE(f_->Valori().R3, 2.0);
+  const Attese a = DellaFinestra(100, 100, 2, 2, 2);
+  for (const Metodo m : kRisolutivi)
+    QVERIFY2(TestoDi(*RiquadroDi(*f_, m)).contains(" = " + a.E3 + " V"), ChiaveDi(m).data());
+  QTest::keyClick(r3, Qt::Key_5);
+  QCOMPARE(r3->text(), QStringLiteral("25"));
+  QVERIFY(TestoDi(*RiquadroDi(*f_, Metodo::Millman)).contains(" = " + DellaFinestra(100, 100, 2, 2, 25).E3 + " V"));
 }
 
 // The step buttons: by 0.1, R1 down to its floor and no further, each
