@@ -75,6 +75,10 @@ foreach(_f verifica.h verifica.cpp lettura.cpp generatore.cpp controllo.cpp pass
            web/impacchetta.js)
   list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/verifica/${_f})
 endforeach()
+# The lesson's (context Metodi): its core.
+foreach(_f lezione.cpp schemi.cpp grafici.cpp)
+  list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/lezione/${_f})
+endforeach()
 # The lesson's desktop program (context Metodi).
 foreach(_f riga_comando.cpp finestra.cpp sezioni.cpp dispensa.cpp)
   list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/lezione/qt/${_f})

@@ -81,6 +81,7 @@ void Nodi(Scrittore& s, const Metodi& m) {
   s.Testo(t.Tr(DA_TRADURRE("Metodi",
                            "Al nodo superiore la corrente che entra è uguale a quella che esce: "
                            "I1 + I2 = I3. Ogni corrente si scrive con la tensione E3:")));
+  s.Figura(SchemaCircuito(m, false, s.T().separatore, s.T().lingua));
   s.Equazione("(E1 - E3) / R1 + (E2 - E3) / R2 = E3 / R3");
   s.Testo(t.Tr(DA_TRADURRE("Metodi", "Risolta per E3, e poi le correnti:")));
   Millman(s, m.millman);
@@ -94,6 +95,7 @@ void Maglie(Scrittore& s, const Metodi& m) {
       "Due correnti di maglia, tutte e due in senso orario: Ia nella maglia di E1, R1, R2 ed E2; "
       "Ib nella maglia di E2, R2 e R3. Allora I1 = Ia, I2 = Ib - Ia, I3 = Ib. Le equazioni "
       "delle due maglie:")));
+  s.Figura(SchemaCircuito(m, true, t.separatore, t.lingua));
   s.Equazione("(R1 + R2) \u00B7 Ia - R2 \u00B7 Ib = E1 - E2:   " + Tra(t, ma.a11) + " \u00B7 Ia + " +
               Tra(t, ma.a12) + " \u00B7 Ib = " + Tra(t, ma.b1));
   s.Equazione("-R2 \u00B7 Ia + (R2 + R3) \u00B7 Ib = E2:   " + Tra(t, ma.a21) + " \u00B7 Ia + " +
