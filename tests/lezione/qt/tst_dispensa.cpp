@@ -25,6 +25,14 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A text as pdftotext gives it back, on one line: where a line broke at a
+// word's hyphen ("short-" "circuited") it joins the word without it, so a
+// hyphen between letters counts for nothing on either side.
+QString Piano(const QString& testo) {
+  static const QRegularExpression trattino(QStringLiteral("(?<=\\p{L})-(?=\\p{L})"));
+  return QString(testo).replace(trattino, QString()).simplified();
+}
+
 QByteArray Poppler(const QString& programma, const QStringList& argomenti) {
   QProcess p;
   p.start(programma, argomenti);
@@ -86,9 +94,9 @@ void TstDispensa::dispensa() {
                            .split(QChar(u'\f'));
   if (!pagine.isEmpty() && pagine.last().trimmed().isEmpty()) pagine.removeLast();
   QVERIFY(pagine.size() >= 2);
-  const QString tutto = pagine.join(' ').simplified();
-  QVERIFY(tutto.startsWith(Q(attesa.titolo)));
-  QVERIFY(tutto.contains(Q(attesa.circuito)));
+  const QString tutto = Piano(pagine.join(' '));
+  QVERIFY(tutto.startsWith(Piano(Q(attesa.titolo))));
+  QVERIFY(tutto.contains(Piano(Q(attesa.circuito))));
   // Every page's footer: the lesson and the circuit, and its number.
   for (qsizetype i = 0; i < pagine.size(); ++i) {
     const QString pagina = pagine[i].simplified();
@@ -97,16 +105,16 @@ void TstDispensa::dispensa() {
   }
   int disegni = 0;
   for (const Sezione& s : attesa.sezioni) {
-    QVERIFY2(tutto.contains(Q(s.titolo)), qPrintable(Q(s.titolo)));
+    QVERIFY2(tutto.contains(Piano(Q(s.titolo))), qPrintable(Q(s.titolo)));
     for (const Voce& voce : s.voci) {
       if (voce.genere != Genere::Disegno) {
-        QVERIFY2(tutto.contains(Q(voce.testo).simplified()), qPrintable(Q(voce.testo)));
+        QVERIFY2(tutto.contains(Piano(Q(voce.testo))), qPrintable(Q(voce.testo)));
         continue;
       }
       ++disegni;
       for (const Elemento& e : voce.disegno.elementi)
         if (const auto* t = std::get_if<Testo>(&e))
-          QVERIFY2(tutto.contains(Q(t->testo).simplified()), qPrintable(Q(voce.disegno.nome) + ": " + Q(t->testo)));
+          QVERIFY2(tutto.contains(Piano(Q(t->testo))), qPrintable(Q(voce.disegno.nome) + ": " + Q(t->testo)));
     }
   }
   QVERIFY(disegni >= 6);
