@@ -10,16 +10,23 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QToolButton>
 
 #include "lezione/lezione.h"
+#include "lezione/qt/dispensa.h"
 #include "lezione/qt/figura.h"
 #include "lezione/qt/finestra.h"
 #include "model/metodi.h"
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
 #include "sostegno/collaudo.h"
+#include "window/qt/lingua.h"
 #include "window/qt/toolkit.h"
 
 using namespace ambivolta;
@@ -79,6 +86,7 @@ class TstFinestraMetodi : public QObject {
   void tastiDiPasso();
   void nomiDeiDisegni();
   void tastiera();
+  void anteprima();
   void temaScuro();
   void fotografie();
 
@@ -249,6 +257,42 @@ void TstFinestraMetodi::tastiera() {
     QVERIFY2(raggiunti.contains(fig), qPrintable(fig->accessibleName()));
   for (QLabel* l : scorrimento->widget()->findChildren<QLabel*>())
     if (l->focusPolicy() == Qt::StrongFocus) QVERIFY2(raggiunti.contains(l), qPrintable(l->text().left(60)));
+}
+
+// "Stampa…" opens Qt's print preview of the handout for the circuit as it
+// stands: as many pages as the PDF of the same lesson.
+void TstFinestraMetodi::anteprima() {
+  Scrivi(Box("TxE2"), "12");
+  QTemporaryDir cartella;
+  const QString pdf = cartella.filePath(QStringLiteral("lezione.pdf"));
+  QCOMPARE(ScriviDispensa(LezioneDi(f_->Valori(), ".", LinguaQt()), pdf), QString());
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  QVERIFY(info.waitForFinished(60000));
+  const QRegularExpression pagine(QStringLiteral("Pages:\\s+(\\d+)"));
+  const int attese = pagine.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1).toInt();
+  QVERIFY(attese >= 2);
+  int viste = -1;
+  QTimer mano;
+  mano.setInterval(50);
+  QElapsedTimer attesa;
+  attesa.start();
+  connect(&mano, &QTimer::timeout, f_.get(), [&] {
+    auto* vista = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (!vista) return;
+    const auto* w = vista->findChild<QPrintPreviewWidget*>();
+    // A preview that never shows its pages is closed, and the check below
+    // says so.
+    if ((!w || w->pageCount() == 0) && !attesa.hasExpired(30000)) return;
+    viste = w ? w->pageCount() : 0;
+    if (!qEnvironmentVariableIsEmpty("AMBIVOLTA_FOTO"))
+      vista->grab().save(qEnvironmentVariable("AMBIVOLTA_FOTO") + "/metodi-anteprima.png");
+    vista->reject();
+  });
+  mano.start();
+  QTest::mouseClick(sostegno::Controllo<QPushButton>(*f_, "stampa"), Qt::LeftButton);
+  mano.stop();
+  QCOMPARE(viste, attese);
 }
 
 // Under a dark theme the drawings' strokes and texts take the theme's
