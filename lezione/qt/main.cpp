@@ -7,6 +7,7 @@
 #include "lezione/qt/finestra.h"
 #include "lezione/qt/riga_comando.h"
 #include "verifica/qt/riga_comando.h"
+#include "window/qt/icona.h"
 #include "window/qt/lingua.h"
 #include "window/qt/toolkit.h"
 
@@ -47,8 +48,9 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(lezione::kIdDesktop));
+  QApplication::setWindowIcon(IconaApplicazione());
   InstallaLingua(app, c.lingua.value_or(sistema));
   lezione::FinestraLezione finestra(lezione::ValoriDi(c));
-  finestra.show();
+  MostraAlCentro(finestra);
   return app.exec();
 }
