@@ -30,7 +30,11 @@ constexpr double kFondo = kPiedeAlto - 8;
 class Impagina {
  public:
   Impagina(QPainter& p, QPagedPaintDevice& d, QString piede)
-      : p_(p), d_(d), larghezza_(d.width() - 2 * kMargine), penna_(p, larghezza_), piede_(std::move(piede)) {}
+      : p_(p),
+        d_(d),
+        larghezza_(d.width() - 2 * kMargine),
+        penna_(p, larghezza_),
+        piede_(std::move(piede)) {}
 
   double Larghezza() const { return larghezza_; }
 
@@ -98,19 +102,24 @@ class Impagina {
 
 }  // namespace
 
-Lezione LezioneDi(const verifica::Valori& valori, std::string_view separatore, const Lingua& lingua) {
-  return ScriviLezione(RisolviMetodi(valori.E1, valori.E2, valori.R1, valori.R2, valori.R3), separatore,
-                       lingua);
+Lezione LezioneDi(const verifica::Valori& valori, std::string_view separatore,
+                  const Lingua& lingua) {
+  return ScriviLezione(RisolviMetodi(valori.E1, valori.E2, valori.R1, valori.R2, valori.R3),
+                       separatore, lingua);
 }
 
 void DisegnaDispensa(QPainter& p, QPagedPaintDevice& dispositivo, const Lezione& lezione) {
-  Impagina pagine(p, dispositivo, Q(lezione.titolo) + QStringLiteral(" \u00B7 ") + Q(lezione.circuito));
+  Impagina pagine(p, dispositivo,
+                  Q(lezione.titolo) + QStringLiteral(" \u00B7 ") + Q(lezione.circuito));
   pagine.Scrivi(Q(lezione.titolo), Carattere(15, true), 4);
   pagine.Scrivi(Q(lezione.circuito), Carattere(10.5), 14);
   for (const Sezione& s : lezione.sezioni) {
     // A title never ends a page: it goes with the section's first piece.
     const std::vector<std::string> blocchi = Blocchi(s);
-    const double primo = blocchi.empty() ? 0 : pagine.Misura(Q(blocchi.front().substr(0, blocchi.front().find('\n'))), Carattere(10), 0);
+    const double primo =
+        blocchi.empty() ? 0
+                        : pagine.Misura(Q(blocchi.front().substr(0, blocchi.front().find('\n'))),
+                                        Carattere(10), 0);
     pagine.Scrivi(Q(s.titolo), Carattere(12.5, true), 5, primo);
     std::vector<const Disegno*> disegni;
     for (const Voce& v : s.voci) {

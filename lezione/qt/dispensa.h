@@ -21,7 +21,8 @@ namespace ambivolta::lezione {
 
 // The lesson for these values: its texts in lingua, its numbers with the
 // separator.
-Lezione LezioneDi(const verifica::Valori& valori, std::string_view separatore, const Lingua& lingua);
+Lezione LezioneDi(const verifica::Valori& valori, std::string_view separatore,
+                  const Lingua& lingua);
 
 // Lays the handout out with p, begun on dispositivo (in points, A4, as
 // verifica::ImpostaA4 sets it).

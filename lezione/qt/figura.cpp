@@ -47,7 +47,8 @@ void Figura::Imposta(Disegno disegno) {
 }
 
 QSize Figura::sizeHint() const {
-  return {static_cast<int>(std::ceil(estensione_.width())), static_cast<int>(std::ceil(estensione_.height()))};
+  return {static_cast<int>(std::ceil(estensione_.width())),
+          static_cast<int>(std::ceil(estensione_.height()))};
 }
 
 int Figura::heightForWidth(int larghezza) const {

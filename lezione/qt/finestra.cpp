@@ -24,7 +24,9 @@ namespace ambivolta::lezione {
 
 namespace {
 
-QString T(std::string_view testo) { return ambivolta::Testo(LinguaQt().Traduci(kContestoMetodi, testo)); }
+QString T(std::string_view testo) {
+  return ambivolta::Testo(LinguaQt().Traduci(kContestoMetodi, testo));
+}
 
 std::size_t Indice(Casella casella) {
   for (std::size_t i = 0; i < kIngressi.size(); ++i)
@@ -40,8 +42,9 @@ FinestraLezione::FinestraLezione(const verifica::Valori& valori, QWidget* genito
   setWindowTitle(T(DA_TRADURRE("Metodi", "Ambivolta: i metodi")));
   setAccessibleName(windowTitle());
   setAccessibleDescription(
-      T(DA_TRADURRE("Metodi", "Ogni metodo del terzo anno su due generatori reali in parallelo su "
-                               "un carico, con i numeri del circuito")));
+      T(DA_TRADURRE("Metodi",
+                    "Ogni metodo del terzo anno su due generatori reali in parallelo su "
+                    "un carico, con i numeri del circuito")));
   c_.E1 = valori.E1;
   c_.E2 = valori.E2;
   c_.R1 = valori.R1;
@@ -82,7 +85,8 @@ void FinestraLezione::CostruisciIngressi(QWidget& riga) {
     box->setMaximumWidth(90);
     etichetta->setBuddy(box);
     Box(casella) = box;
-    auto* unita = new QLabel(Resistenza(casella) ? QStringLiteral("\u03A9") : QStringLiteral("V"), &riga);
+    auto* unita =
+        new QLabel(Resistenza(casella) ? QStringLiteral("\u03A9") : QStringLiteral("V"), &riga);
     fila->addWidget(etichetta);
     fila->addWidget(box);
     fila->addWidget(unita);
@@ -95,17 +99,19 @@ void FinestraLezione::CostruisciIngressi(QWidget& riga) {
       passo->setText(su ? QStringLiteral("+") : QStringLiteral("-"));
       passo->setAutoRepeat(true);
       if (const forma::Controllo* c = forma::Trova(nome)) {
-        passo->setAccessibleName(ambivolta::Testo(forma::Riempi(forma::Tradotto(c->nomeAccessibile, LinguaQt()), separatore_)));
+        passo->setAccessibleName(ambivolta::Testo(
+            forma::Riempi(forma::Tradotto(c->nomeAccessibile, LinguaQt()), separatore_)));
         passo->setToolTip(passo->accessibleName());
         if (!c->descrizioneAccessibile.empty())
-          passo->setAccessibleDescription(
-              ambivolta::Testo(forma::Riempi(forma::Tradotto(c->descrizioneAccessibile, LinguaQt()), separatore_)));
+          passo->setAccessibleDescription(ambivolta::Testo(
+              forma::Riempi(forma::Tradotto(c->descrizioneAccessibile, LinguaQt()), separatore_)));
       }
       AlClic(*passo, [this, casella, su] { comandi_.Passo(casella, su); });
       fila->addWidget(passo);
     }
     fila->addSpacing(12);
-    AlTasto(*box, [this, casella](std::int16_t& KeyAscii) { comandi_.KeyPress(casella, KeyAscii); });
+    AlTasto(*box,
+            [this, casella](std::int16_t& KeyAscii) { comandi_.KeyPress(casella, KeyAscii); });
     // Every edit of a value, not only Enter, writes the sections again.
     AlCambio(*box, [this, casella] {
       comandi_.Change(casella);

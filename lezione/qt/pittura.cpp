@@ -62,7 +62,8 @@ QRectF Estensione(const Disegno& d, const QFont& carattere) {
     const QFontMetricsF m(Faccia(carattere, *t, 0.75));
     const QString testo = QString::fromStdString(t->testo);
     const double largo = m.horizontalAdvance(testo);
-    tutto |= QRectF(Inizio(*t, largo) - 1, t->punto.y - m.ascent(), largo + 2, m.ascent() + m.descent());
+    tutto |=
+        QRectF(Inizio(*t, largo) - 1, t->punto.y - m.ascent(), largo + 2, m.ascent() + m.descent());
   }
   return tutto;
 }
@@ -94,8 +95,10 @@ void Dipingi(QPainter& p, const Disegno& d, const QRectF& dove, const Colori& co
             for (const Punto& q : x.punti) poligono << P(q);
             p.setPen(Penna(x.tratto, colori));
             p.setBrush(Qt::NoBrush);
-            if (x.chiusa) p.drawPolygon(poligono);
-            else p.drawPolyline(poligono);
+            if (x.chiusa)
+              p.drawPolygon(poligono);
+            else
+              p.drawPolyline(poligono);
           } else if constexpr (std::is_same_v<T, Cerchio>) {
             const QPen penna = Penna(x.tratto, colori);
             p.setPen(penna);

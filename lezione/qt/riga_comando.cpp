@@ -23,23 +23,25 @@ std::string T(const Lingua& lingua, std::string_view testo,
 }  // namespace
 
 QString Aiuto(const Lingua& lingua) {
-  return QString::fromStdString(T(lingua, DA_TRADURRE("Metodi",
-      "Uso: ambivolta-metodi [--valori E1:E2:R1:R2:R3] [--lingua L] [-o FILE.pdf]\n"
-      "Mostra ogni metodo del terzo anno su due generatori reali in parallelo su un\n"
-      "carico: Kirchhoff (nodi e maglie), sovrapposizione degli effetti, Millman,\n"
-      "Th\u00E9venin, Norton, il bilancio delle potenze e il massimo trasferimento.\n"
-      "Senza -o apre la finestra.\n"
-      "\n"
-      "  --valori E1:E2:R1:R2:R3\n"
-      "                    il circuito (se manca: 100:100:2:2:20); la virgola o il\n"
-      "                    punto per i decimali\n"
-      "  --lingua L        la lingua della dispensa e della finestra: %1\n"
-      "                    (se manca: quella del programma)\n"
-      "  -o FILE.pdf       scrive la dispensa, ogni metodo svolto, in un PDF\n"
-      "  -h, --help        questo aiuto\n"
-      "\n"
-      "Esempio: ambivolta-metodi --valori 24:12:2:4,5:10 -o lezione.pdf\n"),
-      {U(verifica::CodiciLingue().join(QStringLiteral(", ")))}));
+  return QString::fromStdString(
+      T(lingua,
+        DA_TRADURRE("Metodi",
+                    "Uso: ambivolta-metodi [--valori E1:E2:R1:R2:R3] [--lingua L] [-o FILE.pdf]\n"
+                    "Mostra ogni metodo del terzo anno su due generatori reali in parallelo su un\n"
+                    "carico: Kirchhoff (nodi e maglie), sovrapposizione degli effetti, Millman,\n"
+                    "Th\u00E9venin, Norton, il bilancio delle potenze e il massimo trasferimento.\n"
+                    "Senza -o apre la finestra.\n"
+                    "\n"
+                    "  --valori E1:E2:R1:R2:R3\n"
+                    "                    il circuito (se manca: 100:100:2:2:20); la virgola o il\n"
+                    "                    punto per i decimali\n"
+                    "  --lingua L        la lingua della dispensa e della finestra: %1\n"
+                    "                    (se manca: quella del programma)\n"
+                    "  -o FILE.pdf       scrive la dispensa, ogni metodo svolto, in un PDF\n"
+                    "  -h, --help        questo aiuto\n"
+                    "\n"
+                    "Esempio: ambivolta-metodi --valori 24:12:2:4,5:10 -o lezione.pdf\n"),
+        {U(verifica::CodiciLingue().join(QStringLiteral(", ")))}));
 }
 
 Esito<Comando> LeggiComando(const QStringList& argomenti, const Lingua& lingua) {
@@ -56,10 +58,13 @@ Esito<Comando> LeggiComando(const QStringList& argomenti, const Lingua& lingua) 
       c.aiuto = true;
     } else if (nome == uscita) {
       if (valore.isEmpty())
-        return R::Male(verifica::Tr(lingua, DA_TRADURRE("Verifica", "Manca il nome del file dopo -o.")));
+        return R::Male(
+            verifica::Tr(lingua, DA_TRADURRE("Verifica", "Manca il nome del file dopo -o.")));
       if (!valore.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return R::Male(T(lingua, DA_TRADURRE("Metodi", "La dispensa si scrive in PDF: il nome del "
-                                                        "file deve finire in .pdf (%1)."),
+        return R::Male(T(lingua,
+                         DA_TRADURRE("Metodi",
+                                     "La dispensa si scrive in PDF: il nome del "
+                                     "file deve finire in .pdf (%1)."),
                          {U(valore)}));
       c.uscita = valore;
     } else if (nome == codice) {

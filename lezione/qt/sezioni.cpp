@@ -34,8 +34,10 @@ std::vector<std::string> Blocchi(const Sezione& sezione) {
       aperto = false;
       continue;
     }
-    if (!aperto) blocchi.emplace_back();
-    else blocchi.back().push_back('\n');
+    if (!aperto)
+      blocchi.emplace_back();
+    else
+      blocchi.back().push_back('\n');
     blocchi.back() += v.testo;
     aperto = true;
   }
@@ -92,7 +94,8 @@ void Sezioni::Riempi(Vista& vista, const Sezione& sezione) {
     for (QWidget* w : vista.pezzi) delete w;
     vista.pezzi.clear();
     for (const bool figura : figure) {
-      QWidget* w = figura ? static_cast<QWidget*>(new Figura(vista.riquadro)) : Blocco(vista.riquadro);
+      QWidget* w =
+          figura ? static_cast<QWidget*>(new Figura(vista.riquadro)) : Blocco(vista.riquadro);
       vista.corpo->addWidget(w);
       vista.pezzi.push_back(w);
     }
