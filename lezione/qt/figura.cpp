@@ -6,8 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 #include "lezione/qt/pittura.h"
 
@@ -24,6 +22,15 @@ QAccessibleInterface* Interfaccia(const QString& classe, QObject* oggetto) {
 }
 
 }  // namespace
+
+void CorniceDiFuoco(QPainter& p, const QWidget& w) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(w.palette().color(QPalette::Highlight), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(w.rect()).adjusted(1, 1, -1, -1));
+  p.restore();
+}
 
 Figura::Figura(QWidget* genitore) : QWidget(genitore) {
   static const bool registrata = (QAccessible::installFactory(Interfaccia), true);
@@ -59,17 +66,12 @@ int Figura::heightForWidth(int larghezza) const {
 }
 
 void Figura::paintEvent(QPaintEvent*) {
-  QStylePainter p(this);
+  QPainter p(this);
   const QPalette& t = palette();
   const Colori colori{t.color(QPalette::WindowText), t.color(QPalette::Highlight),
                       t.color(QPalette::Mid)};
   Dipingi(p, disegno_, QRectF(rect()), colori, font());
-  if (hasFocus()) {
-    QStyleOptionFocusRect cornice;
-    cornice.initFrom(this);
-    cornice.backgroundColor = t.color(QPalette::Window);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, cornice);
-  }
+  if (hasFocus()) CorniceDiFuoco(p, *this);
 }
 
 }  // namespace ambivolta::lezione

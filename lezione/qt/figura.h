@@ -11,7 +11,13 @@
 
 #include "lezione/disegno.h"
 
+class QPainter;
+
 namespace ambivolta::lezione {
+
+// The keyboard's focus on w: a frame inside its edge in the theme's
+// highlight, on the drawings and on the blocks of text alike.
+void CorniceDiFuoco(QPainter& p, const QWidget& w);
 
 class Figura : public QWidget {
   Q_OBJECT

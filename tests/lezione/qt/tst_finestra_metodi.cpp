@@ -257,6 +257,17 @@ void TstFinestraMetodi::tastiera() {
     QVERIFY2(raggiunti.contains(fig), qPrintable(fig->accessibleName()));
   for (QLabel* l : scorrimento->widget()->findChildren<QLabel*>())
     if (l->focusPolicy() == Qt::StrongFocus) QVERIFY2(raggiunti.contains(l), qPrintable(l->text().left(60)));
+  // Where the focus is shows: a frame in the theme's highlight at the
+  // edge of the drawing or block that has it, none on the others.
+  QWidget* figura = f_->findChildren<Figura*>().first();
+  QWidget* blocco = RiquadroDi(*f_, Metodo::Millman)->findChildren<QLabel*>().last();
+  const QColor evidenza = f_->palette().color(QPalette::Highlight);
+  for (QWidget* w : {figura, blocco}) {
+    const auto bordo = [w] { return w->grab().toImage().pixelColor(1, w->height() / 2); };
+    QVERIFY(bordo() != evidenza);
+    w->setFocus(Qt::TabFocusReason);
+    QCOMPARE(bordo(), evidenza);
+  }
 }
 
 // "Stampa…" opens Qt's print preview of the handout for the circuit as it
@@ -342,6 +353,12 @@ void TstFinestraMetodi::fotografie() {
   scorrimento->ensureWidgetVisible(RiquadroDi(*f_, Metodo::Potenza), 0, 0);
   QApplication::processEvents();
   QVERIFY(f_->grab().save(cartella + "/metodi-potenza.png"));
+  // The keyboard's focus on a block of Millman's section, as Tab leaves it.
+  auto* blocco = RiquadroDi(*f_, Metodo::Millman)->findChildren<QLabel*>().last();
+  blocco->setFocus(Qt::TabFocusReason);
+  scorrimento->ensureWidgetVisible(blocco);
+  QApplication::processEvents();
+  QVERIFY(f_->grab().save(cartella + "/metodi-fuoco.png"));
 }
 
 QTEST_MAIN(TstFinestraMetodi)
