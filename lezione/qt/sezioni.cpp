@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "lezione/qt/dispensa.h"
@@ -14,15 +15,26 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A block of the section's text: wrapped, selectable, reached by Tab.
-QLabel* Blocco(QWidget* genitore) {
-  auto* l = new QLabel(genitore);
-  l->setWordWrap(true);
-  l->setTextFormat(Qt::PlainText);
-  l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  l->setFocusPolicy(Qt::StrongFocus);
-  return l;
-}
+// A block of the section's text: wrapped, selectable, reached by Tab, the
+// keyboard's focus drawn around it as on a drawing.
+class Blocco : public QLabel {
+ public:
+  explicit Blocco(QWidget* genitore) : QLabel(genitore) {
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setContentsMargins(3, 3, 3, 3);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override {
+    QLabel::paintEvent(evento);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    CorniceDiFuoco(p, *this);
+  }
+};
 
 }  // namespace
 
@@ -47,7 +59,7 @@ std::vector<std::string> Blocchi(const Sezione& sezione) {
 Sezioni::Sezioni(QWidget* genitore) : QWidget(genitore) {
   setObjectName(QStringLiteral("sezioni"));
   auto* colonna = new QVBoxLayout(this);
-  circuito_ = Blocco(this);
+  circuito_ = new Blocco(this);
   circuito_->setObjectName(QStringLiteral("circuito-testo"));
   colonna->addWidget(circuito_);
   for (const Metodo metodo : kMetodi) {
@@ -95,7 +107,7 @@ void Sezioni::Riempi(Vista& vista, const Sezione& sezione) {
     vista.pezzi.clear();
     for (const bool figura : figure) {
       QWidget* w =
-          figura ? static_cast<QWidget*>(new Figura(vista.riquadro)) : Blocco(vista.riquadro);
+          figura ? static_cast<QWidget*>(new Figura(vista.riquadro)) : new Blocco(vista.riquadro);
       vista.corpo->addWidget(w);
       vista.pezzi.push_back(w);
     }
