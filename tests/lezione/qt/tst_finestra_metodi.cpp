@@ -135,6 +135,10 @@ void TstFinestraMetodi::scriviEInvio_data() {
   QTest::newRow("R1, the point discarded") << "TxR1" << "4.5" << QList<double>{100, 100, 45, 2, 20} << "45";
   QTest::newRow("R2 below the floor") << "TxR2" << "0" << QList<double>{100, 100, 2, 0.1, 20} << "0.1";
   QTest::newRow("E1 negative") << "TxE1" << "-5" << QList<double>{-5, 100, 2, 2, 20} << "-5";
+  // Beyond what a box shows: the window's overload mark, in the box and in
+  // the sections, which are worked all the same.
+  QTest::newRow("E1 beyond the display limit")
+      << "TxE1" << "99999999999" << QList<double>{99999999999, 100, 2, 2, 20} << "OL";
 }
 
 // Typing a value and Enter: the box rewritten as the window does, every
