@@ -40,8 +40,12 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     InstallaLingua(app, sistema);
     const LinguaDi lingua(c.lingua.value_or(sistema));
+    // The numbers with --lingua's separator, as the test maker writes a
+    // test in a language chosen; without it, the locale's, as the window.
+    const std::string separatore =
+        verifica::SeparatoreDellaVerifica(c.lingua.has_value(), lingua, SeparatoreDecimale());
     const QString errore = lezione::ScriviDispensa(
-        lezione::LezioneDi(lezione::ValoriDi(c), SeparatoreDecimale(), lingua), c.uscita);
+        lezione::LezioneDi(lezione::ValoriDi(c), separatore, lingua), c.uscita);
     if (errore.isEmpty()) return verifica::kUscitaBene;
     err << "ambivolta-metodi: " << errore << "\n";
     return verifica::kUscitaScrittura;

@@ -11,7 +11,8 @@
 // without a catalogue included, is told on the error stream and ends with
 // status 2, with nothing written; a file that cannot be written, status 1.
 // The messages and the help are in the program's language (the system's),
-// the handout in --lingua's, by default the program's.
+// the handout in --lingua's, by default the program's; its numbers with
+// --lingua's separator, as the test maker's, else the locale's.
 
 #include <optional>
 

@@ -102,7 +102,7 @@ void TstRigaComandoMetodi::rifiuti_data() {
                                                 "finire in .pdf (lezione.txt).");
   QTest::newRow("en: resistenza")
       << "en" << QStringList{"--valori", "24:12:2:0,05:10"}
-      << QStringLiteral("--valori: the resistance R2 must be at least 0,1 \u03A9.");
+      << QStringLiteral("--valori: the resistance R2 must be at least 0.1 \u03A9.");
   QTest::newRow("de: resistenza")
       << "de" << QStringList{"--valori", "24:12:2:0,05:10"}
       << QStringLiteral("--valori: der Widerstand R2 muss mindestens 0,1 \u03A9 betragen.");
@@ -160,7 +160,14 @@ void TstRigaComandoMetodi::scrive_data() {
       << "E1 = -5 V, E2 = 12 V, R1 = 0,1 \u03A9, R2 = 0,1 \u03A9, R3 = 7,25 \u03A9";
   QTest::newRow("i valori d'inizio") << "" << QStringList{} << "Sovrapposizione"
                                       << "E1 = 100 V, E2 = 100 V, R1 = 2 \u03A9, R2 = 2 \u03A9, R3 = 20 \u03A9";
-  QTest::newRow("--lingua en") << "" << QStringList{"--lingua", "en"} << "Superposition" << "";
+  // A language chosen brings its separator, as the test maker's --lingua
+  // does: the point in English under an Italian locale.
+  QTest::newRow("--lingua en, its point")
+      << "" << QStringList{"--lingua", "en", "--valori", "24:12:2:4,5:10"} << "Superposition"
+      << "R2 = 4.5 \u03A9, R3 = 10 \u03A9";
+  QTest::newRow("--lingua it, the comma")
+      << "en" << QStringList{"--lingua", "it", "--valori", "24:12:2:4.5:10"} << "Sovrapposizione"
+      << "R2 = 4,5 \u03A9, R3 = 10 \u03A9";
   QTest::newRow("--lingua de") << "en" << QStringList{"--lingua=de"} << "\u00DCberlagerung" << "";
   QTest::newRow("quella del sistema, de") << "de" << QStringList{} << "\u00DCberlagerung" << "";
 }
