@@ -26,7 +26,6 @@ class Figura : public QWidget {
   explicit Figura(QWidget* genitore = nullptr);
 
   void Imposta(Disegno disegno);
-  const Disegno& Mostrato() const { return disegno_; }
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int larghezza) const override;

@@ -128,10 +128,10 @@ void Sezioni::Riempi(Vista& vista, const Sezione& sezione) {
 }
 
 void Sezioni::Aggiorna(const verifica::Valori& valori, std::string_view separatore) {
-  lezione_ = LezioneDi(valori, separatore, LinguaQt());
-  circuito_->setText(Q(lezione_.circuito));
-  for (std::size_t i = 0; i < viste_.size() && i < lezione_.sezioni.size(); ++i)
-    Riempi(viste_[i], lezione_.sezioni[i]);
+  const Lezione lezione = LezioneDi(valori, separatore, LinguaQt());
+  circuito_->setText(Q(lezione.circuito));
+  for (std::size_t i = 0; i < viste_.size() && i < lezione.sezioni.size(); ++i)
+    Riempi(viste_[i], lezione.sezioni[i]);
 }
 
 }  // namespace ambivolta::lezione

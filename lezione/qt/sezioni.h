@@ -32,9 +32,6 @@ class Sezioni : public QWidget {
   // Every section for these values, in the window's language.
   void Aggiorna(const verifica::Valori& valori, std::string_view separatore);
 
-  // The lesson as shown.
-  const Lezione& Mostrata() const { return lezione_; }
-
  private:
   // One section's widgets: its title, then its blocks of text and its
   // drawings in their order.
@@ -48,7 +45,6 @@ class Sezioni : public QWidget {
 
   QLabel* circuito_ = nullptr;
   std::vector<Vista> viste_;
-  Lezione lezione_;
 };
 
 // The texts of a section as the window shows them: each run of paragraphs,
