@@ -668,6 +668,10 @@ Beispiel: ambivolta-metodi --valori 24:12:2:4,5:10 -o lektion.pdf
         <source>Mostra la dispensa, ogni metodo svolto, come sarà stampata</source>
         <translation>Zeigt das Handout, jedes Verfahren ausgearbeitet, so wie es gedruckt wird</translation>
     </message>
+    <message>
+        <source>Scrive la dispensa, ogni metodo svolto, in un file PDF</source>
+        <translation>Schreibt das Handout, jedes Verfahren ausgearbeitet, in eine PDF-Datei</translation>
+    </message>
 </context>
 <context>
     <name>Moodle</name>

@@ -643,7 +643,7 @@ Without -o it opens the window.
                     the circuit (by default 100:100:2:2:20); a comma or a
                     point for the decimals
   --lingua L        the language of the handout and of the window: %1
-                    (by default the program's)
+                    (by default the program&apos;s)
   -o FILE.pdf       writes the handout, every method worked, as a PDF
   -h, --help        this help
 
@@ -652,7 +652,7 @@ Example: ambivolta-metodi --valori 24:12:2:4,5:10 -o lesson.pdf
     </message>
     <message>
         <source>La dispensa si scrive in PDF: il nome del file deve finire in .pdf (%1).</source>
-        <translation>The handout is written as a PDF: the file's name must end in .pdf (%1).</translation>
+        <translation>The handout is written as a PDF: the file&apos;s name must end in .pdf (%1).</translation>
     </message>
     <message>
         <source>Ambivolta: i metodi</source>
@@ -660,11 +660,15 @@ Example: ambivolta-metodi --valori 24:12:2:4,5:10 -o lesson.pdf
     </message>
     <message>
         <source>Ogni metodo del terzo anno su due generatori reali in parallelo su un carico, con i numeri del circuito</source>
-        <translation>Every third-year method on two real generators in parallel on a load, with the circuit's numbers</translation>
+        <translation>Every third-year method on two real generators in parallel on a load, with the circuit&apos;s numbers</translation>
     </message>
     <message>
         <source>Mostra la dispensa, ogni metodo svolto, come sarà stampata</source>
         <translation>Shows the handout, every method worked, as it will be printed</translation>
+    </message>
+    <message>
+        <source>Scrive la dispensa, ogni metodo svolto, in un file PDF</source>
+        <translation>Writes the handout, every method worked, to a PDF file</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "lezione/qt/finestra.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -120,6 +123,14 @@ void FinestraLezione::CostruisciIngressi(QWidget& riga) {
     });
   }
   fila->addStretch(1);
+  auto* salva = new QPushButton(
+      ambivolta::Testo(verifica::Tr(LinguaQt(), DA_TRADURRE("Verifica", "Salva PDF\u2026"))),
+      &riga);
+  salva->setObjectName(QStringLiteral("salva"));
+  salva->setAccessibleDescription(
+      T(DA_TRADURRE("Metodi", "Scrive la dispensa, ogni metodo svolto, in un file PDF")));
+  connect(salva, &QPushButton::clicked, this, &FinestraLezione::SalvaPdf);
+  fila->addWidget(salva);
   auto* tasto = new QPushButton(
       ambivolta::Testo(verifica::Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampa\u2026"))), &riga);
   tasto->setObjectName(QStringLiteral("stampa"));
@@ -150,6 +161,19 @@ void FinestraLezione::Spiega(Casella casella) {
 verifica::Valori FinestraLezione::Valori() const { return {c_.E1, c_.E2, c_.R1, c_.R2, c_.R3}; }
 
 void FinestraLezione::AggiornaSezioni() { sezioni_->Aggiorna(Valori(), separatore_); }
+
+QString FinestraLezione::SalvaDispensa(const QString& percorso) const {
+  return ScriviDispensa(LezioneDi(Valori(), separatore_, LinguaQt()), percorso);
+}
+
+void FinestraLezione::SalvaPdf() {
+  const QString percorso = QFileDialog::getSaveFileName(
+      this, ambivolta::Testo(verifica::Tr(LinguaQt(), DA_TRADURRE("Verifica", "Salva PDF"))),
+      QDir::home().filePath(QStringLiteral("lezione.pdf")), QStringLiteral("PDF (*.pdf)"));
+  if (percorso.isEmpty()) return;
+  const QString errore = SalvaDispensa(percorso);
+  if (!errore.isEmpty()) QMessageBox::warning(this, windowTitle(), errore);
+}
 
 void FinestraLezione::StampaDispensa() {
   QPrinter stampante(QPrinter::HighResolution);

@@ -7,8 +7,9 @@
 // circuit equal to what the boxes show; after every change of a value the
 // sections (sezioni.h) are written again from the lesson's core, every
 // method at once. Enter and the step buttons also rewrite the five boxes
-// as the window does (Calcola). "Stampa…" prints the handout of the
-// circuit as it stands (dispensa.h), with Qt's print preview.
+// as the window does (Calcola). "Salva PDF…" writes the handout of the
+// circuit as it stands (dispensa.h), "Stampa…" prints it with Qt's print
+// preview, as the test maker's dialog does.
 
 #include <array>
 #include <string>
@@ -42,6 +43,11 @@ class FinestraLezione : public QWidget, public Finestra {
   // The five values as the circuit holds them.
   verifica::Valori Valori() const;
 
+  // Writes the handout of the circuit as it stands, in the window's
+  // language, to percorso: what "Salva PDF…" does once the file is chosen.
+  // An empty text when done, else the message of what went wrong.
+  QString SalvaDispensa(const QString& percorso) const;
+
  private:
   void CostruisciIngressi(QWidget& riga);
   // Every section written again for the circuit as it stands.
@@ -50,6 +56,7 @@ class FinestraLezione : public QWidget, public Finestra {
   void Spiega(Casella casella);
   QLineEdit*& Box(Casella casella);
   void StampaDispensa();
+  void SalvaPdf();
 
   Circuito c_;
   std::string separatore_;

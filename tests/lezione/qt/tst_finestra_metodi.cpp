@@ -86,6 +86,7 @@ class TstFinestraMetodi : public QObject {
   void tastiDiPasso();
   void nomiDeiDisegni();
   void tastiera();
+  void salvaPdf();
   void anteprima();
   void temaScuro();
   void fotografie();
@@ -272,6 +273,28 @@ void TstFinestraMetodi::tastiera() {
     w->setFocus(Qt::TabFocusReason);
     QCOMPARE(bordo(), evidenza);
   }
+}
+
+// "Salva PDF…" once the file is chosen: the handout of the circuit as the
+// window holds it; a folder that is not there, the writer's message.
+void TstFinestraMetodi::salvaPdf() {
+  Scrivi(Box("TxE2"), "12");
+  QTemporaryDir cartella;
+  const QString pdf = cartella.filePath(QStringLiteral("lezione.pdf"));
+  QCOMPARE(f_->SalvaDispensa(pdf), QString());
+  QProcess testo;
+  testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  QVERIFY(testo.waitForFinished(60000));
+  const QString letto = QString::fromUtf8(testo.readAllStandardOutput()).simplified();
+  const verifica::Valori v = f_->Valori();
+  const Lezione l = ScriviLezione(RisolviMetodi(v.E1, v.E2, v.R1, v.R2, v.R3), ".");
+  QVERIFY2(letto.contains(Q(l.circuito)), qPrintable(letto.left(200)));
+  QVERIFY(letto.contains(QStringLiteral("E2 = 12 V")));
+  const QString manca = cartella.filePath(QStringLiteral("manca/lezione.pdf"));
+  QVERIFY2(f_->SalvaDispensa(manca).startsWith(QStringLiteral("Non si pu\u00F2 scrivere il file ") + manca),
+           qPrintable(f_->SalvaDispensa(manca)));
+  QVERIFY(!QFile::exists(manca));
+  QVERIFY(!sostegno::Controllo<QPushButton>(*f_, "salva")->accessibleDescription().isEmpty());
 }
 
 // "Stampa…" opens Qt's print preview of the handout for the circuit as it
