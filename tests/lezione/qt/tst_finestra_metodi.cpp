@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "lezione/lezione.h"
@@ -374,7 +375,9 @@ void TstFinestraMetodi::fotografie() {
   QVERIFY(f_->grab().save(cartella + "/metodi.png"));
   auto* scorrimento = sostegno::Controllo<QScrollArea>(*f_, "scorrimento");
   Scrivi(Box("TxE2"), "12");
-  scorrimento->ensureWidgetVisible(RiquadroDi(*f_, Metodo::Sovrapposizione), 0, 0);
+  // Superposition from its title down.
+  QApplication::processEvents();
+  scorrimento->verticalScrollBar()->setValue(RiquadroDi(*f_, Metodo::Sovrapposizione)->y());
   QApplication::processEvents();
   QVERIFY(f_->grab().save(cartella + "/metodi-sovrapposizione.png"));
   scorrimento->ensureWidgetVisible(RiquadroDi(*f_, Metodo::Potenza), 0, 0);
