@@ -106,6 +106,20 @@ def principale(pid):
     d.attendi("R3 = 10.1 in the sections",
               lambda: any(f"R3 = {valore('10.1')} \u03a9" in t for t in testi(radice)))
     d.passo("the + of R3: 10.1 in the box and the sections")
+
+    # By the keyboard alone: Tab, as real key presses, from R3 reaches a
+    # drawing, which a screen reader then announces by its name.
+    d.clic(caselle["R3"])
+    d.attendi("the focus in R3", lambda: d.stato(caselle["R3"], pyatspi.STATE_FOCUSED))
+    figure = per_ruolo(radice, pyatspi.ROLE_IMAGE)
+    for colpi in range(1, 61):
+        d.tasti("Tab")
+        raggiunta = next((f for f in figure if d.stato(f, pyatspi.STATE_FOCUSED)), None)
+        if raggiunta:
+            break
+    else:
+        raise Fallito("60 presses of Tab from R3 reached no drawing")
+    d.passo(f"Tab x {colpi} from R3: the focus on the picture {raggiunta.name!r}")
     del finestra
 
 
