@@ -36,8 +36,6 @@ class Impagina {
         penna_(p, larghezza_),
         piede_(std::move(piede)) {}
 
-  double Larghezza() const { return larghezza_; }
-
   // Room for altezza points below, else a new page.
   void Spazio(double altezza) {
     if (penna_.y + altezza <= kFondo || penna_.y <= kMargine) return;
