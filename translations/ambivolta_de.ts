@@ -589,10 +589,6 @@
         <translation>Der Wirkungsgrad ist die Leistung der Last geteilt durch die abgegebene Leistung:</translation>
     </message>
     <message>
-        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
-        <translation>Kein Generator gibt Leistung ab: der Wirkungsgrad ist nicht definiert.</translation>
-    </message>
-    <message>
         <source>Il carico riceve la potenza massima quando la sua resistenza è uguale a quella del generatore equivalente, R3 = Re:</source>
         <translation>Die Last erhält die größte Leistung, wenn ihr Widerstand gleich dem des Ersatzgenerators ist, R3 = Re:</translation>
     </message>
@@ -1453,6 +1449,18 @@ Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>,</source>
         <extracomment>The decimal separator of this catalogue&apos;s language, as its numbers are written: &quot;.&quot; in English, &quot;,&quot; in German.</extracomment>
         <translation>,</translation>
+    </message>
+    <message>
+        <source>Nessun generatore assorbe potenza: %1 la eroga, %2 non eroga né assorbe.</source>
+        <translation>Kein Generator nimmt Leistung auf: %1 gibt sie ab, %2 gibt weder Leistung ab noch nimmt er welche auf.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga né assorbe potenza.</source>
+        <translation>Kein Generator gibt Leistung ab oder nimmt welche auf.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
+        <translation>Kein Generator gibt Leistung ab: der Wirkungsgrad ist nicht definiert.</translation>
     </message>
 </context>
 </TS>

@@ -589,10 +589,6 @@
         <translation>The efficiency is the load&apos;s power divided by the delivered power:</translation>
     </message>
     <message>
-        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
-        <translation>No generator delivers power: the efficiency is not defined.</translation>
-    </message>
-    <message>
         <source>Il carico riceve la potenza massima quando la sua resistenza è uguale a quella del generatore equivalente, R3 = Re:</source>
         <translation>The load receives the most power when its resistance equals the equivalent generator&apos;s, R3 = Re:</translation>
     </message>
@@ -1449,6 +1445,18 @@ Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>,</source>
         <extracomment>The decimal separator of this catalogue&apos;s language, as its numbers are written: &quot;.&quot; in English, &quot;,&quot; in German.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore assorbe potenza: %1 la eroga, %2 non eroga né assorbe.</source>
+        <translation>No generator absorbs power: %1 delivers it, %2 neither delivers nor absorbs.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga né assorbe potenza.</source>
+        <translation>No generator delivers or absorbs power.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
+        <translation>No generator delivers power: the efficiency is not defined.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "lezione/schemi.h"
 #include "lezione/svg.h"
 #include "model/calcola.h"
+#include "verifica/documento.h"
 #include "sostegno/catalogo.h"
 #include "sostegno/circuiti_casuali.h"
 
@@ -307,6 +308,7 @@ void TstLezione::generatori_data() {
   QTest::newRow("E1 negative, its current too: it delivers")
       << -12.0 << 30.0 << eroga.arg("E1") << eroga.arg("E2");
   QTest::newRow("E2 = 0") << 100.0 << 0.0 << eroga.arg("E1") << nulla.arg("E2");
+  QTest::newRow("E1 = E2 = 0") << 0.0 << 0.0 << nulla.arg("E1") << nulla.arg("E2");
 }
 
 void TstLezione::generatori() {
@@ -319,6 +321,18 @@ void TstLezione::generatori() {
   for (std::size_t i = 0; i + 1 < s.voci.size(); ++i)
     if (s.voci[i].simbolo == "PE1" || s.voci[i].simbolo == "PE2") dopo << Q(s.voci[i + 1].testo);
   QCOMPARE(dopo, (QStringList{E1dice, E2dice}));
+  // η = PR3 / Pe is a line only when some power is delivered; else the
+  // key's words say it has no value.
+  const QString indefinito = Q(verifica::RendimentoIndefinito(Italiano()));
+  bool eta = false, detto = false;
+  for (const Voce& v : s.voci) {
+    eta = eta || Q(v.simbolo) == QString::fromUtf8("η");
+    detto = detto || Q(v.testo) == indefinito;
+  }
+  const bool eroga =
+      E1dice == QStringLiteral("E1 eroga potenza.") || E2dice == QStringLiteral("E2 eroga potenza.");
+  QCOMPARE(eta, eroga);
+  QCOMPARE(detto, !eroga);
 }
 
 void TstLezione::tacche_data() {
