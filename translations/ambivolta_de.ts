@@ -1462,5 +1462,9 @@ Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
         <translation>Kein Generator gibt Leistung ab: der Wirkungsgrad ist nicht definiert.</translation>
     </message>
+    <message>
+        <source>I valori del circuito devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).</source>
+        <translation>Die Werte der Schaltung müssen fünf durch Doppelpunkte getrennte Zahlen sein, E1:E2:R1:R2:R3 (zum Beispiel 24:12:2:4,5:10).</translation>
+    </message>
 </context>
 </TS>

@@ -1458,5 +1458,9 @@ Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
         <translation>No generator delivers power: the efficiency is not defined.</translation>
     </message>
+    <message>
+        <source>I valori del circuito devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).</source>
+        <translation>The circuit&apos;s values must be five numbers separated by colons, E1:E2:R1:R2:R3 (for example 24:12:2:4.5:10).</translation>
+    </message>
 </context>
 </TS>
