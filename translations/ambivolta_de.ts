@@ -1466,5 +1466,13 @@ Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>I valori del circuito devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).</source>
         <translation>Die Werte der Schaltung müssen fünf durch Doppelpunkte getrennte Zahlen sein, E1:E2:R1:R2:R3 (zum Beispiel 24:12:2:4,5:10).</translation>
     </message>
+    <message>
+        <source>nessuno</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>generatori che assorbono potenza con questi valori: %1; nelle file estratte: %2. La fila non è come le altre.</source>
+        <translation>Generatoren, die Leistung aufnehmen, mit diesen Werten: %1; in den gezogenen Gruppen: %2. Die Gruppe ist nicht wie die anderen.</translation>
+    </message>
 </context>
 </TS>

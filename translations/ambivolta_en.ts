@@ -1462,5 +1462,13 @@ Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>I valori del circuito devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).</source>
         <translation>The circuit&apos;s values must be five numbers separated by colons, E1:E2:R1:R2:R3 (for example 24:12:2:4.5:10).</translation>
     </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>generatori che assorbono potenza con questi valori: %1; nelle file estratte: %2. La fila non è come le altre.</source>
+        <translation>generators absorbing power with these values: %1; in the drawn variants: %2. The variant is not like the others.</translation>
+    </message>
 </context>
 </TS>
