@@ -407,8 +407,9 @@ const webkit = {
     const errori = [];
     const raccogli = async () => { errori.push(...await d.executeScript(RACCOLTO)); };
     const chiave = (k) => CODICI[k] || k;
-    let appunti = null;
-    const fermaAppunti = () => { if (appunti && appunti.exitCode === null) appunti.kill(); };
+    // The xclips that have held the clipboard, the last one holding it.
+    const detentori = new Set();
+    const fermaAppunti = () => { for (const x of detentori) if (x.exitCode === null) x.kill(); };
     const valuta = (fn, arg) => d.executeScript('return (' + fn + ')(arguments[0]);', arg);
     // Whether an input event came since the page loaded or the last
     // screenshot.
@@ -449,24 +450,45 @@ const webkit = {
       // computed label).
       nomeAccessibile: (id) => d.findElement(By.id(id)).getAccessibleName(),
       // The X clipboard, held by xclip as by any other program a person
-      // copied from; the page's own script may not write it here.
+      // copied from; the page's own script may not write it here. The xclip
+      // before is left alone: it answers for the clipboard until the new
+      // one takes it, then ends by itself. Killed instead, it could die with
+      // a request just routed to it, whose reader, xclip -o or the
+      // MiniBrowser's paste, then waited for ever for an answer.
       async appunti(testo) {
-        fermaAppunti();
         if (!programma('xclip')) throw new Error('xclip is missing; scripts/setup-web.sh installs it');
-        appunti = spawn('xclip', ['-quiet', '-selection', 'clipboard', '-i'], { stdio: ['pipe', 'ignore', 'ignore'] });
-        appunti.stdin.end(testo);
-        // xclip owns the selection once it has read its input.
-        for (let i = 0; i < 100; ++i) {
-          const visto = await new Promise((fatto) => {
-            const q = spawn('xclip', ['-selection', 'clipboard', '-o'], { stdio: ['ignore', 'pipe', 'ignore'] });
+        const x = spawn('xclip', ['-quiet', '-selection', 'clipboard', '-i'], { stdio: ['pipe', 'ignore', 'pipe'] });
+        detentori.add(x);
+        x.on('exit', () => detentori.delete(x));
+        // xclip says it waits for requests once it has read its input and
+        // asked for the clipboard.
+        await new Promise((fatto, fallito) => {
+          let detto = '';
+          const ascolta = (b) => {
+            detto += b;
+            if (!detto.includes('Waiting for selection requests')) return;
+            x.stderr.off('data', ascolta);
+            x.stderr.resume();
+            fatto();
+          };
+          x.stderr.on('data', ascolta);
+          x.once('exit', (c) => fallito(new Error('xclip ended (' + c + ') before taking the clipboard: ' + detto)));
+          x.stdin.end(testo);
+        });
+        // Read back: until the X server has handed the clipboard over, the
+        // xclip before answers with its own text.
+        let visto = '';
+        for (let i = 0; i < 20; ++i) {
+          visto = await new Promise((fatto, fallito) => {
+            const q = spawn('xclip', ['-selection', 'clipboard', '-o'], { stdio: ['ignore', 'pipe', 'ignore'], timeout: 10000 });
             let t = '';
             q.stdout.on('data', (b) => { t += b; });
-            q.on('close', () => fatto(t));
+            q.on('close', (c, segnale) => (segnale ? fallito(new Error('xclip -o had no answer from the clipboard in 10 s'))
+              : fatto(t)));
           });
           if (visto === testo) return;
-          await attendi(20);
         }
-        throw new Error('the clipboard did not take ' + JSON.stringify(testo));
+        throw new Error('the clipboard did not take ' + JSON.stringify(testo) + ': it holds ' + JSON.stringify(visto));
       },
       // WebKit's screenshot is of the last frame it drew, as a person sees
       // it. After an input event, first the frame that shows what the event
@@ -495,11 +517,11 @@ const webkit = {
       richieste: async () => (await valuta(() => performance.getEntriesByType('resource').map((r) => r.name)))
         .filter((u) => !propria(u)),
       chiudi: async () => {
-        fermaAppunti();
         try {
           await d.quit();
         } finally {
           ferma();
+          fermaAppunti();
         }
       },
     };
