@@ -48,6 +48,24 @@ function modulo(nome) {
 
 const attendi = (ms) => new Promise((fatto) => setTimeout(fatto, ms));
 
+// promessa, with an error of its own prefixed by cosa; past ms, a failure
+// that says cosa has had no answer.
+async function entro(ms, cosa, promessa) {
+  let orologio;
+  const scaduto = new Promise((_, fallito) => {
+    orologio = setTimeout(() => fallito(new Error(cosa + ': no answer in ' + ms / 1000 + ' s')), ms);
+  });
+  try {
+    return await Promise.race([promessa, scaduto]);
+  } catch (e) {
+    if (!String(e.message).startsWith(cosa)) e.message = cosa + ': ' + e.message;
+    throw e;
+  } finally {
+    clearTimeout(orologio);
+  }
+}
+
+
 // "Control+A" as its modifiers and its key; "+" alone is the key "+".
 function combinazione(tasto) {
   const parti = tasto.length > 1 ? tasto.split('+') : [tasto];
@@ -518,7 +536,7 @@ const webkit = {
         .filter((u) => !propria(u)),
       chiudi: async () => {
         try {
-          await d.quit();
+          await entro(10000, 'webkit: closing the MiniBrowser', d.quit());
         } finally {
           ferma();
           fermaAppunti();
@@ -538,4 +556,4 @@ function motore() {
   return m;
 }
 
-module.exports = { MOTORI, motore, programma };
+module.exports = { MOTORI, motore, programma, entro };
