@@ -209,6 +209,12 @@ async function apri(url, {
     nove: () => valuta((c) => c.map((n) => document.getElementById(n).value), CASELLE),
     // The id of the element that holds the focus.
     fuoco: () => valuta(() => document.activeElement && document.activeElement.id),
+    // Another address opened in the same page, as a person types it, once
+    // the page there has marked itself ready.
+    vai: async (indirizzo) => {
+      await p.vai(indirizzo);
+      await pronta();
+    },
     // The page loaded anew, as it starts.
     ricarica: async () => {
       await p.ricarica();

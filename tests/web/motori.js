@@ -398,10 +398,15 @@ const webkit = {
       });
       for (let i = 0; ; ++i) {
         try {
-          d = await new Builder().usingServer('http://127.0.0.1:' + porta).withCapabilities(capacita).build();
+          // A driver that listens but never opens the session fails here,
+          // with what it said.
+          d = await entro(30000, 'WebKitWebDriver: a new session of the MiniBrowser',
+            new Builder().usingServer('http://127.0.0.1:' + porta).withCapabilities(capacita).build());
           break;
         } catch (e) {
-          if (uscito !== null || i >= 50) throw new Error('WebKitWebDriver did not start: ' + e.message + '\n' + diagnosi);
+          if (uscito !== null || i >= 50 || /no answer in/.test(e.message)) {
+            throw new Error('WebKitWebDriver did not start: ' + e.message + '\n' + diagnosi);
+          }
           await attendi(100);
         }
       }
@@ -423,6 +428,8 @@ const webkit = {
     }
     const propria = propriaDi(url);
     const errori = [];
+    // The errors of the page before are kept when another opens.
+    let caricata = false;
     const raccogli = async () => { errori.push(...await d.executeScript(RACCOLTO)); };
     const chiave = (k) => CODICI[k] || k;
     // The xclips that have held the clipboard, the last one holding it.
@@ -438,6 +445,8 @@ const webkit = {
     };
     return {
       vai: async (u) => {
+        if (caricata) await raccogli();
+        caricata = true;
         mosso = false;
         await d.get(u);
         await d.executeScript(SENTINELLA);
