@@ -9,7 +9,7 @@
 // lays the verdicts out, in the page's language (testi.js): every text that
 // reaches the page goes in as text (textContent, value), never as markup.
 // Nothing here reads a number. The address follows every new exercise.
-/* global AmbivoltaEsercizioModulo, AmbivoltaLingua, AmbivoltaTestiEsercizio, separatoreDecimale */
+/* global AmbivoltaEsercizioModulo, AmbivoltaLingua, AmbivoltaTestiEsercizio, separatoreDecimale, decomprimiGzip */
 (function () {
   'use strict';
 
@@ -178,23 +178,14 @@
     $('errore-seme').textContent = T.componi(T.composti.nonSiAvvia, String(e));
   };
 
-  // The text that gzip data in base64 holds, by the browser's own gzip
-  // reader (nothing goes to the network).
-  function decomprimi(base64) {
-    const binario = atob(base64.trim());
-    const byte = new Uint8Array(binario.length);
-    for (let i = 0; i < binario.length; ++i) byte[i] = binario.charCodeAt(i);
-    return new Response(new Blob([byte]).stream().pipeThrough(new DecompressionStream('gzip'))).text();
-  }
-
   // The module once the form is on screen: in the single file a block of
-  // gzip in base64, unpacked and run now (its hash is in the page's
+  // gzip in base64, unpacked (decomprimi.js) and run now (its hash is in the page's
   // policy), in the folder a file beside the page.
   function carica() {
     const script = document.createElement('script');
     const testo = $('modulo');
     if (testo) {
-      decomprimi(testo.textContent).then((js) => {
+      decomprimiGzip(testo.textContent).then((js) => {
         script.textContent = js;
         document.body.appendChild(script);
         return AmbivoltaEsercizioModulo();

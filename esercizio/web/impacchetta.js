@@ -130,17 +130,22 @@ for (const [nome, dati] of propri) fs.writeFileSync(path.join(sito, nome), dati)
 // unpacks and runs after the first paint.
 const stile = '\n' + leggi(path.join(sorgenti, 'esercizio.css'));
 const corpi = script.map((f) => '\n' + inline(leggi(origine(f))));
+// The unpacker of the module's block, shared with the window's page, before
+// esercizio.js, which runs it; the folder loads the module as a file.
+const decomprimi = '\n' + inline(leggi(path.join(finestra, 'decomprimi.js')));
 const lingua = '\n' + inline(leggi(path.join(finestra, 'lingua.js')));
 const moduloJs = leggi(path.join(moduloUnico, 'esercizio-modulo.js'));
 const compresso = zlib.gzipSync(Buffer.from(moduloJs, 'utf8'), { level: 9 }).toString('base64');
 let unico = modello;
 unico = sostituisci(unico, POLITICA, politica([
-  "default-src 'none'", 'script-src ' + [lingua, ...corpi, moduloJs].map(impronta).join(' ') + " 'wasm-unsafe-eval'",
+  "default-src 'none'", 'script-src ' + [lingua, ...corpi, decomprimi, moduloJs].map(impronta).join(' ') + " 'wasm-unsafe-eval'",
   "style-src " + impronta(stile), "img-src data:", "base-uri 'none'", "form-action 'none'"]));
 unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
   '<link rel="icon" href="' + dataUrl('image/svg+xml', icona) + '">');
 unico = sostituisci(unico, '<link rel="stylesheet" href="esercizio.css">', '<style>' + stile + '</style>');
 unico = sostituisci(unico, '<script src="lingua.js"></script>', '<script>' + lingua + '</script>');
+unico = sostituisci(unico, '<script src="esercizio.js"></script>',
+  '<script>' + decomprimi + '</script>\n<script src="esercizio.js"></script>');
 script.forEach((f, i) => {
   unico = sostituisci(unico, '<script src="' + f + '"></script>', '<script>' + corpi[i] + '</script>');
 });
