@@ -342,6 +342,30 @@ const CODICI = {
   Control: '\uE009', Shift: '\uE008', Alt: '\uE00A', Meta: '\uE03D',
 };
 
+// WebKitWebDriver takes a free port of the loopback for its MiniBrowser to
+// listen on, then connects to whatever listens there. Two drivers starting
+// at once, in tests side by side, can take the same one and drive the same
+// MiniBrowser, another test's, on another display. So the drivers of this
+// machine start one at a time: each holds the lock of util-linux's flock
+// from its start until its session is open. Gives the lock's release.
+async function inFila() {
+  const file = path.join(require('node:os').tmpdir(), 'ambivolta-webkit-avvio.lock');
+  const f = spawn('flock', ['-x', file, '-c', 'echo preso; exec cat >/dev/null'], { stdio: ['pipe', 'pipe', 'pipe'] });
+  try {
+    await entro(120000, "WebKitWebDriver: waiting for other tests' drivers to start", new Promise((fatto, fallito) => {
+      let detto = '';
+      f.stdout.once('data', () => fatto());
+      f.stderr.on('data', (b) => { detto += b; });
+      f.on('error', fallito);
+      f.once('exit', (c) => fallito(new Error('flock ended (' + c + ') before taking ' + file + ': ' + detto)));
+    }));
+  } catch (e) {
+    f.kill();
+    throw e;
+  }
+  return () => f.stdin.end();
+}
+
 const webkit = {
   nome: 'webkit',
   non: {
@@ -375,12 +399,21 @@ const webkit = {
     return null;
   },
   async avvia(url, o) {
-    const { Builder, By, Capabilities, Key, Origin } = modulo('selenium-webdriver');
     // The language the MiniBrowser offers pages follows the locale of its
     // process, its scale GDK_SCALE.
     const locale = o.lingua.replace('-', '_');
     const env = { ...process.env, LANGUAGE: locale, LANG: locale + '.UTF-8', LC_ALL: locale + '.UTF-8',
       GDK_SCALE: String(o.scala), GDK_DPI_SCALE: '1' };
+    const libera = await inFila();
+    try {
+      return await this.apri(url, o, env);
+    } finally {
+      libera();
+    }
+  },
+  // The driver and its session started, the page not opened yet.
+  async apri(url, o, env) {
+    const { Builder, By, Capabilities, Key, Origin } = modulo('selenium-webdriver');
     const porta = await portaLibera();
     const driver = spawn(this.eseguibile(), ['--port=' + porta], { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let uscito = null;
