@@ -420,7 +420,12 @@ const webkit = {
     let diagnosi = '';
     driver.stderr.on('data', (d) => { diagnosi = (diagnosi + d).slice(-4000); });
     driver.on('exit', (c) => { uscito = c; });
-    const ferma = () => { if (uscito === null) driver.kill(); };
+    // The MiniBrowser shares the driver's stderr; one the driver never
+    // closed must not keep this process alive through it.
+    const ferma = () => {
+      if (uscito === null) driver.kill();
+      driver.stderr.destroy();
+    };
     // Nor does the driver outlive a test that ends without closing it.
     process.once('exit', ferma);
     let d;
