@@ -76,15 +76,29 @@ function conITesti(html) {
   return sostituisci(html, '<!-- the questions -->', domande);
 }
 
+// The texts of the context Verifica the page looks up (the methods' names,
+// questions and choices), as the module itself lists them, run under node.
+function testiVerifica() {
+  const programma = 'require(process.argv[1])().then((m) => process.stdout.write(JSON.stringify(m.testiVerifica())))';
+  const modulo = path.resolve(moduloUnico, 'esercizio-modulo.js');
+  return new Set(JSON.parse(require('child_process').execFileSync(process.execPath, ['-e', programma, modulo],
+    { encoding: 'utf8' })));
+}
+
 // The catalogues, by language code: each as the data block of the page's
-// head, with the contexts of this page and of the window's description
-// (the schematic's texts).
+// head, with the contexts of this page, of the window's description (the
+// schematic's texts) and the test maker's texts of the methods' names and
+// questions.
 function cataloghi() {
+  const verifica = testiVerifica();
   return fs.readdirSync(traduzioni).filter((f) => /^ambivolta_.+\.ts$/.test(f)).sort().map((f) => {
     const codice = f.slice('ambivolta_'.length, -'.ts'.length);
     const c = leggiCatalogo(leggi(path.join(traduzioni, f)), f);
     const pagina = {};
     for (const k of [T.contesto, 'Form1']) if (c.contesti[k]) pagina[k] = c.contesti[k];
+    if (c.contesti.Verifica) {
+      pagina.Verifica = Object.fromEntries(Object.entries(c.contesti.Verifica).filter(([k]) => verifica.has(k)));
+    }
     return { codice, testi: pagina[T.contesto] || {}, blocco: '<script type="application/json" data-catalogo="' +
         attributo(codice) + '">' + inline(JSON.stringify(pagina)) + '</script>' };
   });
