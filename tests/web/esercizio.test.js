@@ -205,7 +205,7 @@ test('every method: the address\'s method, its questions, answers by calculator 
     for (const r of righeMetodi) {
       await t.test(r.nome, async () => {
         if (aperto !== r.metodo + r.seme) {
-          await vai(b, base + '?metodo=' + r.metodo + '&seme=' + r.seme);
+          await b.vai(base + '?metodo=' + r.metodo + '&seme=' + r.seme);
           aperto = r.metodo + r.seme;
           const s = await leggiMetodo(b);
           // The method is the address's: its questions, its choice.
@@ -232,7 +232,7 @@ test('every method: the address\'s method, its questions, answers by calculator 
       });
     }
     await t.test('the choice of method: the same circuit in another method, and the address follows', async () => {
-      await vai(b, base + '?seme=6&metodo=sovrapposizione');
+      await b.vai(base + '?seme=6&metodo=sovrapposizione');
       await b.valuta(() => {
         const m = document.getElementById('metodo');
         m.value = 'norton';
@@ -243,7 +243,7 @@ test('every method: the address\'s method, its questions, answers by calculator 
       assert.equal(new URLSearchParams(s.indirizzo).get('metodo'), 'norton');
       assert.equal(new URLSearchParams(s.indirizzo).get('seme'), '6');
       // A method that is none: Thévenin's, said as text.
-      await vai(b, base + '?seme=6&metodo=%3Cb%3Ex');
+      await b.vai(base + '?seme=6&metodo=%3Cb%3Ex');
       const x = await leggiMetodo(b);
       assert.deepEqual(x.simboli, SIMBOLI);
       assert.equal(await b.valuta(() => document.getElementById('errore-seme').textContent.includes('"<b>x"')), true);
