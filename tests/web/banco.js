@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { MOTORI, motore } = require('./motori');
+const { MOTORI, motore, entro } = require('./motori');
 
 const CASELLE = ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3'];
 // The start texts, with the point and with the comma.
@@ -35,6 +35,35 @@ const PASSI = [
   ['BtR3p', '100 100 95,26 2 2 20,1 2,37 2,37 4,74'],
   ['BtR3m', '100 100 95,22 2 2 19,9 2,39 2,39 4,78'],
 ];
+
+// Every wait of a page test ends in a message of its own, saying where it
+// stopped: an operation of the engine that has not answered in
+// LIMITE_OPERAZIONE fails, naming the engine, the operation and what the
+// test was doing (dove); and the whole test, past AMBIVOLTA_SCADENZA
+// seconds (set by CTest a little short of its own time-out), ends saying
+// the same of the operation it was waiting on.
+const LIMITE_OPERAZIONE = 60000;
+let luogo = '';
+let inCorso = '';
+
+// What the test is doing now, for the messages: "sequence 5 under it-IT,
+// event 34 of 100 {...}".
+function dove(testo) {
+  luogo = testo;
+}
+const qui = () => (luogo ? ', ' + luogo : '');
+
+if (process.env.AMBIVOLTA_SCADENZA) {
+  const s = Number(process.env.AMBIVOLTA_SCADENZA);
+  setTimeout(() => {
+    console.error('not ok: the test did not end in ' + s + ' s; it was waiting on ' +
+      (inCorso || 'nothing of the engine' + qui()));
+    process.exit(1);
+  }, s * 1000).unref();
+}
+
+// An argument of an operation as the messages show it.
+const breve = (a) => (typeof a === 'function' ? 'a function' : String(JSON.stringify(a)).slice(0, 80));
 
 function salta(perche) {
   console.log('SKIP: ' + perche);
@@ -89,7 +118,17 @@ async function apri(url, {
   richiedi();
   const m = motore();
   if (touch) occorre('touch');
-  const p = await m.avvia(url, { lingua, larghezza, altezza, scala, touch, isolata, appunti });
+  // Each operation of the engine, limited and named (entro).
+  const limitata = (nome, fn) => (...a) => {
+    const cosa = m.nome + ': ' + nome + '(' + a.map(breve).join(', ') + ')' + qui();
+    inCorso = cosa;
+    return entro(LIMITE_OPERAZIONE, cosa, Promise.resolve().then(() => fn(...a))).finally(() => {
+      if (inCorso === cosa) inCorso = '';
+    });
+  };
+  const p = Object.fromEntries(Object.entries(await limitata('avvia', m.avvia.bind(m))(url,
+    { lingua, larghezza, altezza, scala, touch, isolata, appunti }))
+    .map(([k, v]) => [k, typeof v === 'function' ? limitata(k, v) : v]));
   const pronta = () => p.pronta(() => window.ambivolta !== undefined);
   try {
     await p.vai(url);
@@ -170,6 +209,12 @@ async function apri(url, {
     nove: () => valuta((c) => c.map((n) => document.getElementById(n).value), CASELLE),
     // The id of the element that holds the focus.
     fuoco: () => valuta(() => document.activeElement && document.activeElement.id),
+    // Another address opened in the same page, as a person types it, once
+    // the page there has marked itself ready.
+    vai: async (indirizzo) => {
+      await p.vai(indirizzo);
+      await pronta();
+    },
     // The page loaded anew, as it starts.
     ricarica: async () => {
       await p.ricarica();
@@ -290,5 +335,5 @@ const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
   CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
-  luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo,
+  luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo, dove, entro,
 };

@@ -108,20 +108,6 @@ async function rispondi(b, caselle, contro = []) {
   return leggi(b);
 }
 
-// Another address opened in the same page, as a person types it.
-async function vai(b, url) {
-  await b.valuta((u) => {
-    window.vecchia = true;
-    location.href = u;
-  }, url);
-  for (let i = 0; i < 100; ++i) {
-    await new Promise((fatto) => setTimeout(fatto, 100));
-    const pronta = await b.valuta(() => window.ambivolta !== undefined && !window.vecchia).catch(() => false);
-    if (pronta) return;
-  }
-  throw new Error('the page did not open ' + url);
-}
-
 // The first row of each seed: the table played with one page a seed.
 async function tabellaNellaPagina(t, base) {
   const b = await apri(base + '?seme=6', { larghezza: 1000, altezza: 800 });
@@ -130,7 +116,7 @@ async function tabellaNellaPagina(t, base) {
     for (const r of righe) {
       await t.test(r.nome, async () => {
         if (r.seme !== seme) {
-          await vai(b, base + '?seme=' + r.seme);
+          await b.vai(base + '?seme=' + r.seme);
           seme = r.seme;
         }
         const s = await rispondi(b, r.caselle);
@@ -219,7 +205,7 @@ test('every method: the address\'s method, its questions, answers by calculator 
     for (const r of righeMetodi) {
       await t.test(r.nome, async () => {
         if (aperto !== r.metodo + r.seme) {
-          await vai(b, base + '?metodo=' + r.metodo + '&seme=' + r.seme);
+          await b.vai(base + '?metodo=' + r.metodo + '&seme=' + r.seme);
           aperto = r.metodo + r.seme;
           const s = await leggiMetodo(b);
           // The method is the address's: its questions, its choice.
@@ -246,7 +232,7 @@ test('every method: the address\'s method, its questions, answers by calculator 
       });
     }
     await t.test('the choice of method: the same circuit in another method, and the address follows', async () => {
-      await vai(b, base + '?seme=6&metodo=sovrapposizione');
+      await b.vai(base + '?seme=6&metodo=sovrapposizione');
       await b.valuta(() => {
         const m = document.getElementById('metodo');
         m.value = 'norton';
@@ -257,7 +243,7 @@ test('every method: the address\'s method, its questions, answers by calculator 
       assert.equal(new URLSearchParams(s.indirizzo).get('metodo'), 'norton');
       assert.equal(new URLSearchParams(s.indirizzo).get('seme'), '6');
       // A method that is none: Thévenin's, said as text.
-      await vai(b, base + '?seme=6&metodo=%3Cb%3Ex');
+      await b.vai(base + '?seme=6&metodo=%3Cb%3Ex');
       const x = await leggiMetodo(b);
       assert.deepEqual(x.simboli, SIMBOLI);
       assert.equal(await b.valuta(() => document.getElementById('errore-seme').textContent.includes('"<b>x"')), true);
@@ -300,21 +286,21 @@ test('a student works an exercise, the folder over http', async (t) => {
       assert.equal(new URLSearchParams(nuovo.indirizzo).get('seme'), nuovo.seme);
       assert.notDeepEqual(nuovo.caselle, prima.caselle);
       // The answers and verdicts of the last exercise go with it.
-      await vai(b, base + '?seme=' + nuovo.seme + '&lingua=it');
+      await b.vai(base + '?seme=' + nuovo.seme + '&lingua=it');
       const ancora = await leggi(b);
       assert.deepEqual(ancora.caselle, nuovo.caselle);
       assert.equal(new URLSearchParams(ancora.indirizzo).get('lingua'), 'it');
-      await vai(b, base + '?seme=2027');
+      await b.vai(base + '?seme=2027');
       assert.deepEqual((await leggi(b)).caselle, prima.caselle);
       // Without a seed one is drawn, shown and put in the address.
-      await vai(b, base);
+      await b.vai(base);
       const senza = await leggi(b);
       assert.match(senza.seme, /^\d+$/);
       assert.equal(new URLSearchParams(senza.indirizzo).get('seme'), senza.seme);
     });
 
     await t.test('the score is read out, the focus on the first wrong box, a new exercise clears it all', async () => {
-      await vai(b, base + '?seme=6');
+      await b.vai(base + '?seme=6');
       const s = await rispondi(b, { Ie: '2,09', Ve: '33.52', Re: '11,5', I3: 'x', E3: '30,41', I1: '2,65', I2: '-1,57' },
         ['I2']);
       assert.equal(s.punteggio, '5 su 7');
@@ -334,7 +320,7 @@ test('a student works an exercise, the folder over http', async (t) => {
     });
 
     await t.test('the sign button turns the sign of a box, for keyboards without a minus', async () => {
-      await vai(b, base + '?seme=6');
+      await b.vai(base + '?seme=6');
       await b.imposta('risposta-I2', ' 1,57');
       await premi(b, 'segno-I2');
       assert.deepEqual([await b.valore('risposta-I2'), await b.fuoco()], ['-1,57', 'risposta-I2']);
@@ -351,7 +337,7 @@ test('a student works an exercise, the folder over http', async (t) => {
     });
 
     await t.test('keyboard only: typed with the comma, Tab to the next box, Enter checks', async () => {
-      await vai(b, base + '?seme=6');
+      await b.vai(base + '?seme=6');
       await b.metti('risposta-Ie');
       for (const c of '2,09') await b.digita(c);
       await b.premi('Tab');
