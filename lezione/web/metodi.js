@@ -1,0 +1,171 @@
+// The lesson page. How data flows: the circuit comes from the address
+// (?valori=E1:E2:R1:R2:R3) as text, read by the module with the core's
+// reading, else the window's start values; every change of a box's text
+// and every press of a step button goes to the module by the box's name,
+// where the window's own handlers read or step the value; the module then
+// works every method again and hands back the sections, which this script
+// lays out: titles and worked lines as text (textContent), drawings and
+// plots as the core's SVG documents, read with DOMParser. Nothing here
+// reads a number or writes a value text. The address follows every edit.
+/* global AmbivoltaMetodiModulo, AmbivoltaLingua, AmbivoltaTestiMetodi, separatoreDecimale */
+(function () {
+  'use strict';
+
+  const T = AmbivoltaTestiMetodi;
+  const CASELLE = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
+  const UNITA = { TxE1: 'V', TxE2: 'V', TxR1: '\u03A9', TxR2: '\u03A9', TxR3: '\u03A9' };
+  const $ = (id) => document.getElementById(id);
+
+  // The circuit into the address, the rest of it (?lingua=) kept.
+  function nellIndirizzo(valori) {
+    const q = new URLSearchParams(location.search);
+    q.set('valori', valori);
+    try {
+      history.replaceState(null, '', location.pathname + '?' + q.toString().replace(/%3A/gi, ':').replace(/%2C/gi, ',') + location.hash);
+    } catch (e) {
+      // Some browsers keep the address of a page opened from a file as it
+      // is; the page works the same.
+    }
+  }
+
+  function elemento(tag, classe, testo) {
+    const el = document.createElement(tag);
+    if (classe) el.className = classe;
+    if (testo !== undefined) el.textContent = testo;
+    return el;
+  }
+
+  // A drawing or a plot: the core's SVG document read as SVG (no script in
+  // it runs, and none is there), named for a screen reader.
+  function disegno(d) {
+    const figura = elemento('figure', 'disegno');
+    const documento = new DOMParser().parseFromString(d.svg, 'image/svg+xml');
+    const svg = document.importNode(documento.documentElement, true);
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', d.nome);
+    figura.appendChild(svg);
+    return figura;
+  }
+
+  // One method's section: its title, its worked lines, its words, its
+  // drawings.
+  function sezione(s) {
+    const el = elemento('section', 'sezione');
+    el.id = 'sezione-' + s.id;
+    el.setAttribute('aria-labelledby', 'titolo-' + s.id);
+    const h = elemento('h2', '', s.titolo);
+    h.id = 'titolo-' + s.id;
+    el.appendChild(h);
+    for (const r of s.righe) el.appendChild(elemento('p', 'riga', r));
+    for (const p of s.parole) el.appendChild(elemento('p', 'parole', p));
+    for (const d of s.disegni) el.appendChild(disegno(d));
+    return el;
+  }
+
+  // What the module gives after every edit: every section anew, the
+  // values as the handout prints them, the address.
+  function mostra(lezione) {
+    $('sezioni').replaceChildren(...lezione.sezioni.map(sezione));
+    $('valori-stampa').textContent = CASELLE.map((n) => n.slice(2) + ' = ' + lezione.caselle[n] + ' ' + UNITA[n])
+      .join(', ');
+    nellIndirizzo(lezione.valori);
+  }
+
+  // The step buttons' names as the window's description gives them, in
+  // the page's language and separator: the caption, which shows, then the
+  // rest out of view ("+ E1, aumenta di 0,1").
+  function nominaPassi(forma) {
+    for (const c of forma.controlli) {
+      if (c.genere !== 'passo' || !$(c.nome)) continue;
+      $(c.nome).firstChild.textContent = c.testo;
+      $('nome-' + c.nome).textContent = c.nomeAccessibile.slice(c.testo.length);
+    }
+  }
+
+  function avvia(modulo) {
+    const separatore = separatoreDecimale();
+    const catalogo = AmbivoltaLingua.catalogo;
+    // What was typed while the module loaded, kept.
+    const scritti = CASELLE.filter((n) => toccate.has(n)).map((n) => [n, $(n).value]);
+    const lezione = new modulo.Lezione({
+      leggiTesto: (nome) => $(nome).value,
+      impostaTesto: (nome, testo) => { $(nome).value = testo; },
+      mostra,
+    }, separatore, catalogo);
+    nominaPassi(modulo.forma(separatore, catalogo));
+
+    const q = new URLSearchParams(location.search);
+    const richiesti = q.has('valori') ? q.get('valori') : '';
+    const messaggio = lezione.apri(richiesti);
+    $('errore-valori').textContent = messaggio ? T.componi(T.composti.indirizzo, richiesti, messaggio) : '';
+    for (const [n, testo] of scritti) {
+      $(n).value = testo;
+      lezione.cambio(n);
+    }
+
+    for (const n of CASELLE) {
+      $(n).addEventListener('input', () => lezione.cambio(n));
+      // The arrow keys step the value, as the buttons beside the box do.
+      $(n).addEventListener('keydown', (ev) => {
+        if (ev.key !== 'ArrowUp' && ev.key !== 'ArrowDown') return;
+        ev.preventDefault();
+        lezione.passo(n, ev.key === 'ArrowUp');
+      });
+      $('Bt' + n.slice(2) + 'p').addEventListener('click', () => lezione.passo(n, true));
+      $('Bt' + n.slice(2) + 'm').addEventListener('click', () => lezione.passo(n, false));
+    }
+    // For tests and the curious: the lesson as the page holds it.
+    window.ambivolta = { modulo, lezione, separatore };
+  }
+
+  // The boxes typed into before the module has loaded.
+  const toccate = new Set();
+  for (const n of CASELLE) $(n).addEventListener('input', () => toccate.add(n));
+  $('circuito').addEventListener('submit', (ev) => ev.preventDefault());
+  $('stampa').addEventListener('click', () => window.print());
+
+  const errore = (e) => {
+    $('errore-valori').textContent = T.componi(T.composti.nonSiAvvia, String(e));
+  };
+
+  // The text that gzip data in base64 holds, by the browser's own gzip
+  // reader (nothing goes to the network).
+  function decomprimi(base64) {
+    const binario = atob(base64.trim());
+    const byte = new Uint8Array(binario.length);
+    for (let i = 0; i < binario.length; ++i) byte[i] = binario.charCodeAt(i);
+    return new Response(new Blob([byte]).stream().pipeThrough(new DecompressionStream('gzip'))).text();
+  }
+
+  // The module once the form is on screen: in the single file a block of
+  // gzip in base64, unpacked and run now (its hash is in the page's
+  // policy), in the folder a file beside the page.
+  function carica() {
+    const script = document.createElement('script');
+    const testo = $('modulo');
+    if (testo) {
+      decomprimi(testo.textContent).then((js) => {
+        script.textContent = js;
+        document.body.appendChild(script);
+        return AmbivoltaMetodiModulo();
+      }).then(avvia, errore);
+    } else {
+      script.src = 'metodi-modulo.js';
+      script.onload = () => AmbivoltaMetodiModulo().then(avvia, errore);
+      script.onerror = () => errore('metodi-modulo.js');
+      document.body.appendChild(script);
+    }
+  }
+
+  // The folder's service worker, which keeps this page too for offline use;
+  // the single file has none.
+  if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]')) {
+    navigator.serviceWorker.register('servizio.js').catch((e) => console.warn('Ambivolta: no offline copy: ' + e));
+  }
+  // After the first frame, once the whole page (the module's block at its
+  // end) has been read.
+  requestAnimationFrame(() => setTimeout(() => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', carica);
+    else carica();
+  }, 0));
+})();

@@ -1,0 +1,54 @@
+// The lesson page's own texts, Italian, each marked for the catalogues
+// (context Lezione). One source for both uses: the packer (node) writes
+// the fixed ones into the page; in the browser this script runs before the
+// first paint and puts the texts of the page's language (lingua.js) into
+// those elements. The texts that the page composes as it goes (the
+// address's message, the printed circuit) are looked up here too. The
+// sections' own texts are the core's, composed in the module.
+/* global AmbivoltaLingua */
+/* exported AmbivoltaTestiMetodi */
+var AmbivoltaTestiMetodi = (function () {
+  'use strict';
+  // Marks a text for the catalogues (lupdate reads it): the Italian itself.
+  const QT_TRANSLATE_NOOP = (contesto, testo) => testo;
+  const C = 'Lezione';
+
+  // The fixed texts by the id of the element that shows them; an
+  // attribute ("id content") by its name.
+  const fissi = {
+    'titolo-pagina': QT_TRANSLATE_NOOP('Lezione', 'Due generatori reali in parallelo: tutti i metodi'),
+    'titolo': QT_TRANSLATE_NOOP('Lezione', 'Due generatori reali in parallelo: tutti i metodi'),
+    'descrizione-pagina content': QT_TRANSLATE_NOOP('Lezione', 'Lo stesso circuito risolto con le leggi di Kirchhoff, la sovrapposizione degli effetti, il teorema di Millman, Thévenin e Norton, con il bilancio delle potenze e il massimo trasferimento, sui valori che scegli.'),
+    'titolo-circuito': QT_TRANSLATE_NOOP('Lezione', 'Il circuito'),
+    'consegna': QT_TRANSLATE_NOOP('Lezione', 'Scrivi i cinque valori o cambiali con + e −: ogni metodo si rifà subito.'),
+    'stampa': QT_TRANSLATE_NOOP('Lezione', 'Stampa la dispensa'),
+    'senza-script': QT_TRANSLATE_NOOP('Lezione', 'Questa pagina ha bisogno di JavaScript.'),
+  };
+
+  // What the page composes; "%1" and "%2" filled in after the look-up.
+  const composti = {
+    indirizzo: QT_TRANSLATE_NOOP('Lezione', 'L\'indirizzo chiede il circuito "%1", che non si legge: %2 Qui sotto i valori di partenza.'),
+    nonSiAvvia: QT_TRANSLATE_NOOP('Lezione', 'La pagina non si avvia: %1'),
+  };
+
+  const lingua = typeof AmbivoltaLingua !== 'undefined' ? AmbivoltaLingua : null;
+  const traduci = (testo) => (lingua ? lingua.traduci(C, testo) : testo);
+  const componi = (modello, ...valori) => traduci(modello).replace(/%([1-9])/g, (m, n) =>
+    (valori[n - 1] !== undefined ? String(valori[n - 1]) : m));
+
+  // In the browser, before the first paint: the fixed texts in the page's
+  // language.
+  if (typeof document !== 'undefined' && lingua && lingua.codice) {
+    for (const [chiave, testo] of Object.entries(fissi)) {
+      const [id, attributo] = chiave.split(' ');
+      const el = document.getElementById(id);
+      if (!el) continue;
+      if (attributo) el.setAttribute(attributo, traduci(testo));
+      else el.textContent = traduci(testo);
+    }
+  }
+
+  const esporta = { contesto: C, fissi, composti, traduci, componi };
+  if (typeof module !== 'undefined') module.exports = esporta;
+  return esporta;
+})();
