@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
+#include "sostegno/circuiti_casuali.h"
 
 using ambivolta::Risolvi;
 using ambivolta::Soluzione;
@@ -41,10 +41,7 @@ std::string Numero(double x) {
 }
 
 // The fixed set of circuits: the worked examples and the degenerate cases,
-// then 200 drawn from a seeded mt19937_64, whose output the standard fixes.
-// Forces are tenths from -1000 to 1000; resistances are n tenths times a
-// power of ten (n from 1 to 100, power 1, 10 or 100), 0.1 to 1000 spread
-// evenly over the decades.
+// then 200 drawn (sostegno/circuiti_casuali.h).
 std::vector<Parametri> Circuiti() {
   std::vector<Parametri> v = {
       {"start values", 100, 100, 2, 2, 20},
@@ -65,22 +62,14 @@ std::vector<Parametri> Circuiti() {
       {"R3 at the floor, generators high", 12, 9, 1000, 1000, 0.1},
       {"both negative", -400, -350.5, 6.8, 2.2, 15},
   };
-  std::mt19937_64 gen(20240611);
-  const auto forza = [&] {
-    return static_cast<double>(static_cast<int>(gen() % 20001) - 10000) / 10;
-  };
-  const auto resistenza = [&] {
-    const int n = static_cast<int>(gen() % 100) + 1;
-    const int scala[] = {1, 10, 100};
-    return static_cast<double>(n * scala[gen() % 3]) / 10;
-  };
+  ambivolta::sostegno::CircuitiCasuali estratti(20240611);
   for (int i = 0; i < 200; ++i) {
     Parametri p;
-    p.E1 = forza();
-    p.E2 = forza();
-    p.R1 = resistenza();
-    p.R2 = resistenza();
-    p.R3 = resistenza();
+    p.E1 = estratti.Forza();
+    p.E2 = estratti.Forza();
+    p.R1 = estratti.Resistenza();
+    p.R2 = estratti.Resistenza();
+    p.R3 = estratti.Resistenza();
     p.nome = "random " + std::to_string(i) + ": E1=" + Numero(p.E1) + " E2=" + Numero(p.E2) +
              " R1=" + Numero(p.R1) + " R2=" + Numero(p.R2) + " R3=" + Numero(p.R3);
     v.push_back(p);
