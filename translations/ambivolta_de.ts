@@ -214,6 +214,10 @@
         <source>Nel denominatore va Re, R1 e R2 in parallelo, non R1 + R2: I3 = Ve / (Re + R3) con Re = (R1 * R2) / (R1 + R2).</source>
         <translation>In den Nenner gehört Re, R1 und R2 parallel, nicht R1 + R2: I3 = Ve / (Re + R3) mit Re = (R1 * R2) / (R1 + R2).</translation>
     </message>
+    <message>
+        <source>Lo stesso circuito risolto con tutti i metodi: Kirchhoff, sovrapposizione, Millman, Thévenin, Norton e le potenze</source>
+        <translation>Dieselbe Schaltung mit allen Verfahren gelöst: Kirchhoff, Überlagerung, Millman, Thévenin, Norton und die Leistungen</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -404,6 +408,41 @@
     <message>
         <source>Non scende sotto %f</source>
         <translation>Nicht unter %f</translation>
+    </message>
+</context>
+<context>
+    <name>Lezione</name>
+    <message>
+        <source>Due generatori reali in parallelo: tutti i metodi</source>
+        <translation>Zwei reale Generatoren parallel: alle Verfahren</translation>
+    </message>
+    <message>
+        <source>Lo stesso circuito risolto con le leggi di Kirchhoff, la sovrapposizione degli effetti, il teorema di Millman, Thévenin e Norton, con il bilancio delle potenze e il massimo trasferimento, sui valori che scegli.</source>
+        <translation>Dieselbe Schaltung gelöst mit den Kirchhoffschen Regeln, dem Überlagerungssatz, dem Satz von Millman, Thévenin und Norton, mit der Leistungsbilanz und der maximalen Leistungsübertragung, für die Werte, die du wählst.</translation>
+    </message>
+    <message>
+        <source>Il circuito</source>
+        <translation>Die Schaltung</translation>
+    </message>
+    <message>
+        <source>Scrivi i cinque valori o cambiali con + e −: ogni metodo si rifà subito.</source>
+        <translation>Gib die fünf Werte ein oder ändere sie mit + und −: Jedes Verfahren wird sofort neu gerechnet.</translation>
+    </message>
+    <message>
+        <source>Stampa la dispensa</source>
+        <translation>Handout drucken</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>Diese Seite braucht JavaScript.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo chiede il circuito &quot;%1&quot;, che non si legge: %2 Qui sotto i valori di partenza.</source>
+        <translation>Die Adresse verlangt die Schaltung &quot;%1&quot;, die sich nicht lesen lässt: %2 Unten stehen die Startwerte.</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>Die Seite startet nicht: %1</translation>
     </message>
 </context>
 <context>

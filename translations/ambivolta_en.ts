@@ -214,6 +214,10 @@
         <source>Nel denominatore va Re, R1 e R2 in parallelo, non R1 + R2: I3 = Ve / (Re + R3) con Re = (R1 * R2) / (R1 + R2).</source>
         <translation>The denominator takes Re, R1 and R2 in parallel, not R1 + R2: I3 = Ve / (Re + R3) with Re = (R1 * R2) / (R1 + R2).</translation>
     </message>
+    <message>
+        <source>Lo stesso circuito risolto con tutti i metodi: Kirchhoff, sovrapposizione, Millman, Thévenin, Norton e le potenze</source>
+        <translation>The same circuit solved by every method: Kirchhoff, superposition, Millman, Thévenin, Norton and the powers</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -404,6 +408,41 @@
     <message>
         <source>Non scende sotto %f</source>
         <translation>Does not go below %f</translation>
+    </message>
+</context>
+<context>
+    <name>Lezione</name>
+    <message>
+        <source>Due generatori reali in parallelo: tutti i metodi</source>
+        <translation>Two real generators in parallel: every method</translation>
+    </message>
+    <message>
+        <source>Lo stesso circuito risolto con le leggi di Kirchhoff, la sovrapposizione degli effetti, il teorema di Millman, Thévenin e Norton, con il bilancio delle potenze e il massimo trasferimento, sui valori che scegli.</source>
+        <translation>The same circuit solved by Kirchhoff's laws, superposition, Millman's theorem, Thévenin and Norton, with the power balance and the maximum transfer, for the values you choose.</translation>
+    </message>
+    <message>
+        <source>Il circuito</source>
+        <translation>The circuit</translation>
+    </message>
+    <message>
+        <source>Scrivi i cinque valori o cambiali con + e −: ogni metodo si rifà subito.</source>
+        <translation>Type the five values or change them with + and −: every method is worked again at once.</translation>
+    </message>
+    <message>
+        <source>Stampa la dispensa</source>
+        <translation>Print the handout</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>This page needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo chiede il circuito &quot;%1&quot;, che non si legge: %2 Qui sotto i valori di partenza.</source>
+        <translation>The address asks for the circuit &quot;%1&quot;, which cannot be read: %2 Below are the start values.</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>The page does not start: %1</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
 // the seven answers and the three checkboxes go to controlla() as they
 // stand, which reads each answer with the project's number reading, grades
 // it with the core's one rule, names a typical mistake where the answer
-// matches one and works the step for each wrong answer. This script only
+// matches one and works the step for each wrong answer; then the lesson
+// (metodi.html) is offered at the same circuit. This script only
 // lays the verdicts out, in the page's language (testi.js): every text that
 // reaches the page goes in as text (textContent, value), never as markup.
 // Nothing here reads a number. The address follows every new exercise.
@@ -38,6 +39,16 @@
     }
   }
 
+  // The lesson page at the exercise's circuit, in the page's language:
+  // the single file's sibling, or the folder's page.
+  function indirizzoLezione(circuito) {
+    const q = new URLSearchParams();
+    q.set('valori', circuito);
+    const lingua = new URLSearchParams(location.search).get('lingua');
+    if (lingua) q.set('lingua', lingua);
+    return ($('modulo') ? 'ambivolta-metodi.html' : 'metodi.html') + '?' + q.toString().replace(/%3A/gi, ':').replace(/%2C/gi, ',');
+  }
+
   function avvia(modulo) {
     const separatore = separatoreDecimale();
     const catalogo = AmbivoltaLingua.catalogo;
@@ -56,6 +67,7 @@
       $('esito-versi').replaceChildren();
       $('esito-versi').className = 'esito';
       $('punteggio').textContent = '';
+      $('al-metodo').hidden = true;
     }
 
     // The exercise of a seed, given as text: the schematic with the five
@@ -84,6 +96,7 @@
       $('seme').textContent = seme;
       $('schema').appendChild(schema(e));
       $('valori').textContent = e.valori;
+      $('lezione').href = indirizzoLezione(e.circuito);
       nellIndirizzo(seme);
       return e;
     }
@@ -137,6 +150,8 @@
         if (!esito.versi.giusto && !primo) primo = contro[0];
       }
       $('punteggio').textContent = T.componi(T.composti.punteggio, esito.giuste, SIMBOLI.length);
+      // After the check, the lesson at this circuit: every method worked.
+      $('al-metodo').hidden = false;
       if (primo) primo.focus();
       return esito;
     }

@@ -45,7 +45,8 @@ std::optional<Fila> Esercizio(std::string_view testo) {
 
 // { errore: false, or true for a text that is no seed; seme: its digits; caselle: { TxE1:
 // '24', ..., TxE3: '' }, the nine box texts of the sheet; valori: "E1 = 24 V
-// ...", the five values with their units; schema: the schematic as the
+// ...", the five values with their units; circuito: "24:12:2:4,5:10", the
+// same for the lesson's address; schema: the schematic as the
 // sheet shows it, an SVG document (the core's), in the catalogue's
 // language }.
 val EsercizioJs(const std::string& testo, const std::string& separatore, val catalogo) {
@@ -66,6 +67,8 @@ val EsercizioJs(const std::string& testo, const std::string& separatore, val cat
     valori.append(" ").append(UnitaDi(simbolo));
   }
   o.set("valori", valori);
+  // The same circuit as the lesson's address reads it: "24:12:2:4,5:10".
+  o.set("circuito", ScriviValori(f->valori, separatore));
   o.set("schema", SchemaSvg(f->valori, separatore, LinguaJs(std::move(catalogo))));
   return o;
 }

@@ -25,6 +25,7 @@ var AmbivoltaTestiEsercizio = (function () {
     'consegna': QT_TRANSLATE_NOOP('Esercizio', 'Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il teorema di Thévenin calcola i sette risultati, nell\'ordine, arrotondati al centesimo, poi premi "Controlla". Il punto e la virgola vanno bene tutti e due.'),
     'domanda-versi': QT_TRANSLATE_NOOP('Esercizio', 'Quali correnti scorrono contro la loro freccia?'),
     'controlla': QT_TRANSLATE_NOOP('Esercizio', 'Controlla'),
+    'lezione': QT_TRANSLATE_NOOP('Esercizio', 'Lo stesso circuito risolto con tutti i metodi: Kirchhoff, sovrapposizione, Millman, Thévenin, Norton e le potenze'),
     'senza-script': QT_TRANSLATE_NOOP('Esercizio', 'Questa pagina ha bisogno di JavaScript.'),
   };
 

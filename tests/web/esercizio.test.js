@@ -4,7 +4,8 @@
 // (tests/verifica/esercizi.tsv) typed into the boxes and checked, each
 // verdict, typical mistake and worked step where the row says; the score
 // read out and the focus on the first wrong box; the exercise of a seed
-// the test maker's Fila A for it; the seed in the address, ?seme=
+// the test maker's Fila A for it; after the check, the lesson at its
+// circuit; the seed in the address, ?seme=
 // reproducing the exercise and "Nuovo esercizio" drawing another; a
 // hostile address shown as text; the keyboard alone; the phone upright (no
 // sideways scroll, touch areas of 24 x 24 px or more, the number keyboard);
@@ -215,6 +216,23 @@ test('a student works an exercise, the folder over http', async (t) => {
       assert.deepEqual(await b.valuta((simboli) => simboli.map((x) => document.getElementById('risposta-' + x).value)
         .concat(['I1', 'I2', 'I3'].map((x) => document.getElementById('contro-' + x).checked)), SIMBOLI),
       ['', '', '', '', '', '', '', false, false, false]);
+    });
+
+    await t.test('after the check, a link opens the lesson at the exercise\'s circuit', async () => {
+      await vai(b, base + '?seme=6');
+      assert.equal(await b.visibile('lezione'), false);
+      const s = await rispondi(b, { Ie: '2,09' });
+      assert.equal(await b.visibile('lezione'), true);
+      await b.valuta(() => { window.vecchia = true; });
+      await premi(b, 'lezione');
+      let lezione = null;
+      for (let i = 0; i < 100 && !lezione; ++i) {
+        await new Promise((fatto) => setTimeout(fatto, 100));
+        lezione = await b.valuta((ingressi) => (!window.vecchia && window.ambivolta && window.ambivolta.lezione
+          ? ingressi.map((n) => document.getElementById(n).value) : null), INGRESSI).catch(() => null);
+      }
+      assert.deepEqual(lezione, INGRESSI.map((n) => s.caselle[n]), 'the lesson did not open at the circuit');
+      await vai(b, base + '?seme=6');
     });
 
     await t.test('the sign button turns the sign of a box, for keyboards without a minus', async () => {

@@ -10,7 +10,7 @@
 // drawing named; the handout on paper (Chromium's PDF, read back with
 // pdftotext); the security policy and the single file offline.
 // Screenshots of the desktop and the phone stay in OUT_DIR.
-// node metodi.test.js PAGE_HTML SITE_FOLDER OUT_DIR
+// node metodi.test.js PAGE_HTML SITE_FOLDER TRANSLATIONS OUT_DIR
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -21,9 +21,9 @@ const path = require('node:path');
 const { apri, servi, richiedi, fileUrl, nonPuo } = require('./banco');
 const { motore } = require('./motori');
 
-const [pagina, sito, uscita] = process.argv.slice(2);
+const [pagina, sito, traduzioni, uscita] = process.argv.slice(2);
 if (!uscita) {
-  console.error('usage: node metodi.test.js PAGE_HTML SITE_FOLDER OUT_DIR');
+  console.error('usage: node metodi.test.js PAGE_HTML SITE_FOLDER TRANSLATIONS OUT_DIR');
   process.exit(2);
 }
 richiedi(pagina, sito);
@@ -272,14 +272,27 @@ for (const [nome, query, opzioni] of stati) {
 
 // Each language with its browser's separator, in every number the page
 // shows: the boxes, the worked lines, the drawings' and plots' texts and
-// names, the step buttons' names.
+// names, the step buttons' names; the page's fixed texts as its catalogue
+// (context Lezione) has them.
 const LINGUE = [['it-IT', ',', 'it'], ['en-US', '.', 'en'], ['de-DE', ',', 'de']];
+const { leggiCatalogo } = require(path.join(__dirname, '..', '..', 'window', 'web', 'catalogo.js'));
+const T = require(path.join(__dirname, '..', '..', 'lezione', 'web', 'testi.js'));
+const catalogo = (codice) => (codice === 'it' ? {} : leggiCatalogo(fs.readFileSync(path.join(traduzioni,
+  'ambivolta_' + codice + '.ts'), 'utf8'), codice).contesti[T.contesto]);
 for (const [lingua, separatore, codice] of LINGUE) {
   test('under a browser in ' + lingua + ' every number has its separator, "' + separatore + '"', async () => {
     const b = await apri(fileUrl(pagina) + '?valori=24:12:2:4,5:10', { larghezza: 1280, altezza: 900, lingua });
     try {
       const s = await leggi(b);
       assert.equal(await b.valuta(() => document.documentElement.lang), codice);
+      const tr = catalogo(codice);
+      const fissi = await b.valuta((chiavi) => chiavi.map((k) => {
+        const [id, nome] = k.split(' ');
+        const el = document.getElementById(id);
+        return nome ? el.getAttribute(nome) : el.textContent;
+      }), Object.keys(T.fissi).filter((k) => k !== 'senza-script'));
+      assert.deepEqual(fissi, Object.entries(T.fissi).filter(([k]) => k !== 'senza-script')
+        .map(([, t]) => (codice === 'it' ? t : tr[t] || assert.fail(codice + ' lacks "' + t + '"'))));
       assert.deepEqual(s.caselle, ['24', '12', '2', '4' + separatore + '5', '10']);
       const altro = separatore === ',' ? '.' : ',';
       const sbagliato = new RegExp('\\d\\' + altro + '\\d');
