@@ -7,7 +7,7 @@
 // lays out: titles and worked lines as text (textContent), drawings and
 // plots as the core's SVG documents, read with DOMParser. Nothing here
 // reads a number or writes a value text. The address follows every edit.
-/* global AmbivoltaMetodiModulo, AmbivoltaLingua, AmbivoltaTestiMetodi, separatoreDecimale */
+/* global AmbivoltaMetodiModulo, avviaModulo, AmbivoltaLingua, AmbivoltaTestiMetodi, separatoreDecimale */
 (function () {
   'use strict';
 
@@ -128,44 +128,5 @@
     $('errore-valori').textContent = T.componi(T.composti.nonSiAvvia, String(e));
   };
 
-  // The text that gzip data in base64 holds, by the browser's own gzip
-  // reader (nothing goes to the network).
-  function decomprimi(base64) {
-    const binario = atob(base64.trim());
-    const byte = new Uint8Array(binario.length);
-    for (let i = 0; i < binario.length; ++i) byte[i] = binario.charCodeAt(i);
-    return new Response(new Blob([byte]).stream().pipeThrough(new DecompressionStream('gzip'))).text();
-  }
-
-  // The module once the form is on screen: in the single file a block of
-  // gzip in base64, unpacked and run now (its hash is in the page's
-  // policy), in the folder a file beside the page.
-  function carica() {
-    const script = document.createElement('script');
-    const testo = $('modulo');
-    if (testo) {
-      decomprimi(testo.textContent).then((js) => {
-        script.textContent = js;
-        document.body.appendChild(script);
-        return AmbivoltaMetodiModulo();
-      }).then(avvia, errore);
-    } else {
-      script.src = 'metodi-modulo.js';
-      script.onload = () => AmbivoltaMetodiModulo().then(avvia, errore);
-      script.onerror = () => errore('metodi-modulo.js');
-      document.body.appendChild(script);
-    }
-  }
-
-  // The folder's service worker, which keeps this page too for offline use;
-  // the single file has none.
-  if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]')) {
-    navigator.serviceWorker.register('servizio.js').catch((e) => console.warn('Ambivolta: no offline copy: ' + e));
-  }
-  // After the first frame, once the whole page (the module's block at its
-  // end) has been read.
-  requestAnimationFrame(() => setTimeout(() => {
-    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', carica);
-    else carica();
-  }, 0));
+  avviaModulo('metodi-modulo.js', () => AmbivoltaMetodiModulo(), avvia, errore);
 })();

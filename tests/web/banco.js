@@ -183,6 +183,32 @@ async function apri(url, {
   };
 }
 
+// Another address opened in the page of apri, as a person types it, once
+// the page there has marked itself ready.
+async function vai(b, url) {
+  await b.valuta((u) => {
+    window.vecchia = true;
+    location.href = u;
+  }, url);
+  for (let i = 0; i < 100; ++i) {
+    await new Promise((fatto) => setTimeout(fatto, 100));
+    const pronta = await b.valuta(() => window.ambivolta !== undefined && !window.vecchia).catch(() => false);
+    if (pronta) return;
+  }
+  throw new Error('the page did not open ' + url);
+}
+
+// A real click on a control of the page of apri, scrolled into view first
+// as a person scrolls, once the scroll has been drawn (WebKit scrolls on
+// its own thread).
+async function premi(b, id) {
+  await b.valuta((n) => new Promise((fatto) => {
+    document.getElementById(n).scrollIntoView({ block: 'center' });
+    requestAnimationFrame(() => requestAnimationFrame(() => fatto()));
+  }), id);
+  await b.clic(id);
+}
+
 // Serves a folder of static files on 127.0.0.1 at a free port (or the
 // port given), as scripts/web.sh does; gives its address and a way to stop
 // it.
@@ -289,6 +315,6 @@ function misuraTesto(img, zona) {
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
-  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
+  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, vai, premi, servi, immagine, sonde,
   luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo,
 };

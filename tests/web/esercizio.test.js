@@ -20,7 +20,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo } = require('./banco');
+const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi } = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, verifica, tabella, traduzioni, uscita] = process.argv.slice(2);
@@ -83,16 +83,6 @@ const leggi = (b) => b.valuta((simboli) => {
   };
 }, SIMBOLI);
 
-// A real click on a control, scrolled into view first as a person scrolls,
-// once the scroll has been drawn (WebKit scrolls on its own thread).
-async function premi(b, id) {
-  await b.valuta((n) => new Promise((fatto) => {
-    document.getElementById(n).scrollIntoView({ block: 'center' });
-    requestAnimationFrame(() => requestAnimationFrame(() => fatto()));
-  }), id);
-  await b.clic(id);
-}
-
 // The answers into the boxes as a person's keyboard or a screen reader
 // sets them (every box, the ones not given emptied), then "Controlla".
 async function rispondi(b, caselle, contro = []) {
@@ -102,20 +92,6 @@ async function rispondi(b, caselle, contro = []) {
   }, contro);
   await premi(b, 'controlla');
   return leggi(b);
-}
-
-// Another address opened in the same page, as a person types it.
-async function vai(b, url) {
-  await b.valuta((u) => {
-    window.vecchia = true;
-    location.href = u;
-  }, url);
-  for (let i = 0; i < 100; ++i) {
-    await new Promise((fatto) => setTimeout(fatto, 100));
-    const pronta = await b.valuta(() => window.ambivolta !== undefined && !window.vecchia).catch(() => false);
-    if (pronta) return;
-  }
-  throw new Error('the page did not open ' + url);
 }
 
 // The first row of each seed: the table played with one page a seed.

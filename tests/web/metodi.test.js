@@ -18,7 +18,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo } = require('./banco');
+const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi } = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, traduzioni, uscita] = process.argv.slice(2);
@@ -41,30 +41,6 @@ const leggi = (b) => b.valuta((ingressi) => ({
   disegni: [...document.querySelectorAll('#sezioni figure > svg')].map((s) => (s.getAttribute('role') === 'img' ? s.getAttribute('aria-label') : '')),
   indirizzo: new URLSearchParams(location.search).get('valori'),
 }), INGRESSI);
-
-// Another address opened in the same page, as a person types it.
-async function vai(b, url) {
-  await b.valuta((u) => {
-    window.vecchia = true;
-    location.href = u;
-  }, url);
-  for (let i = 0; i < 100; ++i) {
-    await new Promise((fatto) => setTimeout(fatto, 100));
-    const pronta = await b.valuta(() => window.ambivolta !== undefined && !window.vecchia).catch(() => false);
-    if (pronta) return;
-  }
-  throw new Error('the page did not open ' + url);
-}
-
-// A real click on a control, scrolled into view first as a person scrolls,
-// once the scroll has been drawn (WebKit scrolls on its own thread).
-async function premi(b, id) {
-  await b.valuta((n) => new Promise((fatto) => {
-    document.getElementById(n).scrollIntoView({ block: 'center' });
-    requestAnimationFrame(() => requestAnimationFrame(() => fatto()));
-  }), id);
-  await b.clic(id);
-}
 
 // The box's whole text replaced from the keyboard: the box focused, all of
 // it selected, the new text typed a key at a time.
