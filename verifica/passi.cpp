@@ -50,6 +50,12 @@ std::string Numero(double x, std::string_view separatore) {
   return testo.starts_with('-') ? "(" + testo + ")" : testo;
 }
 
+// The five values and the seven answers, by their symbols.
+std::array<Simbolo, 12> SimboliDi(const Valori& v, const Soluzione& s) {
+  return {{{"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}, {"Ie", s.Ie},
+           {"Ve", s.Ve}, {"Re", s.Re}, {"I3", s.I3}, {"E3", s.E3}, {"I1", s.I1}, {"I2", s.I2}}};
+}
+
 }  // namespace
 
 const std::array<Passo, 7>& Passi() {
@@ -58,11 +64,8 @@ const std::array<Passo, 7>& Passi() {
 }
 
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s) {
-  const std::pair<std::string_view, double> tutti[] = {
-      {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}, {"Ie", s.Ie},
-      {"Ve", s.Ve}, {"Re", s.Re}, {"I3", s.I3}, {"E3", s.E3}, {"I1", s.I1}, {"I2", s.I2}};
-  for (const auto& [nome, x] : tutti)
-    if (nome == simbolo) return x;
+  for (const Simbolo& t : SimboliDi(v, s))
+    if (t.nome == simbolo) return t.valore;
   return 0;
 }
 
@@ -73,29 +76,60 @@ std::string_view UnitaDi(std::string_view simbolo) {
   return kVolt;
 }
 
-std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
-                        std::string_view separatore) {
-  const std::string_view formula = passo.formula;
+std::string Svolto::Testo(std::string_view unita) const {
+  std::string testo = formula;
+  // A formula that is one symbol ("I1 = Ia") has its number once.
+  if (numeri != valore) testo.append(" = ").append(numeri);
+  testo.append(" = ").append(valore);
+  if (!unita.empty()) testo.append(" ").append(unita);
+  return testo;
+}
+
+Svolto SvolgiFormula(std::string_view formula, std::span<const Simbolo> simboli, double valore,
+                     std::string_view separatore) {
   const std::size_t uguale = formula.find(" = ");
   const std::string_view espressione =
       uguale == std::string_view::npos ? std::string_view() : formula.substr(uguale + 3);
-  std::string conNumeri;
+  // What may not follow a symbol: a letter or digit, or a prime (U+2032,
+  // U+2033: E2 80 B2 and E2 80 B3 in UTF-8).
+  const auto continua = [&](std::size_t j) {
+    if (j >= espressione.size()) return false;
+    const char c = espressione[j];
+    return Lettera(c) || Cifra(c) ||
+           (espressione.substr(j, 2) == "\xE2\x80" && j + 2 < espressione.size() &&
+            (espressione[j + 2] == '\xB2' || espressione[j + 2] == '\xB3'));
+  };
+  Svolto svolto{std::string(formula), {}, {}};
+  std::string& conNumeri = svolto.numeri;
   for (std::size_t i = 0; i < espressione.size();) {
-    if (Lettera(espressione[i])) {
+    const bool inizio = i == 0 || !(Lettera(espressione[i - 1]) || Cifra(espressione[i - 1]));
+    const Simbolo* trovato = nullptr;
+    if (inizio)
+      for (const Simbolo& s : simboli)
+        if (espressione.substr(i).starts_with(s.nome) && !continua(i + s.nome.size()) &&
+            (trovato == nullptr || s.nome.size() > trovato->nome.size()))
+          trovato = &s;
+    if (trovato != nullptr) {
+      conNumeri.append(Numero(trovato->valore, separatore));
+      i += trovato->nome.size();
+    } else if (Lettera(espressione[i])) {
+      // A name that is no symbol of the table stays whole.
       std::size_t j = i + 1;
       while (j < espressione.size() && (Lettera(espressione[j]) || Cifra(espressione[j]))) ++j;
-      conNumeri.append(Numero(ValoreDi(espressione.substr(i, j - i), v, s), separatore));
+      conNumeri.append(espressione.substr(i, j - i));
       i = j;
     } else {
       conNumeri.push_back(espressione[i++]);
     }
   }
-  std::string testo(formula);
-  testo.append(" = ").append(conNumeri).append(" = ");
-  testo.append(TestoValore(ValoreDi(passo.simbolo, v, s), separatore)
-                   .value_or(std::string(kFuoriScala)));
-  testo.append(" ").append(passo.unita);
-  return testo;
+  svolto.valore = TestoValore(valore, separatore).value_or(std::string(kFuoriScala));
+  return svolto;
+}
+
+std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
+                        std::string_view separatore) {
+  return SvolgiFormula(passo.formula, SimboliDi(v, s), ValoreDi(passo.simbolo, v, s), separatore)
+      .Testo(passo.unita);
 }
 
 }  // namespace ambivolta::verifica

@@ -14,6 +14,7 @@
 //   7. I2 = (E2 - E3) / R2          A
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,33 @@ double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s);
 // The unit of a symbol: V for E1, E2, E3, Ve; ohm for R1, R2, R3, Re; A for
 // the currents.
 std::string_view UnitaDi(std::string_view simbolo);
+
+// A symbol of a formula and the value it stands for.
+struct Simbolo {
+  std::string_view nome;  // "E1", "I1\u2032", "R2\u2225R3"
+  double valore;
+};
+
+// A line worked three ways, in its three parts: the formula as given
+// ("E3 = R3 * I3"), the same with each symbol's value text put in, a
+// negative one in brackets ("20 * 4,76"), and the result's value text.
+struct Svolto {
+  std::string formula;
+  std::string numeri;
+  std::string valore;
+  // "E3 = R3 * I3 = 20 * 4,76 = 95,24 V": the three parts, then the unit;
+  // the numbers only once when they are the value ("I1 = Ia = 2,38 A").
+  std::string Testo(std::string_view unita) const;
+};
+
+// Any formula "symbol = expression" worked with the given symbols: in the
+// expression every symbol of the table (the longest first, so "Da" before
+// "D" and "I1\u2032" before "I1", and only where no letter, digit or prime
+// goes on) is replaced by its value text, every other character kept; the
+// result is valore, rounded only in the writing. Beyond the display limit a
+// value is the overload mark.
+Svolto SvolgiFormula(std::string_view formula, std::span<const Simbolo> simboli, double valore,
+                     std::string_view separatore);
 
 // The step worked three ways, with value texts (hundredths, the separator),
 // a negative number in brackets:

@@ -147,19 +147,22 @@ void TstMetodi::comeLaFinestra() {
   QCOMPARE((QStringList{finestra[2], finestra[6], finestra[7], finestra[8]}), atteso);
 
   const Metodi m = RisolviMetodi(E1, E2, R1, R2, R3);
-  const auto righe = [](double e3, double i1, double i2, double i3) {
-    return QStringList{Testo(e3), Testo(i1), Testo(i2), Testo(i3)};
+  const auto controlla = [&](const char* metodo, double e3, double i1, double i2, double i3) {
+    const QStringList testi = {Testo(e3), Testo(i1), Testo(i2), Testo(i3)};
+    QVERIFY2(testi == atteso, qPrintable(QStringLiteral("%1: E3, I1, I2, I3 %2, the window %3")
+                                             .arg(QLatin1String(metodo), testi.join(' '),
+                                                  atteso.join(' '))));
   };
   const Soluzione& t = m.thevenin;
-  QCOMPARE(righe(t.E3, t.I1, t.I2, t.I3), atteso);
+  controlla("Thévenin", t.E3, t.I1, t.I2, t.I3);
   const Millman& mi = m.millman;
-  QCOMPARE(righe(mi.E3, mi.I1, mi.I2, mi.I3), atteso);
+  controlla("Millman and the nodes", mi.E3, mi.I1, mi.I2, mi.I3);
   const Maglie& ma = m.maglie;
-  QCOMPARE(righe(ma.E3, ma.I1, ma.I2, ma.I3), atteso);
+  controlla("meshes", ma.E3, ma.I1, ma.I2, ma.I3);
   const Sovrapposizione& so = m.sovrapposizione;
-  QCOMPARE(righe(so.E3, so.I1, so.I2, so.I3), atteso);
+  controlla("superposition", so.E3, so.I1, so.I2, so.I3);
   const Norton& n = m.norton;
-  QCOMPARE(righe(n.E3, n.I1, n.I2, n.I3), atteso);
+  controlla("Norton", n.E3, n.I1, n.I2, n.I3);
 }
 
 // The partial values, the mesh determinants, In and Rn, the powers and

@@ -1,6 +1,9 @@
 // The seven-step solution against ngspice: a few hundred circuits solved as
 // one netlist by the simulator's own modified nodal analysis, compared
-// quantity by quantity and text by text.
+// quantity by quantity and text by text. In the same netlist, for the
+// other methods (model/metodi.h): each circuit again with one source set
+// to zero, for superposition's partial values, and one circuit over a
+// sweep of R3, for the load's power and its maximum at R3 = Re.
 #include <QtTest>
 
 #include <charconv>
@@ -12,11 +15,15 @@
 #include <string_view>
 #include <vector>
 
+#include "model/metodi.h"
 #include "model/soluzione.h"
 #include "model/testo_valore.h"
 #include "sostegno/circuiti_casuali.h"
 
+using ambivolta::Metodi;
+using ambivolta::Parziale;
 using ambivolta::Risolvi;
+using ambivolta::RisolviMetodi;
 using ambivolta::Soluzione;
 using ambivolta::TestoValore;
 
@@ -135,11 +142,21 @@ class TstNgspice : public QObject {
   void grandezze();
   void testi_data();
   void testi();
+  void sovrapposizione_data() { grandezze_data(); }
+  void sovrapposizione();
+  void potenzaMassima();
   void cleanupTestCase();
 
  private:
   std::vector<Parametri> circuiti_ = Circuiti();
   std::vector<Risultati> spice_;
+  // Each circuit with E2 = 0, then with E1 = 0, in circuiti_'s order.
+  std::vector<Risultati> soloE1_, soloE2_;
+  // The sweep's circuit, its load from Re / 8 to 8 Re in 49 steps of a
+  // ratio 2^(1/8), Re itself at the middle.
+  Parametri spazzato_{"the handout's values", 24, 12, 2, 4.5, 0};
+  std::vector<double> carichi_;
+  std::vector<Risultati> spazzata_;
   double erroreRelativo_ = 0;  // of the value itself, nonzero values only
   double erroreMassimo_ = 0;   // of the larger of value and scale
 };
@@ -153,7 +170,23 @@ void TstNgspice::initTestCase() {
   QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
   QFile file(dir.filePath(QStringLiteral("circuiti.cir")));
   QVERIFY(file.open(QIODevice::WriteOnly));
-  const std::string netlist = Netlist(circuiti_);
+  std::vector<Parametri> tutti = circuiti_;
+  for (Parametri p : circuiti_) {
+    p.E2 = 0;
+    tutti.push_back(p);
+  }
+  for (Parametri p : circuiti_) {
+    p.E1 = 0;
+    tutti.push_back(p);
+  }
+  const double Re = Risolvi(spazzato_.E1, spazzato_.E2, spazzato_.R1, spazzato_.R2, 1).Re;
+  for (int j = -24; j <= 24; ++j) {
+    Parametri p = spazzato_;
+    p.R3 = Re * std::exp2(j / 8.0);
+    carichi_.push_back(p.R3);
+    tutti.push_back(p);
+  }
+  const std::string netlist = Netlist(tutti);
   file.write(netlist.data(), static_cast<qint64>(netlist.size()));
   file.close();
 
@@ -170,7 +203,8 @@ void TstNgspice::initTestCase() {
            sim.readAllStandardError().constData());
 
   const auto valori = Valori(uscita);
-  for (std::size_t k = 0; k < circuiti_.size(); ++k) {
+  std::vector<Risultati> risultati;
+  for (std::size_t k = 0; k < tutti.size(); ++k) {
     const std::string s = std::to_string(k);
     const auto leggi = [&](const std::string& nome) {
       const auto it = valori.find(nome);
@@ -179,12 +213,17 @@ void TstNgspice::initTestCase() {
     // A source's current counts from its "+" node through the source to its
     // "-" node: downward through each generator, downward through the
     // ammeter into the load.
-    spice_.push_back({leggi("v(t_" + s + ")"), -leggi("i(v1_" + s + ")"),
-                      -leggi("i(v2_" + s + ")"), leggi("i(va_" + s + ")")});
-    const Risultati& r = spice_.back();
+    risultati.push_back({leggi("v(t_" + s + ")"), -leggi("i(v1_" + s + ")"),
+                         -leggi("i(v2_" + s + ")"), leggi("i(va_" + s + ")")});
+    const Risultati& r = risultati.back();
     QVERIFY2(!std::isnan(r.E3) && !std::isnan(r.I1) && !std::isnan(r.I2) && !std::isnan(r.I3),
              qPrintable(QStringLiteral("no value of circuit %1 in ngspice's output").arg(k)));
   }
+  const auto n = static_cast<std::ptrdiff_t>(circuiti_.size());
+  spice_.assign(risultati.begin(), risultati.begin() + n);
+  soloE1_.assign(risultati.begin() + n, risultati.begin() + 2 * n);
+  soloE2_.assign(risultati.begin() + 2 * n, risultati.begin() + 3 * n);
+  spazzata_.assign(risultati.begin() + 3 * n, risultati.end());
 }
 
 void TstNgspice::grandezze_data() {
@@ -246,6 +285,60 @@ void TstNgspice::testi() {
                             .arg(QLatin1String(c.nome), Testo(TestoValore(c.modello, ".")),
                                  Testo(TestoValore(c.spice, ".")))));
   }
+}
+
+// Superposition's partial circuits are the circuit with one source set to
+// zero: E1 alone gives I1', I2', I3', E3', E2 alone I1'', I2'', I3'', E3''.
+void TstNgspice::sovrapposizione() {
+  QFETCH(int, k);
+  const auto i = static_cast<std::size_t>(k);
+  const Parametri& p = circuiti_[i];
+  const Metodi m = RisolviMetodi(p.E1, p.E2, p.R1, p.R2, p.R3);
+  const Parziale& a = m.sovrapposizione.primo;
+  const Parziale& b = m.sovrapposizione.secondo;
+  const Risultati& ra = soloE1_[i];
+  const Risultati& rb = soloE2_[i];
+  const double V = std::fmax(std::fabs(p.E1), std::fabs(p.E2));
+  const struct {
+    const char* nome;
+    double modello, spice, scala;
+  } confronti[] = {
+      {"I1'", a.Ig, ra.I1, V / p.R1},  {"I2'", a.Io, ra.I2, V / p.R2},
+      {"I3'", a.I3, ra.I3, V / p.R3},  {"E3'", a.E3, ra.E3, V},
+      {"I1''", b.Io, rb.I1, V / p.R1}, {"I2''", b.Ig, rb.I2, V / p.R2},
+      {"I3''", b.I3, rb.I3, V / p.R3}, {"E3''", b.E3, rb.E3, V},
+  };
+  for (const auto& c : confronti)
+    QVERIFY2(std::fabs(c.modello - c.spice) <= 1e-9 * std::fmax(std::fabs(c.spice), c.scala),
+             qPrintable(QStringLiteral("%1: model %2, ngspice %3")
+                            .arg(QLatin1String(c.nome))
+                            .arg(c.modello, 0, 'g', 17)
+                            .arg(c.spice, 0, 'g', 17)));
+}
+
+// The load's power E3 * I3 that ngspice finds over the sweep is the
+// model's P3(R3), greatest at R3 = Re, where it is P3max.
+void TstNgspice::potenzaMassima() {
+  const Parametri& p = spazzato_;
+  const Metodi m = RisolviMetodi(p.E1, p.E2, p.R1, p.R2, 1);
+  const double Ve = m.thevenin.Ve, Re = m.thevenin.Re;
+  std::size_t massimo = 0;
+  for (std::size_t j = 0; j < carichi_.size(); ++j) {
+    const double P3 = spazzata_[j].E3 * spazzata_[j].I3;
+    const double modello = ambivolta::PotenzaCarico(Ve, Re, carichi_[j]);
+    QVERIFY2(std::fabs(modello - P3) <= 1e-9 * P3,
+             qPrintable(QStringLiteral("P3 at R3 = %1: model %2, ngspice %3")
+                            .arg(carichi_[j], 0, 'g', 17)
+                            .arg(modello, 0, 'g', 17)
+                            .arg(P3, 0, 'g', 17)));
+    if (P3 > spazzata_[massimo].E3 * spazzata_[massimo].I3) massimo = j;
+  }
+  QCOMPARE(carichi_[massimo], m.potenza.R3max);
+  const double P3max = spazzata_[massimo].E3 * spazzata_[massimo].I3;
+  QVERIFY2(std::fabs(m.potenza.P3max - P3max) <= 1e-9 * P3max,
+           qPrintable(QStringLiteral("P3max: model %1, ngspice %2")
+                          .arg(m.potenza.P3max, 0, 'g', 17)
+                          .arg(P3max, 0, 'g', 17)));
 }
 
 void TstNgspice::cleanupTestCase() {

@@ -1,0 +1,155 @@
+#include "lezione/schemi.h"
+
+#include "lezione/testi.h"
+
+namespace ambivolta::lezione {
+
+namespace {
+
+constexpr double kPrimo = 120;      // the first branch's x
+constexpr double kDistanza = 230;   // between branches
+constexpr double kAlto = 50;        // the top wire
+constexpr double kBasso = 250;      // the bottom wire
+constexpr double kMargineDestro = 170;
+constexpr double kAltezza = 280;
+constexpr double kCorpo = 13;
+constexpr double kRaggio = 20;      // a source's circle
+
+// A resistor as its rectangle, from y a to y b, with its wires.
+void Resistenza(Disegno& d, double x, double a, double b) {
+  d.elementi.push_back(Polilinea{{{x - 9, a}, {x + 9, a}, {x + 9, b}, {x - 9, b}}, Tratto::Filo, true});
+}
+
+std::string Uguale(std::string_view simbolo, const std::string& valore, std::string_view unita) {
+  std::string s(simbolo);
+  s.append(" = ").append(valore).append(" ").append(unita);
+  return s;
+}
+
+}  // namespace
+
+Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::string nome) {
+  Disegno d;
+  const double ultimo = kPrimo + kDistanza * static_cast<double>(rami.empty() ? 0 : rami.size() - 1);
+  d.larghezza = ultimo + kMargineDestro;
+  d.altezza = kAltezza;
+  d.nome = std::move(nome);
+  d.elementi.push_back(Linea{{kPrimo, kAlto}, {ultimo, kAlto}, Tratto::Filo});
+  d.elementi.push_back(Linea{{kPrimo, kBasso}, {ultimo, kBasso}, Tratto::Filo});
+  std::string parole;
+  const auto aggiungi = [&](const std::string& t) {
+    if (t.empty()) return;
+    if (!parole.empty()) parole.append("; ");
+    parole.append(t);
+  };
+  for (std::size_t i = 0; i < rami.size(); ++i) {
+    const Ramo& r = rami[i];
+    const double x = kPrimo + kDistanza * static_cast<double>(i);
+    const bool conSorgente = r.sorgente != Sorgente::Nessuna;
+    const bool conResistenza = !r.resistenzaTesto.empty();
+    // With a source: the resistor above it; alone, the resistor in the middle.
+    const double ra = conSorgente ? 75 : 125;
+    const double rb = ra + 50;
+    const double sc = 190;  // the source's centre
+    double y = kAlto;
+    if (conResistenza) {
+      d.elementi.push_back(Linea{{x, y}, {x, ra}, Tratto::Filo});
+      Resistenza(d, x, ra, rb);
+      d.elementi.push_back(
+          Testo{{x - 16, (ra + rb) / 2 + 5}, r.resistenzaTesto, Ancora::Fine, kCorpo, false});
+      y = rb;
+    }
+    switch (r.sorgente) {
+      case Sorgente::Tensione:
+      case Sorgente::Corrente:
+        d.elementi.push_back(Linea{{x, y}, {x, sc - kRaggio}, Tratto::Filo});
+        d.elementi.push_back(Cerchio{{x, sc}, kRaggio, Tratto::Filo, false});
+        d.elementi.push_back(Linea{{x, sc + kRaggio}, {x, kBasso}, Tratto::Filo});
+        if (r.sorgente == Sorgente::Tensione) {
+          d.elementi.push_back(Testo{{x, sc - 5}, "+", Ancora::Centro, 15, true});
+          d.elementi.push_back(Testo{{x, sc + 15}, "\u2212", Ancora::Centro, 15, true});
+        } else {
+          d.elementi.push_back(Freccia{{x, sc + 13}, {x, sc - 13}, Tratto::Filo});
+        }
+        break;
+      case Sorgente::Corto:
+      case Sorgente::Nessuna:
+        d.elementi.push_back(Linea{{x, y}, {x, kBasso}, Tratto::Filo});
+        break;
+    }
+    if (conSorgente)
+      d.elementi.push_back(
+          Testo{{x - kRaggio - 8, sc + 5}, r.sorgenteTesto, Ancora::Fine, kCorpo, r.sorgente != Sorgente::Corto});
+    if (!r.correnteTesto.empty()) {
+      // Beside the wire under the resistor, or beside a lone resistor.
+      const double a = conSorgente ? 134 : 132;
+      const double b = conSorgente ? 162 : 168;
+      d.elementi.push_back(r.correnteSu ? Freccia{{x + 16, b}, {x + 16, a}, Tratto::Corrente}
+                                        : Freccia{{x + 16, a}, {x + 16, b}, Tratto::Corrente});
+      d.elementi.push_back(
+          Testo{{x + 26, (a + b) / 2 + 5}, r.correnteTesto, Ancora::Inizio, kCorpo, false});
+    }
+    if (i > 0 && i + 1 < rami.size()) {
+      d.elementi.push_back(Cerchio{{x, kAlto}, 3.5, Tratto::Filo, true});
+      d.elementi.push_back(Cerchio{{x, kBasso}, 3.5, Tratto::Filo, true});
+    }
+    aggiungi(r.sorgenteTesto);
+    aggiungi(r.resistenzaTesto);
+    aggiungi(r.correnteTesto);
+  }
+  // The load's voltage: the top wire over the bottom one.
+  d.elementi.push_back(Testo{{ultimo + 12, kAlto - 8}, "+", Ancora::Inizio, 15, true});
+  d.elementi.push_back(Testo{{ultimo + 12, kBasso + 20}, "\u2212", Ancora::Inizio, 15, true});
+  d.elementi.push_back(
+      Testo{{ultimo + 26, kAlto - 12}, std::string(tensione), Ancora::Inizio, kCorpo, true});
+  aggiungi(std::string(tensione));
+  d.descrizione = d.nome + ": " + parole + ".";
+  return d;
+}
+
+Disegno SchemaParziale(const Metodi& m, bool primo, std::string_view separatore,
+                       const Lingua& lingua) {
+  const Testi t{lingua, separatore};
+  const Parziale& p = primo ? m.sovrapposizione.primo : m.sovrapposizione.secondo;
+  const std::string_view apice = primo ? "\u2032" : "\u2033";
+  const auto simbolo = [&](std::string_view s) { return std::string(s).append(apice); };
+  Ramo r1{primo ? Sorgente::Tensione : Sorgente::Corto,
+          primo ? Uguale("E1", t.Valore(m.E1), "V")
+                : t.Tr(DA_TRADURRE("Metodi", "E1 in cortocircuito")),
+          Uguale("R1", t.Valore(m.R1), "\u03A9"),
+          Uguale(simbolo("I1"), t.Valore(primo ? p.Ig : p.Io), "A"), true};
+  Ramo r2{primo ? Sorgente::Corto : Sorgente::Tensione,
+          primo ? t.Tr(DA_TRADURRE("Metodi", "E2 in cortocircuito"))
+                : Uguale("E2", t.Valore(m.E2), "V"),
+          Uguale("R2", t.Valore(m.R2), "\u03A9"),
+          Uguale(simbolo("I2"), t.Valore(primo ? p.Io : p.Ig), "A"), true};
+  Ramo r3{Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"),
+          Uguale(simbolo("I3"), t.Valore(p.I3), "A"), false};
+  return Schema({r1, r2, r3}, Uguale(simbolo("E3"), t.Valore(p.E3), "V"),
+                primo ? t.Tr(DA_TRADURRE("Metodi", "Circuito con E1 solo, E2 in cortocircuito"))
+                      : t.Tr(DA_TRADURRE("Metodi", "Circuito con E2 solo, E1 in cortocircuito")));
+}
+
+Disegno SchemaThevenin(const Metodi& m, std::string_view separatore, const Lingua& lingua) {
+  const Testi t{lingua, separatore};
+  const Soluzione& s = m.thevenin;
+  Ramo equivalente{Sorgente::Tensione, Uguale("Ve", t.Valore(s.Ve), "V"),
+                   Uguale("Re", t.Valore(s.Re), "\u03A9"), {}, true};
+  Ramo carico{Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"),
+              Uguale("I3", t.Valore(s.I3), "A"), false};
+  return Schema({equivalente, carico}, Uguale("E3", t.Valore(s.E3), "V"),
+                t.Tr(DA_TRADURRE("Metodi", "Generatore equivalente di Th\u00E9venin sul carico R3")));
+}
+
+Disegno SchemaNorton(const Metodi& m, std::string_view separatore, const Lingua& lingua) {
+  const Testi t{lingua, separatore};
+  const Norton& n = m.norton;
+  Ramo generatore{Sorgente::Corrente, Uguale("In", t.Valore(n.In), "A"), {}, {}, true};
+  Ramo resistenza{Sorgente::Nessuna, {}, Uguale("Rn", t.Valore(n.Rn), "\u03A9"), {}, false};
+  Ramo carico{Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"),
+              Uguale("I3", t.Valore(n.I3), "A"), false};
+  return Schema({generatore, resistenza, carico}, Uguale("E3", t.Valore(n.E3), "V"),
+                t.Tr(DA_TRADURRE("Metodi", "Generatore equivalente di Norton sul carico R3")));
+}
+
+}  // namespace ambivolta::lezione
