@@ -19,9 +19,9 @@ std::string Virgola(double x) {
   return TestoValore(x, kVirgola).value_or(std::string(kFuoriScala));
 }
 
-std::string Male(const Lingua& lingua, char lettera, std::string_view modello,
+std::string Male(const Lingua& lingua, std::string_view prefisso, std::string_view modello,
                  std::initializer_list<std::string_view> valori) {
-  return NomeFila(lettera, lingua) + ": " + Componi(Tr(lingua, modello), valori);
+  return std::string(prefisso) + ": " + Componi(Tr(lingua, modello), valori);
 }
 
 // The currents that the shape makes flow against their arrows, as
@@ -39,19 +39,23 @@ std::string ControcorrentiDi(const Forma& f) {
 }  // namespace
 
 Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua) {
+  return ControllaValori(v, NomeFila(lettera, lingua), lingua);
+}
+
+Esito<Soluzione> ControllaValori(const Valori& v, std::string_view dove, const Lingua& lingua) {
   using R = Esito<Soluzione>;
   const std::pair<std::string_view, double> dati[] = {
       {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}};
   for (const auto& [nome, x] : {dati[2], dati[3], dati[4]}) {
     if (!(x >= kPavimento))
-      return R::Male(Male(lingua, lettera,
+      return R::Male(Male(lingua, dove,
                           DA_TRADURRE("Verifica", "la resistenza %1 deve essere almeno %2 \u03A9."),
                           {nome, Virgola(kPavimento)}));
   }
   for (const auto& [nome, x] : dati) {
     const std::optional<std::string> testo = TestoValore(x, kVirgola);
     if (!testo)
-      return R::Male(Male(lingua, lettera,
+      return R::Male(Male(lingua, dove,
                           DA_TRADURRE("Verifica", "%1 \u00E8 oltre ci\u00F2 che le caselle possono "
                                                   "mostrare (da %2 a %3)."),
                           {nome, TestoCentesimi(kCentesimiMin, kVirgola),
@@ -59,7 +63,7 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua) 
     // A value that its box would show rounded: the key would not follow the
     // sheet.
     if (LeggiNumero(*testo, kVirgola) != x)
-      return R::Male(Male(lingua, lettera,
+      return R::Male(Male(lingua, dove,
                           DA_TRADURRE("Verifica", "%1 ha pi\u00F9 di due decimali: le caselle "
                                                   "mostrano i centesimi."),
                           {nome}));
@@ -70,7 +74,7 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua) 
                                                           {"I2", s.I2}};
   for (const auto& [nome, x] : risposte) {
     if (!Centesimi(x))
-      return R::Male(Male(lingua, lettera,
+      return R::Male(Male(lingua, dove,
                           DA_TRADURRE("Verifica", "con questi valori %1 \u00E8 oltre ci\u00F2 che le "
                                                   "caselle possono mostrare (da %2 a %3)."),
                           {nome, TestoCentesimi(kCentesimiMin, kVirgola),
@@ -91,7 +95,7 @@ std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& 
     if (proprie != estratte)
       avvisi.push_back(
           {f.lettera,
-           Male(lingua, f.lettera,
+           Male(lingua, NomeFila(f.lettera, lingua),
                 DA_TRADURRE("Verifica", "correnti contro la freccia con questi valori: %1; nelle "
                                         "file estratte: %2. La fila non \u00E8 come le altre."),
                 {proprie.empty() ? nessuna : proprie, estratte.empty() ? nessuna : estratte})});
@@ -107,7 +111,7 @@ std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& 
     if (!fuori.empty())
       avvisi.push_back(
           {f.lettera,
-           Male(lingua, f.lettera,
+           Male(lingua, NomeFila(f.lettera, lingua),
                 DA_TRADURRE("Verifica", "con questi valori %1, fuori dall'intervallo delle risposte "
                                         "estratte (da %2 a %3 in valore assoluto)."),
                 {fuori, Virgola(kRispostaMin), Virgola(kRispostaMax)})});

@@ -6,6 +6,7 @@
 // ones.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "verifica/verifica.h"
@@ -21,6 +22,11 @@ namespace ambivolta::verifica {
 // The message, in lingua with the decimal comma, names the variant
 // ("Fila B") and the quantity.
 Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua = Italiano());
+
+// The same checks, the message opening with dove ("--valori: la resistenza
+// R2 deve essere almeno 0,1 Ω."): the lesson's circuit (lezione/).
+Esito<Soluzione> ControllaValori(const Valori& v, std::string_view dove,
+                                 const Lingua& lingua = Italiano());
 
 // A warning about a variant of the teacher's own values: the variant is
 // made as they are (it is the teacher's choice), but it is not like the

@@ -7,30 +7,12 @@
 #include "verifica/qt/riga_comando.h"
 #include "window/qt/lingua.h"
 
-namespace {
-
-// The command line's terminal holds its own messages only. Qt tells the
-// terminal that the session has no runtime folder (as root from sudo or
-// su, in a container, over ssh), which nothing here needs: those notes of
-// QStandardPaths go unsaid; every other message of Qt passes on.
-QtMessageHandler& Precedente() {
-  static QtMessageHandler precedente = nullptr;
-  return precedente;
-}
-
-void SenzaNoteDelToolkit(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
-  if (tipo == QtWarningMsg && testo.startsWith(QLatin1String("QStandardPaths: "))) return;
-  if (Precedente()) Precedente()(tipo, contesto, testo);
-}
-
-}  // namespace
-
 // With arguments, the command line: no window, so it runs in a terminal
 // without a display too. Without, the dialog. Both speak the system's
 // language.
 int main(int argc, char** argv) {
   if (argc > 1) {
-    Precedente() = qInstallMessageHandler(SenzaNoteDelToolkit);
+    ambivolta::verifica::TaciNoteDelToolkit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ambivolta::InstallaLinguaDiSistema(app);

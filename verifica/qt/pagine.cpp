@@ -17,8 +17,6 @@ namespace ambivolta::verifica {
 
 namespace {
 
-constexpr double kMargine = 46;      // left, right, top
-constexpr double kPiedeAlto = 800;   // the footer's top edge
 constexpr QColor kInchiostro{0, 0, 0};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -28,39 +26,6 @@ QString Errore(const QString& percorso, const QString& motivo) {
   return Testo(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Non si pu\u00F2 scrivere il file %1: %2.")),
                        {percorso.toStdString(), motivo.toStdString()}));
 }
-
-QFont Carattere(double punti, bool grassetto = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(punti);
-  f.setBold(grassetto);
-  return f;
-}
-
-// Writes text from the top down, wrapping at the page's right margin.
-class Penna {
- public:
-  Penna(QPainter& p, double larghezza) : p_(p), larghezza_(larghezza) {}
-
-  double y = kMargine;
-
-  // One paragraph; returns its height. Nothing is drawn when solo misura.
-  double Scrivi(const QString& testo, const QFont& font, double dopo = 0, bool misura = false) {
-    p_.setFont(font);
-    const QRectF spazio(kMargine, y, larghezza_, 10000);
-    const QRectF occupato =
-        p_.boundingRect(spazio, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, testo);
-    if (!misura) {
-      p_.setPen(kInchiostro);
-      p_.drawText(spazio, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, testo);
-      y += occupato.height() + dopo;
-    }
-    return occupato.height() + dopo;
-  }
-
- private:
-  QPainter& p_;
-  double larghezza_;
-};
 
 // A title on at most two lines of the space: a long one in a smaller face,
 // down to minimo points, and beyond that shortened word by word (a single
@@ -87,14 +52,6 @@ double Titolo(QPainter& p, const QRectF& spazio, const QString& testo, double pu
   p.setPen(kInchiostro);
   p.drawText(spazio, a, titolo);
   return p.boundingRect(spazio, a, titolo).height();
-}
-
-void Piede(QPainter& p, double larghezza, const QString& testo, int pagina) {
-  p.setFont(Carattere(8));
-  p.setPen(kInchiostro);
-  const QRectF riga(kMargine, kPiedeAlto, larghezza, 14);
-  p.drawText(riga, Qt::AlignLeft | Qt::AlignTop, testo);
-  p.drawText(riga, Qt::AlignRight | Qt::AlignTop, QStringLiteral("%1").arg(pagina));
 }
 
 void Foglio1(QPainter& p, double larghezza, const Foglio& f, int pagina) {
@@ -162,6 +119,34 @@ int Chiave1(QPagedPaintDevice& w, QPainter& p, double larghezza, const Chiave& k
 
 }  // namespace
 
+QFont Carattere(double punti, bool grassetto) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(punti);
+  f.setBold(grassetto);
+  return f;
+}
+
+double Penna::Scrivi(const QString& testo, const QFont& font, double dopo, bool misura) {
+  p_.setFont(font);
+  const QRectF spazio(kMargine, y, larghezza_, 10000);
+  const QRectF occupato =
+      p_.boundingRect(spazio, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, testo);
+  if (!misura) {
+    p_.setPen(kInchiostro);
+    p_.drawText(spazio, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, testo);
+    y += occupato.height() + dopo;
+  }
+  return occupato.height() + dopo;
+}
+
+void Piede(QPainter& p, double larghezza, const QString& testo, int pagina) {
+  p.setFont(Carattere(8));
+  p.setPen(kInchiostro);
+  const QRectF riga(kMargine, kPiedeAlto, larghezza, 14);
+  p.drawText(riga, Qt::AlignLeft | Qt::AlignTop, testo);
+  p.drawText(riga, Qt::AlignRight | Qt::AlignTop, QStringLiteral("%1").arg(pagina));
+}
+
 void ImpostaA4(QPagedPaintDevice& dispositivo) {
   dispositivo.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -177,7 +162,8 @@ void Disegna(QPainter& p, QPagedPaintDevice& dispositivo, const Documento& docum
   Chiave1(dispositivo, p, larghezza, documento.chiave, pagina);
 }
 
-QString ScriviPdf(const Documento& documento, const QString& percorso) {
+QString ScriviPdf(const QString& percorso, const QString& creatore, const QString& titolo,
+                  const Impaginazione& disegna) {
   QSaveFile file(percorso);
   if (!file.open(QIODevice::WriteOnly))
     return Errore(percorso, file.errorString());
@@ -185,20 +171,26 @@ QString ScriviPdf(const Documento& documento, const QString& percorso) {
     QPdfWriter w(&file);
     w.setResolution(static_cast<int>(kPunti));
     ImpostaA4(w);
-    w.setCreator(QStringLiteral("ambivolta-verifica"));
-    w.setTitle(documento.fogli.empty() ? QString() : Q(documento.fogli.front().titolo));
+    w.setCreator(creatore);
+    w.setTitle(titolo);
     QPainter p;
     if (!p.begin(&w)) {
       file.cancelWriting();
       return Testo(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Non si pu\u00F2 scrivere il PDF %1.")),
                            {percorso.toStdString()}));
     }
-    Disegna(p, w, documento);
+    disegna(p, w);
     p.end();
   }
   if (!file.commit())
     return Errore(percorso, file.errorString());
   return {};
+}
+
+QString ScriviPdf(const Documento& documento, const QString& percorso) {
+  return ScriviPdf(percorso, QStringLiteral("ambivolta-verifica"),
+                   documento.fogli.empty() ? QString() : Q(documento.fogli.front().titolo),
+                   [&documento](QPainter& p, QPagedPaintDevice& w) { Disegna(p, w, documento); });
 }
 
 }  // namespace ambivolta::verifica

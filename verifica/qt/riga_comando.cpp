@@ -26,16 +26,19 @@ std::string T(std::string_view testo, std::initializer_list<std::string_view> va
   return Componi(Tr(LinguaQt(), testo), valori);
 }
 
-// The codes of --lingua: Italian and every catalogue's, in order ("de, en,
-// it").
-QStringList CodiciLingue() {
-  QStringList codici = LingueDisponibili();
-  codici << QStringLiteral("it");
-  codici.sort();
-  return codici;
+QtMessageHandler& Precedente() {
+  static QtMessageHandler precedente = nullptr;
+  return precedente;
+}
+
+void SenzaNoteDelToolkit(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+  if (tipo == QtWarningMsg && testo.startsWith(QLatin1String("QStandardPaths: "))) return;
+  if (Precedente()) Precedente()(tipo, contesto, testo);
 }
 
 }  // namespace
+
+void TaciNoteDelToolkit() { Precedente() = qInstallMessageHandler(SenzaNoteDelToolkit); }
 
 QString Aiuto() {
   return Q(T(DA_TRADURRE("Verifica",
@@ -65,15 +68,14 @@ QString Aiuto() {
       {U(CodiciLingue().join(QStringLiteral(", ")))}));
 }
 
-Esito<Comando> LeggiComando(const QStringList& argomenti) {
-  using R = Esito<Comando>;
-  const auto Due = [](const QString& nome) {
-    return T(DA_TRADURRE("Verifica", "L'opzione %1 \u00E8 data pi\u00F9 volte."), {U(nome)});
+Esito<std::vector<Opzione>> LeggiOpzioni(const QStringList& argomenti, const Opzioni& note,
+                                         const Lingua& lingua) {
+  using R = Esito<std::vector<Opzione>>;
+  const auto M = [&lingua](std::string_view testo, const QString& nome) {
+    return R::Male(Componi(Tr(lingua, testo), {U(nome)}));
   };
-  Comando c;
-  bool fileDato = false;
-  bool uscitaData = false;
-  bool titoloDato = false;
+  std::vector<Opzione> opzioni;
+  QStringList date;
   for (qsizetype i = 0; i < argomenti.size(); ++i) {
     QString nome = argomenti[i];
     QString valore;
@@ -84,29 +86,19 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
       nome = nome.section('=', 0, 0);
       conValore = true;
     }
-    const bool vuoleValore = nome == QStringLiteral("--file") || nome == QStringLiteral("--seme") ||
-                             nome == QStringLiteral("-o") || nome == QStringLiteral("--valori") ||
-                             nome == QStringLiteral("--titolo") ||
-                             nome == QStringLiteral("--lingua");
     if (nome == QStringLiteral("--help") || nome == QStringLiteral("-h")) {
-      c.aiuto = true;
+      opzioni.push_back({QStringLiteral("--help"), {}});
       continue;
     }
-    if (!vuoleValore) {
-      if (conValore)
-        return R::Male(T(DA_TRADURRE("Verifica", "L'opzione %1 non prende valori."), {U(nome)}));
-      if (nome == QStringLiteral("--suggerimento")) {
-        c.richiesta.suggerimento = true;
-      } else if (nome == QStringLiteral("--concordi")) {
-        c.richiesta.controcorrente = false;
-      } else if (nome.startsWith('-')) {
-        return R::Male(
-            T(DA_TRADURRE("Verifica", "Opzione sconosciuta: %1 (--help per l'elenco)."), {U(nome)}));
-      } else {
-        return R::Male(
-            T(DA_TRADURRE("Verifica", "Argomento inatteso: %1 (--help per l'uso)."), {U(nome)}));
+    if (!note.conValore.contains(nome)) {
+      if (note.senzaValore.contains(nome)) {
+        if (conValore) return M(DA_TRADURRE("Verifica", "L'opzione %1 non prende valori."), nome);
+        opzioni.push_back({nome, {}});
+        continue;
       }
-      continue;
+      if (nome.startsWith('-'))
+        return M(DA_TRADURRE("Verifica", "Opzione sconosciuta: %1 (--help per l'elenco)."), nome);
+      return M(DA_TRADURRE("Verifica", "Argomento inatteso: %1 (--help per l'uso)."), nome);
     }
     if (!conValore) {
       // An option in place of the value ("--seme -o FILE"): the value is
@@ -116,40 +108,74 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
                             argomenti[i + 1] == QStringLiteral("-o") ||
                             argomenti[i + 1] == QStringLiteral("-h"));
       if (i + 1 >= argomenti.size() || opzione)
-        return R::Male(T(DA_TRADURRE("Verifica", "Manca il valore di %1."), {U(nome)}));
+        return M(DA_TRADURRE("Verifica", "Manca il valore di %1."), nome);
       valore = argomenti[++i];
     }
+    if (date.contains(nome) && !note.ripetibili.contains(nome))
+      return M(DA_TRADURRE("Verifica", "L'opzione %1 \u00E8 data pi\u00F9 volte."), nome);
+    date << nome;
+    opzioni.push_back({nome, valore});
+  }
+  return R::Bene(std::move(opzioni));
+}
+
+QStringList CodiciLingue() {
+  QStringList codici = LingueDisponibili();
+  codici << QStringLiteral("it");
+  codici.sort();
+  return codici;
+}
+
+Esito<QString> LeggiLingua(const QString& codice, const Lingua& lingua) {
+  if (!CodiciLingue().contains(codice))
+    return Esito<QString>::Male(
+        Componi(Tr(lingua, DA_TRADURRE("Verifica", "La lingua \u00AB%1\u00BB non ha un catalogo: le "
+                                                   "lingue sono %2.")),
+                {U(codice), U(CodiciLingue().join(QStringLiteral(", ")))}));
+  return Esito<QString>::Bene(codice == QStringLiteral("it") ? QString() : codice);
+}
+
+Esito<Comando> LeggiComando(const QStringList& argomenti) {
+  using R = Esito<Comando>;
+  const Esito<std::vector<Opzione>> opzioni = LeggiOpzioni(
+      argomenti,
+      {{QStringLiteral("--file"), QStringLiteral("--seme"), QStringLiteral("-o"),
+        QStringLiteral("--valori"), QStringLiteral("--titolo"), QStringLiteral("--lingua")},
+       {QStringLiteral("--suggerimento"), QStringLiteral("--concordi")},
+       {QStringLiteral("--valori")}},
+      LinguaQt());
+  if (!opzioni) return R::Male(opzioni.errore);
+  Comando c;
+  bool uscitaData = false;
+  for (const auto& [nome, valore] : *opzioni.valore) {
     const std::string v = U(valore);
-    if (nome == QStringLiteral("--file")) {
-      if (fileDato) return R::Male(Due(nome));
-      fileDato = true;
+    if (nome == QStringLiteral("--help")) {
+      c.aiuto = true;
+    } else if (nome == QStringLiteral("--suggerimento")) {
+      c.richiesta.suggerimento = true;
+    } else if (nome == QStringLiteral("--concordi")) {
+      c.richiesta.controcorrente = false;
+    } else if (nome == QStringLiteral("--file")) {
       const Esito<int> n = LeggiFile(v, LinguaQt());
       if (!n) return R::Male(n.errore);
       c.richiesta.file = *n.valore;
     } else if (nome == QStringLiteral("--seme")) {
-      if (c.semeDato) return R::Male(Due(nome));
       c.semeDato = true;
       const Esito<std::uint64_t> s = LeggiSeme(v, LinguaQt());
       if (!s) return R::Male(s.errore);
       c.richiesta.seme = *s.valore;
     } else if (nome == QStringLiteral("-o")) {
-      if (uscitaData) return R::Male(Due(nome));
       uscitaData = true;
       if (valore.isEmpty())
         return R::Male(T(DA_TRADURRE("Verifica", "Manca il nome del file dopo -o.")));
       c.uscita = valore;
     } else if (nome == QStringLiteral("--titolo")) {
-      if (titoloDato) return R::Male(Due(nome));
-      titoloDato = true;
       c.richiesta.titolo = v;
     } else if (nome == QStringLiteral("--lingua")) {
-      if (c.linguaData) return R::Male(Due(nome));
       c.linguaData = true;
-      if (!CodiciLingue().contains(valore))
-        return R::Male(T(DA_TRADURRE("Verifica", "La lingua \u00AB%1\u00BB non ha un catalogo: le "
-                                                 "lingue sono %2."),
-                         {v, U(CodiciLingue().join(QStringLiteral(", ")))}));
-      c.lingua = valore == QStringLiteral("it") ? QString() : valore;
+      const Esito<QString> lingua = LeggiLingua(valore, LinguaQt());
+      if (!lingua) return R::Male(lingua.errore);
+      c.lingua = *lingua.valore;
     } else {
       const Esito<Valori> x = LeggiValori(v, LinguaQt());
       if (!x) return R::Male(x.errore);

@@ -14,6 +14,8 @@
 // The sheets and the key are in --lingua's language, by default the
 // program's; help and messages in the program's.
 
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,38 @@ namespace ambivolta::verifica {
 inline constexpr int kUscitaBene = 0;
 inline constexpr int kUscitaScrittura = 1;
 inline constexpr int kUscitaIngresso = 2;
+
+// One option as given: "--seme 2027" or "--seme=2027", "-o FILE", a flag
+// ("--concordi") with an empty value.
+struct Opzione {
+  QString nome;
+  QString valore;
+};
+
+// The names a command line knows: those that take a value, those that take
+// none, and of the first those that may come more than once.
+struct Opzioni {
+  QStringList conValore;
+  QStringList senzaValore;
+  QStringList ripetibili;
+};
+
+// The arguments read into options, in their order, by the rules of both
+// programs' command lines: "--nome=valore" or "--nome valore" (a value may
+// begin with "-", but an option in its place leaves it missing), "-h" and
+// "--help" always known; each option once unless ripetibile. The refusal
+// of an unknown option, a stray argument, a missing value, a value to a
+// flag or an option given twice, in lingua.
+Esito<std::vector<Opzione>> LeggiOpzioni(const QStringList& argomenti, const Opzioni& note,
+                                         const Lingua& lingua);
+
+// The codes of --lingua: Italian and every catalogue's, in order ("de, en,
+// it").
+QStringList CodiciLingue();
+
+// The language of --lingua, its catalogue's code ("" for Italian), or the
+// refusal of one without a catalogue, in lingua.
+Esito<QString> LeggiLingua(const QString& codice, const Lingua& lingua);
 
 // The arguments after the program's name, read into a request and the
 // output's path; help when --help or -h is among them.
@@ -45,6 +79,12 @@ Esito<Comando> LeggiComando(const QStringList& argomenti);
 
 // What --help prints.
 QString Aiuto();
+
+// The command line's terminal holds its own messages only. Qt tells the
+// terminal that the session has no runtime folder (as root from sudo or
+// su, in a container, over ssh), which nothing here needs: those notes of
+// QStandardPaths go unsaid from now on; every other message of Qt passes on.
+void TaciNoteDelToolkit();
 
 // Runs the command: the test written to its file. Messages go to err,
 // help and the seed drawn when none was given to out. The exit status.

@@ -14,12 +14,12 @@
 
 namespace ambivolta::verifica {
 
-void PreparaStampante(QPrinter& stampante) {
+void PreparaStampante(QPrinter& stampante, const QString& creatore) {
   stampante.setResolution(static_cast<int>(kPunti));
   ImpostaA4(stampante);
   // The whole paper: no printer's margin moves or shrinks the page.
   stampante.setFullPage(true);
-  stampante.setCreator(QStringLiteral("ambivolta-verifica"));
+  stampante.setCreator(creatore);
 }
 
 bool Stampa(const Documento& documento, QPrinter& stampante) {
@@ -31,14 +31,25 @@ bool Stampa(const Documento& documento, QPrinter& stampante) {
   return p.end();
 }
 
-bool Anteprima(const Documento& documento, QPrinter& stampante, QWidget* genitore) {
+bool Anteprima(const Impaginazione& disegna, QPrinter& stampante, QWidget* genitore) {
   QPrintPreviewDialog anteprima(&stampante, genitore);
   anteprima.setObjectName(QStringLiteral("anteprima"));
   anteprima.setWindowTitle(
       QString::fromStdString(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Anteprima di stampa"))));
   QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
-                   [&documento](QPrinter* s) { Stampa(documento, *s); });
+                   [&disegna](QPrinter* s) {
+                     QPainter p;
+                     if (p.begin(s)) disegna(p, *s);
+                   });
   return anteprima.exec() == QDialog::Accepted;
+}
+
+bool Anteprima(const Documento& documento, QPrinter& stampante, QWidget* genitore) {
+  if (!documento.fogli.empty())
+    stampante.setDocName(QString::fromStdString(documento.fogli.front().titolo));
+  return Anteprima(
+      [&documento](QPainter& p, QPagedPaintDevice& s) { Disegna(p, s, documento); }, stampante,
+      genitore);
 }
 
 // The dialog's "Stampa…": the document "Salva PDF…" writes, refused as it

@@ -8,6 +8,10 @@
 // unscaled. The preview's print button asks for the printer in Qt's print
 // dialog; on Linux Qt hands the job to CUPS.
 
+#include <QString>
+
+#include "verifica/qt/pagine.h"
+
 class QPrinter;
 class QWidget;
 
@@ -16,7 +20,13 @@ namespace ambivolta::verifica {
 struct Documento;
 
 // A4 upright, the whole paper from its corner, in points: the PDF's pages.
-void PreparaStampante(QPrinter& stampante);
+void PreparaStampante(QPrinter& stampante,
+                      const QString& creatore = QStringLiteral("ambivolta-verifica"));
+
+// Qt's print preview of the pages that disegna lays out, as the PDF writer
+// gets them (ScriviPdf), on stampante, modal over genitore, printing there
+// when the user prints. Returns when it closes: true when printed.
+bool Anteprima(const Impaginazione& disegna, QPrinter& stampante, QWidget* genitore);
 
 // Draws the document's pages on the printer; false when it cannot begin.
 bool Stampa(const Documento& documento, QPrinter& stampante);
