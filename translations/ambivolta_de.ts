@@ -437,8 +437,8 @@
         <translation>Diese Seite braucht JavaScript.</translation>
     </message>
     <message>
-        <source>L&apos;indirizzo chiede il circuito &quot;%1&quot;, che non si legge: %2 Qui sotto i valori di partenza.</source>
-        <translation>Die Adresse verlangt die Schaltung &quot;%1&quot;, die sich nicht lesen lässt: %2 Unten stehen die Startwerte.</translation>
+        <source>L&apos;indirizzo chiede il circuito &quot;%1&quot;. %2 Qui sotto i valori di partenza.</source>
+        <translation>Die Adresse verlangt die Schaltung &quot;%1&quot;. %2 Unten stehen die Startwerte.</translation>
     </message>
     <message>
         <source>La pagina non si avvia: %1</source>

@@ -437,8 +437,8 @@
         <translation>This page needs JavaScript.</translation>
     </message>
     <message>
-        <source>L&apos;indirizzo chiede il circuito &quot;%1&quot;, che non si legge: %2 Qui sotto i valori di partenza.</source>
-        <translation>The address asks for the circuit &quot;%1&quot;, which cannot be read: %2 Below are the start values.</translation>
+        <source>L&apos;indirizzo chiede il circuito &quot;%1&quot;. %2 Qui sotto i valori di partenza.</source>
+        <translation>The address asks for the circuit &quot;%1&quot;. %2 Below are the start values.</translation>
     </message>
     <message>
         <source>La pagina non si avvia: %1</source>

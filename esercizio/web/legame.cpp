@@ -62,7 +62,7 @@ val EsercizioJs(const std::string& testo, const std::string& separatore, val cat
   std::string valori;
   for (const Casella c : kIngressi) {
     if (!valori.empty()) valori.append(", ");
-    const std::string_view simbolo = Simbolo(c);
+    const std::string_view simbolo = ambivolta::Simbolo(c);
     valori.append(simbolo).append(" = ").append(TestoCasella(c, f->valori, separatore));
     valori.append(" ").append(UnitaDi(simbolo));
   }

@@ -42,11 +42,11 @@ const conIValori = (html) => sostituisci(html, '<!-- the five values -->', VALOR
   s + ' unita-Tx' + s + '">\n<span class="unita" id="unita-Tx' + s + '">' + unita + '</span>\n' + passo(s, 'p', '+') +
   '</span>\n</div>').join('\n'));
 
-// The catalogues' contexts: the page's own, the window's description (the
-// step buttons' names) and the test maker's (the reading of the address's
-// circuit). The practice page's texts are testi.js in the folder: the
+// The catalogues' contexts: the page's own, the lesson core's (the
+// sections), the window's description (the step buttons' names) and the
+// test maker's (the reading of the address's circuit). The practice page's texts are testi.js in the folder: the
 // lesson's go by another name.
 impacchettaPagina({
   nome: 'metodi', sorgenti, finestra, icona, moduloCartella, moduloUnico, uscita, traduzioni, T,
-  testi: 'testi-metodi.js', contesti: [T.contesto, 'Form1', 'Verifica'], modello: conIValori,
+  testi: 'testi-metodi.js', contesti: [T.contesto, 'Metodi', 'Form1', 'Verifica'], modello: conIValori,
 });

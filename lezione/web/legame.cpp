@@ -12,22 +12,21 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "input/comandi.h"
+#include "lezione/lezione.h"
+#include "lezione/svg.h"
 #include "model/calcola.h"
 #include "model/caselle.h"
 #include "model/circuito.h"
-#include "model/soluzione.h"
+#include "model/metodi.h"
 #include "window/web/legame_forma.h"
-#include "verifica/documento.h"
+#include "verifica/controllo.h"
 #include "verifica/lettura.h"
-#include "verifica/passi.h"
-#include "verifica/schema_svg.h"
 
 namespace ambivolta {
 
@@ -39,38 +38,56 @@ val S(std::string_view s) { return val(std::string(s)); }
 
 verifica::Valori ValoriDi(const Circuito& c) { return {c.E1, c.E2, c.R1, c.R2, c.R3}; }
 
-// The sections of the lesson for the circuit as it stands: [{ id, titolo,
-// righe: [text], parole: [text], disegni: [{ nome, svg }] }], every text
-// in the catalogue's language with the separator.
-val Sezioni(const Circuito& c, const Soluzione& s, std::string_view separatore, const Lingua& lingua) {
-  const verifica::Valori v = ValoriDi(c);
+const char* NomeGenere(lezione::Genere g) {
+  switch (g) {
+    case lezione::Genere::Testo: return "testo";
+    case lezione::Genere::Equazione: return "equazione";
+    case lezione::Genere::Passaggio: return "passaggio";
+    case lezione::Genere::Disegno: return "disegno";
+  }
+  return "";
+}
+
+// The lesson for the circuit as it stands, as the core writes it:
+// { titolo, circuito: "E1 = 100 V, ...", sezioni: [{ id: "nodi" ...,
+// titolo, voci: [{ genere: 'testo' | 'equazione' | 'passaggio' |
+// 'disegno', testo: the paragraph, the equation, the worked line or the
+// drawing's name; for a drawing also svg, the core's SVG document, and
+// descrizione, its words for a screen reader }] }] }, every text in the
+// catalogue's language with the separator.
+val ScriviLezioneJs(const Circuito& c, std::string_view separatore, const Lingua& lingua) {
+  const lezione::Lezione l =
+      lezione::ScriviLezione(RisolviMetodi(c.E1, c.E2, c.R1, c.R2, c.R3), separatore, lingua);
   val sezioni = val::array();
-  val sezione = val::object();
-  sezione.set("id", S("thevenin"));
-  sezione.set("titolo", S("Thévenin"));
-  val righe = val::array();
-  for (const verifica::Passo& p : verifica::Passi())
-    righe.call<void>("push", verifica::Svolgimento(p, v, s, separatore));
-  sezione.set("righe", righe);
-  sezione.set("parole", val::array());
-  val disegni = val::array();
-  std::array<std::string, 9> caselle{};
-  std::size_t i = 0;
-  Aggiorna(c, separatore, [&](const Scrittura& w) { caselle[i++] = w.testo; });
-  val disegno = val::object();
-  disegno.set("nome", verifica::NomeSchema(caselle, lingua));
-  disegno.set("svg", verifica::SchemaSvg(caselle, lingua));
-  disegni.call<void>("push", disegno);
-  sezione.set("disegni", disegni);
-  sezioni.call<void>("push", sezione);
-  return sezioni;
+  for (const lezione::Sezione& s : l.sezioni) {
+    val voci = val::array();
+    for (const lezione::Voce& v : s.voci) {
+      val o = val::object();
+      o.set("genere", val(NomeGenere(v.genere)));
+      o.set("testo", v.testo);
+      if (v.genere == lezione::Genere::Disegno) {
+        o.set("svg", lezione::DisegnoSvg(v.disegno));
+        o.set("descrizione", v.disegno.descrizione);
+      }
+      voci.call<void>("push", o);
+    }
+    val o = val::object();
+    o.set("id", S(lezione::ChiaveDi(s.metodo)));
+    o.set("titolo", s.titolo);
+    o.set("voci", voci);
+    sezioni.call<void>("push", o);
+  }
+  val o = val::object();
+  o.set("titolo", l.titolo);
+  o.set("circuito", l.circuito);
+  o.set("sezioni", sezioni);
+  return o;
 }
 
 // The lesson over a JavaScript object with leggiTesto(nome), the whole
 // text of an input box ("TxE1" ... "TxR3"), impostaTesto(nome, testo),
-// and mostra(lezione), which lays out { caselle: { TxE1: '100', ... }, the
-// five value texts; valori: '100:100:2:2:20', the circuit for the address;
-// sezioni }.
+// and mostra(lezione), which lays out the lesson (ScriviLezioneJs) with
+// valori: '100:100:2:2:20', the circuit for the address.
 class LezioneJs : public Finestra {
  public:
   LezioneJs(val superficie, std::string separatore, val catalogo)
@@ -79,24 +96,25 @@ class LezioneJs : public Finestra {
   }
 
   // The circuit of the address's text ('' for the window's start values),
-  // every section shown for it. Gives '' or the message of a text that is
-  // no circuit, when the start values are shown.
-  std::string Apri(const std::string& testo) {
+  // read and checked as the desktop's --valori (the test maker's reading
+  // and the window's limits), every section shown for it. Gives '' or the
+  // message of a text that is no circuit, opening with dove ("Il
+  // circuito"), when the start values are shown.
+  std::string Apri(const std::string& testo, const std::string& dove) {
     ImpostaValoriIniziali(circuito_);
     std::string messaggio;
     if (!testo.empty()) {
       const verifica::Esito<verifica::Valori> e = verifica::LeggiValori(testo, lingua_);
-      if (e) {
+      const verifica::Esito<Soluzione> limiti =
+          e ? verifica::ControllaValori(*e.valore, dove, lingua_) : verifica::Esito<Soluzione>::Male(e.errore);
+      if (limiti) {
         circuito_.E1 = e.valore->E1;
         circuito_.E2 = e.valore->E2;
         circuito_.R1 = e.valore->R1;
         circuito_.R2 = e.valore->R2;
         circuito_.R3 = e.valore->R3;
-        // The window's floor, as its change handlers keep it.
-        for (double* r : {&circuito_.R1, &circuito_.R2, &circuito_.R3})
-          if (!(*r >= kPavimento)) *r = kPavimento;
       } else {
-        messaggio = e.errore;
+        messaggio = limiti.errore;
       }
     }
     Calcola();
@@ -134,18 +152,12 @@ class LezioneJs : public Finestra {
   // Every section for the circuit as it stands; the five boxes rewritten
   // with their value texts when riscrivi.
   void Mostra(bool riscrivi) {
-    val caselle = val::object();
-    Circuito c = circuito_;
-    const Soluzione s = ambivolta::Calcola(c, separatore_, [&](const Scrittura& w) {
-      if (Ingresso(w.casella)) caselle.set(S(NomeCasella(w.casella)), w.testo);
-    });
     if (riscrivi)
-      for (const Casella k : kIngressi)
-        js_.call<void>("impostaTesto", S(NomeCasella(k)), caselle[S(NomeCasella(k))]);
-    val lezione = val::object();
-    lezione.set("caselle", caselle);
+      Aggiorna(circuito_, separatore_, [&](const Scrittura& w) {
+        if (Ingresso(w.casella)) js_.call<void>("impostaTesto", S(NomeCasella(w.casella)), w.testo);
+      });
+    val lezione = ScriviLezioneJs(circuito_, separatore_, lingua_);
     lezione.set("valori", verifica::ScriviValori(ValoriDi(circuito_), separatore_));
-    lezione.set("sezioni", Sezioni(c, s, separatore_, lingua_));
     js_.call<void>("mostra", lezione);
   }
 

@@ -13,7 +13,6 @@
 
   const T = AmbivoltaTestiMetodi;
   const CASELLE = ['TxE1', 'TxE2', 'TxR1', 'TxR2', 'TxR3'];
-  const UNITA = { TxE1: 'V', TxE2: 'V', TxR1: '\u03A9', TxR2: '\u03A9', TxR3: '\u03A9' };
   const $ = (id) => document.getElementById(id);
 
   // The circuit into the address, the rest of it (?lingua=) kept.
@@ -36,19 +35,29 @@
   }
 
   // A drawing or a plot: the core's SVG document read as SVG (no script in
-  // it runs, and none is there), named for a screen reader.
-  function disegno(d) {
+  // it runs, and none is there), named for a screen reader, its words
+  // under it, every number in them as text.
+  function disegno(v) {
     const figura = elemento('figure', 'disegno');
-    const documento = new DOMParser().parseFromString(d.svg, 'image/svg+xml');
+    const documento = new DOMParser().parseFromString(v.svg, 'image/svg+xml');
     const svg = document.importNode(documento.documentElement, true);
     svg.setAttribute('role', 'img');
-    svg.setAttribute('aria-label', d.nome);
+    svg.setAttribute('aria-label', v.testo);
     figura.appendChild(svg);
+    figura.appendChild(elemento('figcaption', '', v.descrizione));
     return figura;
   }
 
-  // One method's section: its title, its worked lines, its words, its
-  // drawings.
+  // Each item of a section as the core orders them: its paragraphs, its
+  // equations as stated, its worked lines, its drawings.
+  const VOCI = {
+    testo: (v) => elemento('p', 'parole', v.testo),
+    equazione: (v) => elemento('p', 'equazione', v.testo),
+    passaggio: (v) => elemento('p', 'riga', v.testo),
+    disegno,
+  };
+
+  // One method's section: its title, then its items.
   function sezione(s) {
     const el = elemento('section', 'sezione');
     el.id = 'sezione-' + s.id;
@@ -56,18 +65,15 @@
     const h = elemento('h2', '', s.titolo);
     h.id = 'titolo-' + s.id;
     el.appendChild(h);
-    for (const r of s.righe) el.appendChild(elemento('p', 'riga', r));
-    for (const p of s.parole) el.appendChild(elemento('p', 'parole', p));
-    for (const d of s.disegni) el.appendChild(disegno(d));
+    for (const v of s.voci) el.appendChild(VOCI[v.genere](v));
     return el;
   }
 
   // What the module gives after every edit: every section anew, the
-  // values as the handout prints them, the address.
+  // circuit as the handout prints it, the address.
   function mostra(lezione) {
     $('sezioni').replaceChildren(...lezione.sezioni.map(sezione));
-    $('valori-stampa').textContent = CASELLE.map((n) => n.slice(2) + ' = ' + lezione.caselle[n] + ' ' + UNITA[n])
-      .join(', ');
+    $('valori-stampa').textContent = lezione.circuito;
     nellIndirizzo(lezione.valori);
   }
 
@@ -96,7 +102,7 @@
 
     const q = new URLSearchParams(location.search);
     const richiesti = q.has('valori') ? q.get('valori') : '';
-    const messaggio = lezione.apri(richiesti);
+    const messaggio = lezione.apri(richiesti, T.traduci(T.fissi['titolo-circuito']));
     $('errore-valori').textContent = messaggio ? T.componi(T.composti.indirizzo, richiesti, messaggio) : '';
     for (const [n, testo] of scritti) {
       $(n).value = testo;

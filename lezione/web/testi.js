@@ -27,7 +27,7 @@ var AmbivoltaTestiMetodi = (function () {
 
   // What the page composes; "%1" and "%2" filled in after the look-up.
   const composti = {
-    indirizzo: QT_TRANSLATE_NOOP('Lezione', 'L\'indirizzo chiede il circuito "%1", che non si legge: %2 Qui sotto i valori di partenza.'),
+    indirizzo: QT_TRANSLATE_NOOP('Lezione', 'L\'indirizzo chiede il circuito "%1". %2 Qui sotto i valori di partenza.'),
     nonSiAvvia: QT_TRANSLATE_NOOP('Lezione', 'La pagina non si avvia: %1'),
   };
 

@@ -125,7 +125,8 @@ test('?valori= opens any circuit; a text that is no circuit is shown as text, wi
       assert.equal(await b.valuta(() => new URLSearchParams(location.search).get('lingua')), 'it');
       await b.schermata(path.join(uscita, 'metodi' + suffisso + '.png'));
     });
-    for (const [nome, testo] of [['a hostile text', OSTILE], ['four values', '1:2:3:4'], ['a word', 'cento']]) {
+    for (const [nome, testo] of [['a hostile text', OSTILE], ['four values', '1:2:3:4'], ['a word', 'cento'],
+      ['a resistance below the window\'s floor', '24:12:0:4,5:10'], ['more than hundredths', '24:12:2:4,555:10']]) {
       await t.test(nome, async () => {
         await vai(b, base + '?valori=' + encodeURIComponent(testo));
         const s = await leggi(b);
