@@ -72,6 +72,10 @@ foreach(_f verifica.h verifica.cpp lettura.cpp generatore.cpp controllo.cpp pass
            web/impacchetta.js)
   list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/verifica/${_f})
 endforeach()
+# The lesson's (context Metodi): its core.
+foreach(_f lezione.cpp schemi.cpp grafici.cpp)
+  list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/lezione/${_f})
+endforeach()
 set(AMBIVOLTA_LUPDATE_OPZIONI
   -tr-function-alias QT_TRANSLATE_NOOP+=DA_TRADURRE -locations none -no-obsolete)
 

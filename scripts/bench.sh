@@ -18,8 +18,10 @@ BUILD=${AMBIVOLTA_BUILD:-build}
 echo
 if [ "${1:-}" = --quick ]; then
   "$BUILD/bench/bench_model" --benchmark_min_time=0.01
+  "$BUILD/bench/bench_lezione" --benchmark_min_time=0.01
   "$BUILD/bench/bench_verifica" --benchmark_min_time=0.01
 else
   "$BUILD/bench/bench_model"
+  "$BUILD/bench/bench_lezione"
   "$BUILD/bench/bench_verifica"
 fi

@@ -446,6 +446,193 @@
     </message>
 </context>
 <context>
+    <name>Metodi</name>
+    <message>
+        <source>Al nodo superiore la corrente che entra è uguale a quella che esce: I1 + I2 = I3. Ogni corrente si scrive con la tensione E3:</source>
+        <translation>Am oberen Knoten ist der zufließende Strom gleich dem abfließenden: I1 + I2 = I3. Jeder Strom wird durch die Spannung E3 ausgedrückt:</translation>
+    </message>
+    <message>
+        <source>Risolta per E3, e poi le correnti:</source>
+        <translation>Nach E3 aufgelöst, dann die Ströme:</translation>
+    </message>
+    <message>
+        <source>Due correnti di maglia, tutte e due in senso orario: Ia nella maglia di E1, R1, R2 ed E2; Ib nella maglia di E2, R2 e R3. Allora I1 = Ia, I2 = Ib - Ia, I3 = Ib. Le equazioni delle due maglie:</source>
+        <translation>Zwei Maschenströme, beide im Uhrzeigersinn: Ia in der Masche aus E1, R1, R2 und E2; Ib in der Masche aus E2, R2 und R3. Dann ist I1 = Ia, I2 = Ib - Ia, I3 = Ib. Die Gleichungen der beiden Maschen:</translation>
+    </message>
+    <message>
+        <source>Con la regola di Cramer:</source>
+        <translation>Mit der cramerschen Regel:</translation>
+    </message>
+    <message>
+        <source>Le correnti dei rami, con i loro segni:</source>
+        <translation>Die Zweigströme, mit ihren Vorzeichen:</translation>
+    </message>
+    <message>
+        <source>Ogni generatore agisce da solo, l&apos;altro sostituito da un cortocircuito. Le correnti parziali sono prese lungo le frecce di I1, I2 e I3: una corrente negativa scorre contro la sua freccia.</source>
+        <translation>Jeder Generator wirkt allein, der andere durch einen Kurzschluss ersetzt. Die Teilströme werden in Richtung der Pfeile von I1, I2 und I3 gezählt: ein negativer Strom fließt gegen seinen Pfeil.</translation>
+    </message>
+    <message>
+        <source>E1 da solo, E2 in cortocircuito:</source>
+        <translation>E1 allein, E2 kurzgeschlossen:</translation>
+    </message>
+    <message>
+        <source>E2 da solo, E1 in cortocircuito:</source>
+        <translation>E2 allein, E1 kurzgeschlossen:</translation>
+    </message>
+    <message>
+        <source>Le somme, ogni termine con il suo segno:</source>
+        <translation>Die Summen, jeder Term mit seinem Vorzeichen:</translation>
+    </message>
+    <message>
+        <source>Per generatori in parallelo la tensione comune è la somma delle correnti di cortocircuito dei generatori divisa per la somma delle conduttanze dei rami:</source>
+        <translation>Bei parallelen Generatoren ist die gemeinsame Spannung die Summe der Kurzschlussströme der Generatoren geteilt durch die Summe der Leitwerte der Zweige:</translation>
+    </message>
+    <message>
+        <source>I sette passaggi della finestra:</source>
+        <translation>Die sieben Schritte des Fensters:</translation>
+    </message>
+    <message>
+        <source>Il generatore equivalente: Ve in serie con Re, che alimenta il carico R3.</source>
+        <translation>Der Ersatzgenerator: Ve in Reihe mit Re, der die Last R3 speist.</translation>
+    </message>
+    <message>
+        <source>La sua caratteristica esterna V = Ve - Re · I e la retta di carico V = R3 · I si incontrano nel punto di lavoro (I3, E3):</source>
+        <translation>Seine Kennlinie V = Ve - Re · I und die Lastgerade V = R3 · I schneiden sich im Arbeitspunkt (I3, E3):</translation>
+    </message>
+    <message>
+        <source>In è la corrente di cortocircuito dei due generatori; Rn è la resistenza vista dal carico con i generatori cortocircuitati, Rn = Re:</source>
+        <translation>In ist der Kurzschlussstrom der beiden Generatoren; Rn ist der Widerstand, den die Last bei kurzgeschlossenen Generatoren sieht, Rn = Re:</translation>
+    </message>
+    <message>
+        <source>Il generatore equivalente: In in parallelo con Rn, che alimenta il carico R3.</source>
+        <translation>Der Ersatzgenerator: In parallel zu Rn, der die Last R3 speist.</translation>
+    </message>
+    <message>
+        <source>%1 assorbe potenza: la sua corrente %2 scorre contro la sua freccia, e il generatore si carica come un carico.</source>
+        <translation>%1 nimmt Leistung auf: sein Strom %2 fließt gegen seinen Pfeil, und der Generator wird wie eine Last geladen.</translation>
+    </message>
+    <message>
+        <source>%1 eroga potenza.</source>
+        <translation>%1 gibt Leistung ab.</translation>
+    </message>
+    <message>
+        <source>%1 non eroga né assorbe potenza.</source>
+        <translation>%1 gibt weder Leistung ab noch nimmt er welche auf.</translation>
+    </message>
+    <message>
+        <source>Con la convenzione dei generatori la potenza di un generatore è positiva quando la eroga, negativa quando la assorbe.</source>
+        <translation>Im Erzeugerzählpfeilsystem ist die Leistung eines Generators positiv, wenn er sie abgibt, und negativ, wenn er sie aufnimmt.</translation>
+    </message>
+    <message>
+        <source>La potenza erogata Pe è quella dei generatori che la erogano; la potenza assorbita Pa è quella delle resistenze e dei generatori che la assorbono:</source>
+        <translation>Die abgegebene Leistung Pe ist die der Generatoren, die sie abgeben; die aufgenommene Leistung Pa ist die der Widerstände und der Generatoren, die sie aufnehmen:</translation>
+    </message>
+    <message>
+        <source>Il bilancio: la potenza erogata meno quella assorbita è zero.</source>
+        <translation>Die Bilanz: abgegebene minus aufgenommene Leistung ist null.</translation>
+    </message>
+    <message>
+        <source>Il rendimento è la potenza sul carico divisa per la potenza erogata:</source>
+        <translation>Der Wirkungsgrad ist die Leistung der Last geteilt durch die abgegebene Leistung:</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
+        <translation>Kein Generator gibt Leistung ab: der Wirkungsgrad ist nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Il carico riceve la potenza massima quando la sua resistenza è uguale a quella del generatore equivalente, R3 = Re:</source>
+        <translation>Die Last erhält die größte Leistung, wenn ihr Widerstand gleich dem des Ersatzgenerators ist, R3 = Re:</translation>
+    </message>
+    <message>
+        <source>Il massimo si ha per R3 = Re = %1 Ω; ora R3 = %2 Ω e P3 = %3 W.</source>
+        <translation>Das Maximum liegt bei R3 = Re = %1 Ω; jetzt ist R3 = %2 Ω und P3 = %3 W.</translation>
+    </message>
+    <message>
+        <source>Kirchhoff: il metodo dei nodi</source>
+        <translation>Kirchhoff: das Knotenpotentialverfahren</translation>
+    </message>
+    <message>
+        <source>Kirchhoff: il metodo delle maglie</source>
+        <translation>Kirchhoff: das Maschenstromverfahren</translation>
+    </message>
+    <message>
+        <source>Sovrapposizione degli effetti</source>
+        <translation>Überlagerungssatz</translation>
+    </message>
+    <message>
+        <source>Teorema di Millman</source>
+        <translation>Satz von Millman</translation>
+    </message>
+    <message>
+        <source>Teorema di Thévenin</source>
+        <translation>Satz von Thévenin</translation>
+    </message>
+    <message>
+        <source>Teorema di Norton</source>
+        <translation>Satz von Norton</translation>
+    </message>
+    <message>
+        <source>Bilancio delle potenze e massimo trasferimento</source>
+        <translation>Leistungsbilanz und Leistungsanpassung</translation>
+    </message>
+    <message>
+        <source>Due generatori in parallelo su un carico: tutti i metodi</source>
+        <translation>Zwei parallele Generatoren an einer Last: alle Verfahren</translation>
+    </message>
+    <message>
+        <source>E1 in cortocircuito</source>
+        <translation>E1 kurzgeschlossen</translation>
+    </message>
+    <message>
+        <source>E2 in cortocircuito</source>
+        <translation>E2 kurzgeschlossen</translation>
+    </message>
+    <message>
+        <source>Circuito con E1 solo, E2 in cortocircuito</source>
+        <translation>Schaltung mit E1 allein, E2 kurzgeschlossen</translation>
+    </message>
+    <message>
+        <source>Circuito con E2 solo, E1 in cortocircuito</source>
+        <translation>Schaltung mit E2 allein, E1 kurzgeschlossen</translation>
+    </message>
+    <message>
+        <source>Generatore equivalente di Thévenin sul carico R3</source>
+        <translation>Thévenin-Ersatzgenerator an der Last R3</translation>
+    </message>
+    <message>
+        <source>Generatore equivalente di Norton sul carico R3</source>
+        <translation>Norton-Ersatzgenerator an der Last R3</translation>
+    </message>
+    <message>
+        <source>Potenza sul carico P3 in funzione di R3</source>
+        <translation>Leistung der Last P3 in Abhängigkeit von R3</translation>
+    </message>
+    <message>
+        <source>Il massimo, P3max = %1 W, si ha per R3 = Re = %2 Ω. Ora R3 = %3 Ω e P3 = %4 W.</source>
+        <translation>Das Maximum, P3max = %1 W, liegt bei R3 = Re = %2 Ω. Jetzt ist R3 = %3 Ω und P3 = %4 W.</translation>
+    </message>
+    <message>
+        <source>massimo: P3max = %1 W a R3 = Re = %2 Ω</source>
+        <translation>Maximum: P3max = %1 W bei R3 = Re = %2 Ω</translation>
+    </message>
+    <message>
+        <source>ora: R3 = %1 Ω, P3 = %2 W</source>
+        <translation>jetzt: R3 = %1 Ω, P3 = %2 W</translation>
+    </message>
+    <message>
+        <source>Caratteristica del generatore equivalente e retta di carico</source>
+        <translation>Kennlinie des Ersatzgenerators und Lastgerade</translation>
+    </message>
+    <message>
+        <source>La caratteristica V = Ve - Re · I va da V = Ve = %1 V a vuoto a I = Ve / Re = %2 A in cortocircuito. La retta di carico V = R3 · I la incontra nel punto di lavoro I3 = %3 A ed E3 = %4 V.</source>
+        <translation>Die Kennlinie V = Ve - Re · I reicht von V = Ve = %1 V im Leerlauf bis I = Ve / Re = %2 A im Kurzschluss. Die Lastgerade V = R3 · I schneidet sie im Arbeitspunkt I3 = %3 A und E3 = %4 V.</translation>
+    </message>
+    <message>
+        <source>punto di lavoro: I3 = %1 A; E3 = %2 V</source>
+        <translation>Arbeitspunkt: I3 = %1 A; E3 = %2 V</translation>
+    </message>
+</context>
+<context>
     <name>Moodle</name>
     <message>
         <source>Nessuna</source>

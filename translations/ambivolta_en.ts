@@ -446,6 +446,193 @@
     </message>
 </context>
 <context>
+    <name>Metodi</name>
+    <message>
+        <source>Al nodo superiore la corrente che entra è uguale a quella che esce: I1 + I2 = I3. Ogni corrente si scrive con la tensione E3:</source>
+        <translation>At the top node the current flowing in equals the current flowing out: I1 + I2 = I3. Each current is written through the voltage E3:</translation>
+    </message>
+    <message>
+        <source>Risolta per E3, e poi le correnti:</source>
+        <translation>Solved for E3, then the currents:</translation>
+    </message>
+    <message>
+        <source>Due correnti di maglia, tutte e due in senso orario: Ia nella maglia di E1, R1, R2 ed E2; Ib nella maglia di E2, R2 e R3. Allora I1 = Ia, I2 = Ib - Ia, I3 = Ib. Le equazioni delle due maglie:</source>
+        <translation>Two mesh currents, both clockwise: Ia in the mesh of E1, R1, R2 and E2; Ib in the mesh of E2, R2 and R3. Then I1 = Ia, I2 = Ib - Ia, I3 = Ib. The equations of the two meshes:</translation>
+    </message>
+    <message>
+        <source>Con la regola di Cramer:</source>
+        <translation>By Cramer&apos;s rule:</translation>
+    </message>
+    <message>
+        <source>Le correnti dei rami, con i loro segni:</source>
+        <translation>The branch currents, with their signs:</translation>
+    </message>
+    <message>
+        <source>Ogni generatore agisce da solo, l&apos;altro sostituito da un cortocircuito. Le correnti parziali sono prese lungo le frecce di I1, I2 e I3: una corrente negativa scorre contro la sua freccia.</source>
+        <translation>Each generator acts alone, the other replaced by a short circuit. The partial currents are taken along the arrows of I1, I2 and I3: a negative current flows against its arrow.</translation>
+    </message>
+    <message>
+        <source>E1 da solo, E2 in cortocircuito:</source>
+        <translation>E1 alone, E2 short-circuited:</translation>
+    </message>
+    <message>
+        <source>E2 da solo, E1 in cortocircuito:</source>
+        <translation>E2 alone, E1 short-circuited:</translation>
+    </message>
+    <message>
+        <source>Le somme, ogni termine con il suo segno:</source>
+        <translation>The sums, each term with its sign:</translation>
+    </message>
+    <message>
+        <source>Per generatori in parallelo la tensione comune è la somma delle correnti di cortocircuito dei generatori divisa per la somma delle conduttanze dei rami:</source>
+        <translation>For generators in parallel the common voltage is the sum of the generators&apos; short-circuit currents divided by the sum of the branches&apos; conductances:</translation>
+    </message>
+    <message>
+        <source>I sette passaggi della finestra:</source>
+        <translation>The window&apos;s seven steps:</translation>
+    </message>
+    <message>
+        <source>Il generatore equivalente: Ve in serie con Re, che alimenta il carico R3.</source>
+        <translation>The equivalent generator: Ve in series with Re, feeding the load R3.</translation>
+    </message>
+    <message>
+        <source>La sua caratteristica esterna V = Ve - Re · I e la retta di carico V = R3 · I si incontrano nel punto di lavoro (I3, E3):</source>
+        <translation>Its external characteristic V = Ve - Re · I and the load line V = R3 · I meet at the working point (I3, E3):</translation>
+    </message>
+    <message>
+        <source>In è la corrente di cortocircuito dei due generatori; Rn è la resistenza vista dal carico con i generatori cortocircuitati, Rn = Re:</source>
+        <translation>In is the short-circuit current of the two generators; Rn is the resistance the load sees with the generators short-circuited, Rn = Re:</translation>
+    </message>
+    <message>
+        <source>Il generatore equivalente: In in parallelo con Rn, che alimenta il carico R3.</source>
+        <translation>The equivalent generator: In in parallel with Rn, feeding the load R3.</translation>
+    </message>
+    <message>
+        <source>%1 assorbe potenza: la sua corrente %2 scorre contro la sua freccia, e il generatore si carica come un carico.</source>
+        <translation>%1 absorbs power: its current %2 flows against its arrow, and the generator is charged, as a load.</translation>
+    </message>
+    <message>
+        <source>%1 eroga potenza.</source>
+        <translation>%1 delivers power.</translation>
+    </message>
+    <message>
+        <source>%1 non eroga né assorbe potenza.</source>
+        <translation>%1 neither delivers nor absorbs power.</translation>
+    </message>
+    <message>
+        <source>Con la convenzione dei generatori la potenza di un generatore è positiva quando la eroga, negativa quando la assorbe.</source>
+        <translation>With the generator convention a generator&apos;s power is positive when it delivers it, negative when it absorbs it.</translation>
+    </message>
+    <message>
+        <source>La potenza erogata Pe è quella dei generatori che la erogano; la potenza assorbita Pa è quella delle resistenze e dei generatori che la assorbono:</source>
+        <translation>The delivered power Pe is that of the generators that deliver it; the absorbed power Pa is that of the resistors and of the generators that absorb it:</translation>
+    </message>
+    <message>
+        <source>Il bilancio: la potenza erogata meno quella assorbita è zero.</source>
+        <translation>The balance: the delivered power minus the absorbed power is zero.</translation>
+    </message>
+    <message>
+        <source>Il rendimento è la potenza sul carico divisa per la potenza erogata:</source>
+        <translation>The efficiency is the load&apos;s power divided by the delivered power:</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
+        <translation>No generator delivers power: the efficiency is not defined.</translation>
+    </message>
+    <message>
+        <source>Il carico riceve la potenza massima quando la sua resistenza è uguale a quella del generatore equivalente, R3 = Re:</source>
+        <translation>The load receives the most power when its resistance equals the equivalent generator&apos;s, R3 = Re:</translation>
+    </message>
+    <message>
+        <source>Il massimo si ha per R3 = Re = %1 Ω; ora R3 = %2 Ω e P3 = %3 W.</source>
+        <translation>The maximum is at R3 = Re = %1 Ω; now R3 = %2 Ω and P3 = %3 W.</translation>
+    </message>
+    <message>
+        <source>Kirchhoff: il metodo dei nodi</source>
+        <translation>Kirchhoff: the node method</translation>
+    </message>
+    <message>
+        <source>Kirchhoff: il metodo delle maglie</source>
+        <translation>Kirchhoff: the mesh method</translation>
+    </message>
+    <message>
+        <source>Sovrapposizione degli effetti</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Teorema di Millman</source>
+        <translation>Millman&apos;s theorem</translation>
+    </message>
+    <message>
+        <source>Teorema di Thévenin</source>
+        <translation>Thévenin&apos;s theorem</translation>
+    </message>
+    <message>
+        <source>Teorema di Norton</source>
+        <translation>Norton&apos;s theorem</translation>
+    </message>
+    <message>
+        <source>Bilancio delle potenze e massimo trasferimento</source>
+        <translation>Power balance and maximum transfer</translation>
+    </message>
+    <message>
+        <source>Due generatori in parallelo su un carico: tutti i metodi</source>
+        <translation>Two generators in parallel on a load: every method</translation>
+    </message>
+    <message>
+        <source>E1 in cortocircuito</source>
+        <translation>E1 short-circuited</translation>
+    </message>
+    <message>
+        <source>E2 in cortocircuito</source>
+        <translation>E2 short-circuited</translation>
+    </message>
+    <message>
+        <source>Circuito con E1 solo, E2 in cortocircuito</source>
+        <translation>Circuit with E1 alone, E2 short-circuited</translation>
+    </message>
+    <message>
+        <source>Circuito con E2 solo, E1 in cortocircuito</source>
+        <translation>Circuit with E2 alone, E1 short-circuited</translation>
+    </message>
+    <message>
+        <source>Generatore equivalente di Thévenin sul carico R3</source>
+        <translation>Thévenin&apos;s equivalent generator on the load R3</translation>
+    </message>
+    <message>
+        <source>Generatore equivalente di Norton sul carico R3</source>
+        <translation>Norton&apos;s equivalent generator on the load R3</translation>
+    </message>
+    <message>
+        <source>Potenza sul carico P3 in funzione di R3</source>
+        <translation>The load&apos;s power P3 against R3</translation>
+    </message>
+    <message>
+        <source>Il massimo, P3max = %1 W, si ha per R3 = Re = %2 Ω. Ora R3 = %3 Ω e P3 = %4 W.</source>
+        <translation>The maximum, P3max = %1 W, is at R3 = Re = %2 Ω. Now R3 = %3 Ω and P3 = %4 W.</translation>
+    </message>
+    <message>
+        <source>massimo: P3max = %1 W a R3 = Re = %2 Ω</source>
+        <translation>maximum: P3max = %1 W at R3 = Re = %2 Ω</translation>
+    </message>
+    <message>
+        <source>ora: R3 = %1 Ω, P3 = %2 W</source>
+        <translation>now: R3 = %1 Ω, P3 = %2 W</translation>
+    </message>
+    <message>
+        <source>Caratteristica del generatore equivalente e retta di carico</source>
+        <translation>The equivalent generator&apos;s characteristic and the load line</translation>
+    </message>
+    <message>
+        <source>La caratteristica V = Ve - Re · I va da V = Ve = %1 V a vuoto a I = Ve / Re = %2 A in cortocircuito. La retta di carico V = R3 · I la incontra nel punto di lavoro I3 = %3 A ed E3 = %4 V.</source>
+        <translation>The characteristic V = Ve - Re · I runs from V = Ve = %1 V at no load to I = Ve / Re = %2 A in short circuit. The load line V = R3 · I meets it at the working point I3 = %3 A and E3 = %4 V.</translation>
+    </message>
+    <message>
+        <source>punto di lavoro: I3 = %1 A; E3 = %2 V</source>
+        <translation>working point: I3 = %1 A; E3 = %2 V</translation>
+    </message>
+</context>
+<context>
     <name>Moodle</name>
     <message>
         <source>Nessuna</source>
