@@ -259,6 +259,8 @@ const catalogo = (codice) => (codice === 'it' ? {} : leggiCatalogo(fs.readFileSy
 for (const [lingua, separatore, codice] of LINGUE) {
   test('under a browser in ' + lingua + ' every number has its separator, "' + separatore + '"', async () => {
     const b = await apri(fileUrl(pagina) + '?valori=24:12:2:4,5:10', { larghezza: 1280, altezza: 900, lingua });
+    // Besides, a small circuit, whose plots' ticks have decimals.
+    const piccolo = fileUrl(pagina) + '?valori=1:0,5:2:2:1';
     try {
       const s = await leggi(b);
       assert.equal(await b.valuta(() => document.documentElement.lang), codice);
@@ -279,6 +281,12 @@ for (const [lingua, separatore, codice] of LINGUE) {
         assert.match(testo, giusto, id);
       }
       for (const n of s.disegni) assert.doesNotMatch(n, sbagliato, n);
+      await vai(b, piccolo);
+      const p = await leggi(b);
+      const tacche = await b.valuta(() => [...document.querySelectorAll('#sezioni figure > svg text')].map((t) => t.textContent)
+        .filter((t) => /^-?[\d.,]+$/.test(t)));
+      assert.ok(tacche.some((t) => giusto.test(t)), 'no tick with decimals: ' + tacche.join(' '));
+      for (const testo of [...Object.values(p.sezioni), ...p.disegni, ...tacche]) assert.doesNotMatch(testo, sbagliato, testo);
       const nome = await b.valuta(() => document.getElementById('BtE1p').textContent);
       assert.ok(nome.includes(' 0' + separatore + '1'), nome);
       if (codice === 'en') await b.schermata(path.join(uscita, 'metodi-en' + suffisso + '.png'));
