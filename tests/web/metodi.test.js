@@ -249,15 +249,17 @@ for (const [nome, query, opzioni] of stati) {
 
 // Each language with its browser's separator, in every number the page
 // shows: the boxes, the worked lines, the drawings' and plots' texts and
-// names, the step buttons' names; the page's fixed texts as its catalogue
-// (context Lezione) has them.
+// names, the step buttons' names; the page's fixed texts and the sections'
+// titles as the catalogues (contexts Lezione and Metodi) have them.
 const LINGUE = [['it-IT', ',', 'it'], ['en-US', '.', 'en'], ['de-DE', ',', 'de']];
 const { leggiCatalogo } = require(path.join(__dirname, '..', '..', 'window', 'web', 'catalogo.js'));
 const T = require(path.join(__dirname, '..', '..', 'lezione', 'web', 'testi.js'));
-const catalogo = (codice) => (codice === 'it' ? {} : leggiCatalogo(fs.readFileSync(path.join(traduzioni,
-  'ambivolta_' + codice + '.ts'), 'utf8'), codice).contesti[T.contesto]);
+const catalogo = (codice, contesto = T.contesto) => (codice === 'it' ? {} : leggiCatalogo(fs.readFileSync(
+  path.join(traduzioni, 'ambivolta_' + codice + '.ts'), 'utf8'), codice).contesti[contesto]);
+const titoli = (b) => b.valuta(() => [...document.querySelectorAll('#sezioni h2')].map((h) => h.textContent));
 for (const [lingua, separatore, codice] of LINGUE) {
-  test('under a browser in ' + lingua + ' every number has its separator, "' + separatore + '"', async () => {
+  test('under a browser in ' + lingua + ' the page speaks its language and every number has its separator, "' +
+    separatore + '"', async () => {
     const b = await apri(fileUrl(pagina) + '?valori=24:12:2:4,5:10', { larghezza: 1280, altezza: 900, lingua });
     // Besides, a small circuit, whose plots' ticks have decimals.
     const piccolo = fileUrl(pagina) + '?valori=1:0,5:2:2:1';
@@ -281,6 +283,14 @@ for (const [lingua, separatore, codice] of LINGUE) {
         assert.match(testo, giusto, id);
       }
       for (const n of s.disegni) assert.doesNotMatch(n, sbagliato, n);
+      // The sections' titles as the lesson's catalogue (context Metodi)
+      // has the Italian ones.
+      const nellaLingua = await titoli(b);
+      await vai(b, piccolo + '&lingua=it');
+      const italiani = await titoli(b);
+      const metodi = catalogo(codice, 'Metodi');
+      assert.equal(italiani.length, 7);
+      assert.deepEqual(nellaLingua, italiani.map((t) => (codice === 'it' ? t : metodi[t] || assert.fail(codice + ' lacks "' + t + '"'))));
       await vai(b, piccolo);
       const p = await leggi(b);
       const tacche = await b.valuta(() => [...document.querySelectorAll('#sezioni figure > svg text')].map((t) => t.textContent)
