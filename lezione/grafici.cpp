@@ -19,6 +19,7 @@ constexpr double kDestra = 510;
 constexpr double kAlto = 36;
 constexpr double kBasso = 288;
 constexpr double kCorpoTacche = 11;
+constexpr double kAmpiezzaMinima = 1e-6;
 
 double PotenzaDiDieci(int k) {
   double p = 1;
@@ -94,9 +95,11 @@ void Etichetta(Disegno& d, Punto punto, std::string testo, bool sotto) {
 }  // namespace
 
 std::vector<Tacca> Tacche(double lo, double hi, std::string_view separatore) {
-  if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo)) {
-    if (!std::isfinite(lo)) lo = 0;
-    hi = lo + 1;
+  // Nothing to show, or only a rounding's residue far below what any value
+  // text shows (Ve of 1e-17 V where the decimals give 0): from 0 to 1.
+  if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi - lo > kAmpiezzaMinima)) {
+    lo = 0;
+    hi = 1;
   }
   // The smallest of 1, 2 and 5 times a power of ten that needs at most
   // six steps.
@@ -206,15 +209,20 @@ Disegno GraficoCaratteristica(const Metodi& m, std::string_view separatore,
   d.elementi.push_back(Testo{{suCaratteristica.x + 6, suCaratteristica.y - 8},
                              "V = Ve - Re \u00B7 I", Ancora::Inizio, 12, false});
   const Punto fineRetta = piano(fineI, RettaCarico(m.R3, fineI));
-  d.elementi.push_back(
-      Testo{{fineRetta.x + 6, fineRetta.y + 14}, "V = R3 \u00B7 I", Ancora::Inizio, 12, false});
+  // Away from the frame's edges that the end of the line meets.
+  const bool aDestra = fineRetta.x > (kSinistra + kDestra) / 2;
+  const bool inBasso = fineRetta.y > (kAlto + kBasso) / 2;
+  d.elementi.push_back(Testo{{fineRetta.x + (aDestra ? -8 : 6), fineRetta.y + (inBasso ? -8 : 14)},
+                             "V = R3 \u00B7 I", aDestra ? Ancora::Fine : Ancora::Inizio, 12,
+                             false});
 
   const Punto lavoro = piano(s.I3, s.E3);
   d.elementi.push_back(Cerchio{lavoro, 4.5, Tratto::Evidenza, true});
   Etichetta(d, lavoro,
             Componi(t.Tr(DA_TRADURRE("Metodi", "punto di lavoro: I3 = %1 A; E3 = %2 V")),
                     {t.Valore(s.I3), t.Valore(s.E3)}),
-            true);
+            // Between the two lines, where the characteristic leaves room.
+            s.Ve < 0);
   return d;
 }
 

@@ -33,7 +33,7 @@ Disegno GraficoCaratteristica(const Metodi& m, std::string_view separatore,
 // The ticks of an axis from lo to hi (lo <= 0 <= hi): about five at
 // multiples of 1, 2 or 5 times a power of ten, each with its value and its
 // text (exact: the multiple's digits with the separator put in, "0,25",
-// "1500", "-2").
+// "1500", "-2"). A range narrower than a millionth, or none, is 0 to 1.
 struct Tacca {
   double valore;
   std::string testo;

@@ -12,6 +12,8 @@ constexpr std::string_view kV = "V";
 constexpr std::string_view kA = "A";
 constexpr std::string_view kOhm = "\u03A9";
 constexpr std::string_view kW = "W";
+// The load's voltage from its current, as the window's step 5.
+constexpr std::string_view kE3DaI3 = "E3 = R3 \u00B7 I3";
 
 // A section under construction: its items, and the symbols worked so far
 // with this method's values, which the later lines put in.
@@ -61,12 +63,17 @@ class Scrittore {
   std::vector<Voce> voci_;
 };
 
+// The generators' branch currents from E3, the window's last two steps.
+void Rami(Scrittore& s, double I1, double I2) {
+  s.Passaggio("I1 = (E1 - E3) / R1", kA, I1);
+  s.Passaggio("I2 = (E2 - E3) / R2", kA, I2);
+}
+
 // Millman's formula, then the three currents from E3: the node method's
 // solution and Millman's theorem alike.
 void Millman(Scrittore& s, const ambivolta::Millman& mi) {
   s.Passaggio("E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3)", kV, mi.E3);
-  s.Passaggio("I1 = (E1 - E3) / R1", kA, mi.I1);
-  s.Passaggio("I2 = (E2 - E3) / R2", kA, mi.I2);
+  Rami(s, mi.I1, mi.I2);
   s.Passaggio("I3 = E3 / R3", kA, mi.I3);
 }
 
@@ -81,6 +88,7 @@ void Nodi(Scrittore& s, const Metodi& m) {
   s.Testo(t.Tr(DA_TRADURRE("Metodi",
                            "Al nodo superiore la corrente che entra è uguale a quella che esce: "
                            "I1 + I2 = I3. Ogni corrente si scrive con la tensione E3:")));
+  s.Figura(SchemaCircuito(m, false, s.T().separatore, s.T().lingua));
   s.Equazione("(E1 - E3) / R1 + (E2 - E3) / R2 = E3 / R3");
   s.Testo(t.Tr(DA_TRADURRE("Metodi", "Risolta per E3, e poi le correnti:")));
   Millman(s, m.millman);
@@ -94,6 +102,7 @@ void Maglie(Scrittore& s, const Metodi& m) {
       "Due correnti di maglia, tutte e due in senso orario: Ia nella maglia di E1, R1, R2 ed E2; "
       "Ib nella maglia di E2, R2 e R3. Allora I1 = Ia, I2 = Ib - Ia, I3 = Ib. Le equazioni "
       "delle due maglie:")));
+  s.Figura(SchemaCircuito(m, true, t.separatore, t.lingua));
   s.Equazione("(R1 + R2) \u00B7 Ia - R2 \u00B7 Ib = E1 - E2:   " + Tra(t, ma.a11) + " \u00B7 Ia + " +
               Tra(t, ma.a12) + " \u00B7 Ib = " + Tra(t, ma.b1));
   s.Equazione("-R2 \u00B7 Ia + (R2 + R3) \u00B7 Ib = E2:   " + Tra(t, ma.a21) + " \u00B7 Ia + " +
@@ -108,7 +117,7 @@ void Maglie(Scrittore& s, const Metodi& m) {
   s.Passaggio("I1 = Ia", kA, ma.I1);
   s.Passaggio("I2 = Ib - Ia", kA, ma.I2);
   s.Passaggio("I3 = Ib", kA, ma.I3);
-  s.Passaggio("E3 = R3 \u00B7 I3", kV, ma.E3);
+  s.Passaggio(kE3DaI3, kV, ma.E3);
 }
 
 // One generator alone: the lines of Parziale (model/metodi.h).
@@ -182,9 +191,8 @@ void Norton(Scrittore& s, const Metodi& m, std::string_view separatore, const Li
   s.Passaggio("In = E1 / R1 + E2 / R2", kA, n.In);
   s.Passaggio("Rn = R1 \u00B7 R2 / (R1 + R2)", kOhm, n.Rn);
   s.Passaggio("I3 = In \u00B7 Rn / (Rn + R3)", kA, n.I3);
-  s.Passaggio("E3 = R3 \u00B7 I3", kV, n.E3);
-  s.Passaggio("I1 = (E1 - E3) / R1", kA, n.I1);
-  s.Passaggio("I2 = (E2 - E3) / R2", kA, n.I2);
+  s.Passaggio(kE3DaI3, kV, n.E3);
+  Rami(s, n.I1, n.I2);
   s.Testo(t.Tr(DA_TRADURRE("Metodi",
                            "Il generatore equivalente: In in parallelo con Rn, che alimenta il "
                            "carico R3.")));

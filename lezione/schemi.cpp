@@ -1,5 +1,8 @@
 #include "lezione/schemi.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "lezione/testi.h"
 
 namespace ambivolta::lezione {
@@ -24,6 +27,23 @@ std::string Uguale(std::string_view simbolo, const std::string& valore, std::str
   std::string s(simbolo);
   s.append(" = ").append(valore).append(" ").append(unita);
   return s;
+}
+
+// A mesh current: five sixths of a circle turning clockwise (on the
+// screen, y downward) about c, its head at the end, its value above.
+void Maglia(Disegno& d, Punto c, std::string testo) {
+  constexpr double kRaggioMaglia = 32;
+  Polilinea arco{{}, Tratto::Corrente, false};
+  for (int gradi = -60; gradi <= 240; gradi += 10) {
+    const double a = gradi * std::numbers::pi / 180;
+    arco.punti.push_back({c.x + kRaggioMaglia * std::cos(a), c.y + kRaggioMaglia * std::sin(a)});
+  }
+  const Punto fine = arco.punti.back();
+  const Punto prima = arco.punti[arco.punti.size() - 2];
+  d.elementi.push_back(std::move(arco));
+  d.elementi.push_back(Freccia{prima, fine, Tratto::Corrente});
+  d.elementi.push_back(Testo{{c.x, c.y - kRaggioMaglia - 8}, testo, Ancora::Centro, kCorpo, false});
+  d.descrizione.append(" ").append(testo).append(".");
 }
 
 }  // namespace
@@ -104,6 +124,29 @@ Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::st
       Testo{{ultimo + 26, kAlto - 12}, std::string(tensione), Ancora::Inizio, kCorpo, true});
   aggiungi(std::string(tensione));
   d.descrizione = d.nome + ": " + parole + ".";
+  return d;
+}
+
+Disegno SchemaCircuito(const Metodi& m, bool maglie, std::string_view separatore,
+                       const Lingua& lingua) {
+  const Testi t{lingua, separatore};
+  const Soluzione& s = m.thevenin;
+  const auto corrente = [&](std::string_view simbolo, double x) {
+    return maglie ? std::string() : Uguale(simbolo, t.Valore(x), "A");
+  };
+  const Ramo r1{Sorgente::Tensione, Uguale("E1", t.Valore(m.E1), "V"),
+                Uguale("R1", t.Valore(m.R1), "\u03A9"), corrente("I1", s.I1), true};
+  const Ramo r2{Sorgente::Tensione, Uguale("E2", t.Valore(m.E2), "V"),
+                Uguale("R2", t.Valore(m.R2), "\u03A9"), corrente("I2", s.I2), true};
+  const Ramo r3{Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"),
+                corrente("I3", s.I3), false};
+  if (!maglie)
+    return Schema({r1, r2, r3}, Uguale("E3", t.Valore(s.E3), "V"),
+                  t.Tr(DA_TRADURRE("Metodi", "Il circuito, con le correnti dei rami")));
+  Disegno d = Schema({r1, r2, r3}, Uguale("E3", t.Valore(m.maglie.E3), "V"),
+                     t.Tr(DA_TRADURRE("Metodi", "Il circuito, con le correnti di maglia in senso orario")));
+  Maglia(d, {kPrimo + 85, 150}, Uguale("Ia", t.Valore(m.maglie.Ia), "A"));
+  Maglia(d, {kPrimo + kDistanza + 85, 150}, Uguale("Ib", t.Valore(m.maglie.Ib), "A"));
   return d;
 }
 

@@ -4,7 +4,7 @@
 // between the top wire and the bottom one, each a source (a voltage
 // source, a current source, or the short circuit that replaces a source)
 // under a resistor, with its current's arrow and value beside it, and the
-// voltage across the load. So are drawn superposition's two partial
+// voltage across the load. So are drawn the whole circuit, superposition's two partial
 // circuits, Thévenin's equivalent (Ve in series with Re, feeding R3) and
 // Norton's (In in parallel with Rn, feeding R3). The arrows keep the
 // window's directions, I1 and I2 up, I3 down, and the values their signs.
@@ -34,6 +34,12 @@ struct Ramo {
 // The branches left to right, the load's voltage written at the right.
 // The screen reader's words say every label.
 Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::string nome);
+
+// The whole circuit: with the branch currents' arrows and values and the
+// voltage E3 (maglie false, the node method's drawing), or with the two
+// mesh currents Ia and Ib turning clockwise in their meshes (maglie true).
+Disegno SchemaCircuito(const Metodi& m, bool maglie, std::string_view separatore,
+                       const Lingua& lingua = Italiano());
 
 // Superposition's partial circuit: E1 alone with E2 shorted (primo), or E2
 // alone with E1 shorted.

@@ -631,6 +631,14 @@
         <source>punto di lavoro: I3 = %1 A; E3 = %2 V</source>
         <translation>Arbeitspunkt: I3 = %1 A; E3 = %2 V</translation>
     </message>
+    <message>
+        <source>Il circuito, con le correnti dei rami</source>
+        <translation>Die Schaltung, mit den Zweigströmen</translation>
+    </message>
+    <message>
+        <source>Il circuito, con le correnti di maglia in senso orario</source>
+        <translation>Die Schaltung, mit den Maschenströmen im Uhrzeigersinn</translation>
+    </message>
 </context>
 <context>
     <name>Moodle</name>

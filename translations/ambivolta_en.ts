@@ -631,6 +631,14 @@
         <source>punto di lavoro: I3 = %1 A; E3 = %2 V</source>
         <translation>working point: I3 = %1 A; E3 = %2 V</translation>
     </message>
+    <message>
+        <source>Il circuito, con le correnti dei rami</source>
+        <translation>The circuit, with the branch currents</translation>
+    </message>
+    <message>
+        <source>Il circuito, con le correnti di maglia in senso orario</source>
+        <translation>The circuit, with the mesh currents clockwise</translation>
+    </message>
 </context>
 <context>
     <name>Moodle</name>

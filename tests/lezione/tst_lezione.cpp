@@ -6,7 +6,11 @@
 
 #include <QXmlStreamReader>
 
+#include <array>
+#include <cmath>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "lezione/grafici.h"
 #include "lezione/lezione.h"
@@ -14,6 +18,7 @@
 #include "lezione/svg.h"
 #include "model/calcola.h"
 #include "sostegno/catalogo.h"
+#include "sostegno/circuiti_casuali.h"
 
 using namespace ambivolta;
 using namespace ambivolta::lezione;
@@ -131,6 +136,7 @@ class TstLezione : public QObject {
   void schemi();
   void svgBenFormato();
   void svgEscape();
+  void ogniCircuito();
 };
 
 // Lines that a teacher checks against the board, at the start values and
@@ -239,27 +245,34 @@ void TstLezione::lingue() {
   QFETCH(QString, separatore);
   const sostegno::Catalogo catalogo = sostegno::CatalogoDi(lingua);
   const sostegno::LinguaDelCatalogo l(catalogo);
-  const Metodi m = RisolviMetodi(100, 50, 2, 2, 20);
-  const Lezione italiana = ScriviLezione(m, ",");
-  const Lezione tradotta = ScriviLezione(m, separatore.toStdString(), l);
   const auto tr = [&](const std::string& t) {
     return catalogo.Traduci(QStringLiteral("Metodi"), Q(t));
   };
-  QCOMPARE(Q(tradotta.titolo), tr(italiana.titolo));
-  QCOMPARE(tradotta.sezioni.size(), italiana.sezioni.size());
-  for (std::size_t i = 0; i < italiana.sezioni.size(); ++i) {
-    const Sezione& a = italiana.sezioni[i];
-    const Sezione& b = tradotta.sezioni[i];
-    QCOMPARE(Q(b.titolo), tr(a.titolo));
-    QCOMPARE(b.voci.size(), a.voci.size());
-    for (std::size_t j = 0; j < a.voci.size(); ++j) {
-      const Voce& va = a.voci[j];
-      const Voce& vb = b.voci[j];
-      QCOMPARE(vb.genere, va.genere);
-      if (va.genere == Genere::Passaggio || va.genere == Genere::Equazione)
-        QCOMPARE(Q(vb.testo), Q(va.testo).replace(',', separatore));
+  // The start values, and E2 absorbing.
+  for (const double E2 : {100.0, 50.0}) {
+    const Metodi m = RisolviMetodi(100, E2, 2, 2, 20);
+    const Lezione italiana = ScriviLezione(m, ",");
+    const Lezione tradotta = ScriviLezione(m, separatore.toStdString(), l);
+    QCOMPARE(Q(tradotta.titolo), tr(italiana.titolo));
+    QCOMPARE(tradotta.sezioni.size(), italiana.sezioni.size());
+    for (std::size_t i = 0; i < italiana.sezioni.size(); ++i) {
+      const Sezione& a = italiana.sezioni[i];
+      const Sezione& b = tradotta.sezioni[i];
+      QCOMPARE(Q(b.titolo), tr(a.titolo));
+      QCOMPARE(b.voci.size(), a.voci.size());
+      for (std::size_t j = 0; j < a.voci.size(); ++j) {
+        const Voce& va = a.voci[j];
+        const Voce& vb = b.voci[j];
+        QCOMPARE(vb.genere, va.genere);
+        if (va.genere == Genere::Passaggio || va.genere == Genere::Equazione)
+          QCOMPARE(Q(vb.testo), Q(va.testo).replace(',', separatore));
+        if (va.genere == Genere::Testo && !lingua.isEmpty())
+          QVERIFY2(vb.testo != va.testo, qPrintable(Q(va.testo) + " left in Italian"));
+      }
     }
   }
+  const Lezione tradotta =
+      ScriviLezione(RisolviMetodi(100, 50, 2, 2, 20), separatore.toStdString(), l);
   // The words about E2 and the plot's name in the language.
   const Sezione& potenza = SezioneDi(tradotta, "potenza");
   const QString assorbe = catalogo
@@ -448,6 +461,24 @@ void TstLezione::schemi() {
            (QStringList{"Re = 1 Ω", "Ve = 100 V", "R3 = 20 Ω", "I3 = 4,76 A", "E3 = 95,24 V"}));
   QCOMPARE(Scritte(SchemaNorton(m, ",")).filter(QRegularExpression("=")),
            (QStringList{"In = 100 A", "Rn = 1 Ω", "R3 = 20 Ω", "I3 = 4,76 A", "E3 = 95,24 V"}));
+  // The meshes' currents with their values, both turning clockwise on the
+  // screen (y downward: a positive shoelace sum).
+  const Disegno maglie = SchemaCircuito(m, true, ",");
+  QVERIFY(Scritte(maglie).contains("Ia = 2,38 A"));
+  QVERIFY(Scritte(maglie).contains("Ib = 4,76 A"));
+  QVERIFY(Scritte(maglie).filter(QRegularExpression("^I[123] ")).isEmpty());
+  int archi = 0;
+  for (const Elemento& e : maglie.elementi)
+    if (const auto* p = std::get_if<Polilinea>(&e); p != nullptr && p->tratto == Tratto::Corrente) {
+      double area = 0;
+      for (std::size_t i = 0; i + 1 < p->punti.size(); ++i)
+        area += p->punti[i].x * p->punti[i + 1].y - p->punti[i + 1].x * p->punti[i].y;
+      QVERIFY2(area > 0, "a mesh current drawn anticlockwise");
+      ++archi;
+    }
+  QCOMPARE(archi, 2);
+  QCOMPARE(Scritte(SchemaCircuito(m, false, ",")).filter(QRegularExpression("^I[123] ")),
+           (QStringList{"I1 = 2,38 A", "I2 = 2,38 A", "I3 = 4,76 A"}));
   // I3 down through the load, the generators' currents up.
   int su = 0, giu = 0;
   for (const Elemento& e : primo.elementi)
@@ -476,8 +507,9 @@ void TstLezione::svgBenFormato() {
         QVERIFY(!letto.descrizione.isEmpty());
         QCOMPARE(letto.scritte, Scritte(v.disegno));
       }
-    // Two partial circuits, two equivalents, two plots.
-    QCOMPARE(disegni, 6);
+    // The circuit twice (nodes, meshes), two partial circuits, two
+    // equivalents, two plots.
+    QCOMPARE(disegni, 8);
   }
 }
 
@@ -492,6 +524,56 @@ void TstLezione::svgEscape() {
   QCOMPARE(l.radice.value("aria-label").toString(), QStringLiteral("<b>\"nome\" & 'altro'</b>"));
   QCOMPARE(l.descrizione, QStringLiteral("desc </desc><script>x</script>"));
   QCOMPARE(l.scritte, (QStringList{"a < b && c > \"d\"", QString::fromUtf8("bad \uFFFD byte \uFFFD")}));
+}
+
+// Drawn circuits and the extremes: every section written, every drawing
+// with finite coordinates inside its frame's reach and well-formed SVG.
+void TstLezione::ogniCircuito() {
+  std::vector<std::array<double, 5>> circuiti = {
+      {0, 0, 0.1, 0.1, 0.1},           {0.1, -0.1, 0.1, 0.1, 0.1},
+      {-100, 100, 2, 2, 20},           {21474836, -21474836, 0.1, 0.1, 0.1},
+      {21474836, 21474836, 1e6, 1e6, 1e6}, {-5, -7, 1000, 0.1, 1000}};
+  sostegno::CircuitiCasuali estratti(34);
+  for (int i = 0; i < 300; ++i)
+    circuiti.push_back({estratti.Forza(), estratti.Forza(), estratti.Resistenza(),
+                        estratti.Resistenza(), estratti.Resistenza()});
+  for (const auto& c : circuiti) {
+    const Lezione l = ScriviLezione(RisolviMetodi(c[0], c[1], c[2], c[3], c[4]), ",");
+    QCOMPARE(l.sezioni.size(), kMetodi.size());
+    for (const Sezione& s : l.sezioni)
+      for (const Voce& v : s.voci) {
+        if (v.genere != Genere::Disegno) continue;
+        const Disegno& d = v.disegno;
+        const auto dentro = [&](Punto p) {
+          return std::isfinite(p.x) && std::isfinite(p.y) && p.x > -d.larghezza &&
+                 p.x < 2 * d.larghezza && p.y > -d.altezza && p.y < 2 * d.altezza;
+        };
+        bool ok = true;
+        for (const Elemento& e : d.elementi)
+          std::visit(
+              [&](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, Polilinea>) {
+                  for (const Punto& p : x.punti) ok = ok && dentro(p);
+                } else if constexpr (std::is_same_v<T, Cerchio>) {
+                  ok = ok && dentro(x.centro);
+                } else if constexpr (std::is_same_v<T, Testo>) {
+                  ok = ok && dentro(x.punto);
+                } else {
+                  ok = ok && dentro(x.da) && dentro(x.a);
+                }
+              },
+              e);
+        QVERIFY2(ok, qPrintable(QStringLiteral("%1 at E1 %2 E2 %3 R1 %4 R2 %5 R3 %6")
+                                    .arg(Q(d.nome))
+                                    .arg(c[0])
+                                    .arg(c[1])
+                                    .arg(c[2])
+                                    .arg(c[3])
+                                    .arg(c[4])));
+        QVERIFY(Leggi(DisegnoSvg(d)).errore.isEmpty());
+      }
+  }
 }
 
 QTEST_APPLESS_MAIN(TstLezione)
