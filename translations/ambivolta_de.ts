@@ -413,8 +413,8 @@
 <context>
     <name>Lezione</name>
     <message>
-        <source>Due generatori reali in parallelo: tutti i metodi</source>
-        <translation>Zwei reale Generatoren parallel: alle Verfahren</translation>
+        <source>Due generatori in parallelo su un carico: tutti i metodi</source>
+        <translation>Zwei parallele Generatoren an einer Last: alle Verfahren</translation>
     </message>
     <message>
         <source>Lo stesso circuito risolto con le leggi di Kirchhoff, la sovrapposizione degli effetti, il teorema di Millman, Thévenin e Norton, con il bilancio delle potenze e il massimo trasferimento, sui valori che scegli.</source>

@@ -413,8 +413,8 @@
 <context>
     <name>Lezione</name>
     <message>
-        <source>Due generatori reali in parallelo: tutti i metodi</source>
-        <translation>Two real generators in parallel: every method</translation>
+        <source>Due generatori in parallelo su un carico: tutti i metodi</source>
+        <translation>Two generators in parallel on a load: every method</translation>
     </message>
     <message>
         <source>Lo stesso circuito risolto con le leggi di Kirchhoff, la sovrapposizione degli effetti, il teorema di Millman, Thévenin e Norton, con il bilancio delle potenze e il massimo trasferimento, sui valori che scegli.</source>

@@ -16,8 +16,8 @@ var AmbivoltaTestiMetodi = (function () {
   // The fixed texts by the id of the element that shows them; an
   // attribute ("id content") by its name.
   const fissi = {
-    'titolo-pagina': QT_TRANSLATE_NOOP('Lezione', 'Due generatori reali in parallelo: tutti i metodi'),
-    'titolo': QT_TRANSLATE_NOOP('Lezione', 'Due generatori reali in parallelo: tutti i metodi'),
+    'titolo-pagina': QT_TRANSLATE_NOOP('Lezione', 'Due generatori in parallelo su un carico: tutti i metodi'),
+    'titolo': QT_TRANSLATE_NOOP('Lezione', 'Due generatori in parallelo su un carico: tutti i metodi'),
     'descrizione-pagina content': QT_TRANSLATE_NOOP('Lezione', 'Lo stesso circuito risolto con le leggi di Kirchhoff, la sovrapposizione degli effetti, il teorema di Millman, Thévenin e Norton, con il bilancio delle potenze e il massimo trasferimento, sui valori che scegli.'),
     'titolo-circuito': QT_TRANSLATE_NOOP('Lezione', 'Il circuito'),
     'consegna': QT_TRANSLATE_NOOP('Lezione', 'Scrivi i cinque valori o cambiali con + e −: ogni metodo si rifà subito.'),
