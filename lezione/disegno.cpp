@@ -14,7 +14,8 @@ Punta PuntaDi(const Freccia& f) noexcept {
   const double ux = l > 0 ? dx / l : 0;
   const double uy = l > 0 ? dy / l : -1;
   const Punto base{f.a.x - kLunghezza * ux, f.a.y - kLunghezza * uy};
-  return {f.a, {base.x - kMezzaLarghezza * uy, base.y + kMezzaLarghezza * ux},
+  return {f.a,
+          {base.x - kMezzaLarghezza * uy, base.y + kMezzaLarghezza * ux},
           {base.x + kMezzaLarghezza * uy, base.y - kMezzaLarghezza * ux}};
 }
 

@@ -88,7 +88,9 @@ Piano Assi(Disegno& d, const std::vector<Tacca>& tx, const std::vector<Tacca>& t
 void Etichetta(Disegno& d, Punto punto, std::string testo, bool sotto) {
   const bool destra = punto.x < (kSinistra + kDestra) / 2;
   d.elementi.push_back(Testo{{punto.x + (destra ? 10 : -10), punto.y + (sotto ? 20 : -10)},
-                             std::move(testo), destra ? Ancora::Inizio : Ancora::Fine, 12,
+                             std::move(testo),
+                             destra ? Ancora::Inizio : Ancora::Fine,
+                             12,
                              false});
 }
 
@@ -137,8 +139,11 @@ Disegno GraficoPotenza(const Metodi& m, std::string_view separatore, const Lingu
   const Potenza& p = m.potenza;
   const Testi t{lingua, separatore};
 
-  Disegno d{kLarghezza, kAltezza,
-            t.Tr(DA_TRADURRE("Metodi", "Potenza sul carico P3 in funzione di R3")), {}, {}};
+  Disegno d{kLarghezza,
+            kAltezza,
+            t.Tr(DA_TRADURRE("Metodi", "Potenza sul carico P3 in funzione di R3")),
+            {},
+            {}};
   d.descrizione = Componi(
       t.Tr(DA_TRADURRE("Metodi",
                        "Il massimo, P3max = %1 W, si ha per R3 = Re = %2 \u03A9. Ora R3 = %3 "
@@ -147,8 +152,8 @@ Disegno GraficoPotenza(const Metodi& m, std::string_view separatore, const Lingu
 
   const double xmax = std::max(R3, 2 * p.R3max) * 1.25;
   const double ymax = p.P3max > 0 ? p.P3max * 1.12 : 1;
-  const Piano piano = Assi(d, Tacche(0, xmax, separatore), Tacche(0, ymax, separatore),
-                           "R3 (\u03A9)", "P3 (W)");
+  const Piano piano =
+      Assi(d, Tacche(0, xmax, separatore), Tacche(0, ymax, separatore), "R3 (\u03A9)", "P3 (W)");
   const double fine = piano.x.hi;
   Polilinea curva{{}, Tratto::Curva, false};
   constexpr int kCampioni = 160;
@@ -175,16 +180,17 @@ Disegno GraficoPotenza(const Metodi& m, std::string_view separatore, const Lingu
   return d;
 }
 
-Disegno GraficoCaratteristica(const Metodi& m, std::string_view separatore,
-                              const Lingua& lingua) {
+Disegno GraficoCaratteristica(const Metodi& m, std::string_view separatore, const Lingua& lingua) {
   const Soluzione& s = m.thevenin;
   const double Icc = m.norton.In;
   const Testi t{lingua, separatore};
 
-  Disegno d{kLarghezza, kAltezza,
-            t.Tr(DA_TRADURRE("Metodi",
-                             "Caratteristica del generatore equivalente e retta di carico")),
-            {}, {}};
+  Disegno d{
+      kLarghezza,
+      kAltezza,
+      t.Tr(DA_TRADURRE("Metodi", "Caratteristica del generatore equivalente e retta di carico")),
+      {},
+      {}};
   d.descrizione = Componi(
       t.Tr(DA_TRADURRE("Metodi",
                        "La caratteristica V = Ve - Re \u00B7 I va da V = Ve = %1 V a vuoto a I = "
@@ -207,13 +213,18 @@ Disegno GraficoCaratteristica(const Metodi& m, std::string_view separatore,
   // length, the load line at its end.
   const Punto suCaratteristica = piano(Icc * 2 / 3, s.Ve / 3);
   d.elementi.push_back(Testo{{suCaratteristica.x + 6, suCaratteristica.y - 8},
-                             "V = Ve - Re \u00B7 I", Ancora::Inizio, 12, false});
+                             "V = Ve - Re \u00B7 I",
+                             Ancora::Inizio,
+                             12,
+                             false});
   const Punto fineRetta = piano(fineI, RettaCarico(m.R3, fineI));
   // Away from the frame's edges that the end of the line meets.
   const bool aDestra = fineRetta.x > (kSinistra + kDestra) / 2;
   const bool inBasso = fineRetta.y > (kAlto + kBasso) / 2;
   d.elementi.push_back(Testo{{fineRetta.x + (aDestra ? -8 : 6), fineRetta.y + (inBasso ? -8 : 14)},
-                             "V = R3 \u00B7 I", aDestra ? Ancora::Fine : Ancora::Inizio, 12,
+                             "V = R3 \u00B7 I",
+                             aDestra ? Ancora::Fine : Ancora::Inizio,
+                             12,
                              false});
 
   const Punto lavoro = piano(s.I3, s.E3);

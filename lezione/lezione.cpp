@@ -26,7 +26,9 @@ class Scrittore {
   const Testi& T() const { return t_; }
 
   // A paragraph, already in the language.
-  void Testo(std::string testo) { voci_.push_back({Genere::Testo, std::move(testo), {}, {}, {}, {}}); }
+  void Testo(std::string testo) {
+    voci_.push_back({Genere::Testo, std::move(testo), {}, {}, {}, {}});
+  }
   void Equazione(std::string testo) {
     voci_.push_back({Genere::Equazione, std::move(testo), {}, {}, {}, {}});
   }
@@ -35,15 +37,19 @@ class Scrittore {
   // lesson (a literal, or the test maker's steps).
   void Passaggio(std::string_view formula, std::string_view unita, double valore) {
     const std::string_view simbolo = formula.substr(0, formula.find(" = "));
-    Voce v{Genere::Passaggio, {}, std::string(simbolo),
-           verifica::SvolgiFormula(formula, simboli_, valore, t_.separatore), unita, {}};
+    Voce v{Genere::Passaggio,
+           {},
+           std::string(simbolo),
+           verifica::SvolgiFormula(formula, simboli_, valore, t_.separatore),
+           unita,
+           {}};
     v.testo = v.svolto.Testo(unita);
     voci_.push_back(std::move(v));
     Simbolo(simbolo, valore);
   }
   // A value a later line puts in, without a line of its own.
   void Simbolo(std::string_view nome, double valore) {
-    for (verifica::Simbolo& s : simboli_)
+    for (verifica::SimboloValore& s : simboli_)
       if (s.nome == nome) {
         s.valore = valore;
         return;
@@ -59,7 +65,7 @@ class Scrittore {
 
  private:
   Testi t_;
-  std::vector<verifica::Simbolo> simboli_;
+  std::vector<verifica::SimboloValore> simboli_;
   std::vector<Voce> voci_;
 };
 
@@ -103,8 +109,8 @@ void Maglie(Scrittore& s, const Metodi& m) {
       "Ib nella maglia di E2, R2 e R3. Allora I1 = Ia, I2 = Ib - Ia, I3 = Ib. Le equazioni "
       "delle due maglie:")));
   s.Figura(SchemaCircuito(m, true, t.separatore, t.lingua));
-  s.Equazione("(R1 + R2) \u00B7 Ia - R2 \u00B7 Ib = E1 - E2:   " + Tra(t, ma.a11) + " \u00B7 Ia + " +
-              Tra(t, ma.a12) + " \u00B7 Ib = " + Tra(t, ma.b1));
+  s.Equazione("(R1 + R2) \u00B7 Ia - R2 \u00B7 Ib = E1 - E2:   " + Tra(t, ma.a11) +
+              " \u00B7 Ia + " + Tra(t, ma.a12) + " \u00B7 Ib = " + Tra(t, ma.b1));
   s.Equazione("-R2 \u00B7 Ia + (R2 + R3) \u00B7 Ib = E2:   " + Tra(t, ma.a21) + " \u00B7 Ia + " +
               Tra(t, ma.a22) + " \u00B7 Ib = " + Tra(t, ma.b2));
   s.Testo(t.Tr(DA_TRADURRE("Metodi", "Con la regola di Cramer:")));
@@ -124,10 +130,12 @@ void Maglie(Scrittore& s, const Metodi& m) {
 struct Formule {
   std::string_view Rp, Ig, E3, Io, I3;
 };
-constexpr Formule kSoloE1{"R2\u2225R3 = R2 \u00B7 R3 / (R2 + R3)", "I1\u2032 = E1 / (R1 + R2\u2225R3)",
+constexpr Formule kSoloE1{"R2\u2225R3 = R2 \u00B7 R3 / (R2 + R3)",
+                          "I1\u2032 = E1 / (R1 + R2\u2225R3)",
                           "E3\u2032 = R2\u2225R3 \u00B7 I1\u2032", "I2\u2032 = -E3\u2032 / R2",
                           "I3\u2032 = E3\u2032 / R3"};
-constexpr Formule kSoloE2{"R1\u2225R3 = R1 \u00B7 R3 / (R1 + R3)", "I2\u2033 = E2 / (R2 + R1\u2225R3)",
+constexpr Formule kSoloE2{"R1\u2225R3 = R1 \u00B7 R3 / (R1 + R3)",
+                          "I2\u2033 = E2 / (R2 + R1\u2225R3)",
                           "E3\u2033 = R1\u2225R3 \u00B7 I2\u2033", "I1\u2033 = -E3\u2033 / R1",
                           "I3\u2033 = E3\u2033 / R3"};
 
@@ -176,18 +184,20 @@ void Thevenin(Scrittore& s, const Metodi& m, std::string_view separatore, const 
                            "Il generatore equivalente: Ve in serie con Re, che alimenta il carico "
                            "R3.")));
   s.Figura(SchemaThevenin(m, separatore, lingua));
-  s.Testo(t.Tr(DA_TRADURRE("Metodi",
-                           "La sua caratteristica esterna V = Ve - Re \u00B7 I e la retta di carico "
-                           "V = R3 \u00B7 I si incontrano nel punto di lavoro (I3, E3):")));
+  s.Testo(
+      t.Tr(DA_TRADURRE("Metodi",
+                       "La sua caratteristica esterna V = Ve - Re \u00B7 I e la retta di carico "
+                       "V = R3 \u00B7 I si incontrano nel punto di lavoro (I3, E3):")));
   s.Figura(GraficoCaratteristica(m, separatore, lingua));
 }
 
 void Norton(Scrittore& s, const Metodi& m, std::string_view separatore, const Lingua& lingua) {
   const Testi& t = s.T();
   const ambivolta::Norton& n = m.norton;
-  s.Testo(t.Tr(DA_TRADURRE("Metodi",
-                           "In è la corrente di cortocircuito dei due generatori; Rn è la "
-                           "resistenza vista dal carico con i generatori cortocircuitati, Rn = Re:")));
+  s.Testo(
+      t.Tr(DA_TRADURRE("Metodi",
+                       "In è la corrente di cortocircuito dei due generatori; Rn è la "
+                       "resistenza vista dal carico con i generatori cortocircuitati, Rn = Re:")));
   s.Passaggio("In = E1 / R1 + E2 / R2", kA, n.In);
   s.Passaggio("Rn = R1 \u00B7 R2 / (R1 + R2)", kOhm, n.Rn);
   s.Passaggio("I3 = In \u00B7 Rn / (Rn + R3)", kA, n.I3);
@@ -242,15 +252,16 @@ void Potenze(Scrittore& s, const Metodi& m, std::string_view separatore, const L
   const std::size_t assorbe = (p.assorbe1 ? 1u : 0u) + (p.assorbe2 ? 2u : 0u);
   s.Passaggio(kErogata[eroga], kW, p.erogata);
   s.Passaggio(kAssorbita[assorbe], kW, p.assorbita);
-  s.Testo(t.Tr(DA_TRADURRE("Metodi", "Il bilancio: la potenza erogata meno quella assorbita è zero.")));
+  s.Testo(
+      t.Tr(DA_TRADURRE("Metodi", "Il bilancio: la potenza erogata meno quella assorbita è zero.")));
   s.Passaggio("\u03A3P = Pe - Pa", kW, p.bilancio);
   if (p.erogata > 0) {
-    s.Testo(t.Tr(DA_TRADURRE("Metodi",
-                             "Il rendimento è la potenza sul carico divisa per la potenza erogata:")));
+    s.Testo(t.Tr(DA_TRADURRE(
+        "Metodi", "Il rendimento è la potenza sul carico divisa per la potenza erogata:")));
     s.Passaggio("\u03B7 = PR3 / Pe", "%", p.rendimento * 100);
   } else {
-    s.Testo(t.Tr(DA_TRADURRE("Metodi",
-                             "Nessun generatore eroga potenza: il rendimento non è definito.")));
+    s.Testo(t.Tr(
+        DA_TRADURRE("Metodi", "Nessun generatore eroga potenza: il rendimento non è definito.")));
   }
   s.Testo(t.Tr(DA_TRADURRE("Metodi",
                            "Il carico riceve la potenza massima quando la sua resistenza è uguale "
@@ -267,7 +278,8 @@ std::string TitoloDi(Metodo metodo, const Testi& t) {
   switch (metodo) {
     case Metodo::Nodi: return t.Tr(DA_TRADURRE("Metodi", "Kirchhoff: il metodo dei nodi"));
     case Metodo::Maglie: return t.Tr(DA_TRADURRE("Metodi", "Kirchhoff: il metodo delle maglie"));
-    case Metodo::Sovrapposizione: return t.Tr(DA_TRADURRE("Metodi", "Sovrapposizione degli effetti"));
+    case Metodo::Sovrapposizione:
+      return t.Tr(DA_TRADURRE("Metodi", "Sovrapposizione degli effetti"));
     case Metodo::Millman: return t.Tr(DA_TRADURRE("Metodi", "Teorema di Millman"));
     case Metodo::Thevenin: return t.Tr(DA_TRADURRE("Metodi", "Teorema di Th\u00E9venin"));
     case Metodo::Norton: return t.Tr(DA_TRADURRE("Metodi", "Teorema di Norton"));
@@ -310,11 +322,13 @@ Sezione ScriviSezione(Metodo metodo, const Metodi& m, std::string_view separator
 Lezione ScriviLezione(const Metodi& m, std::string_view separatore, const Lingua& lingua) {
   const Testi t{lingua, separatore};
   Lezione l;
-  l.titolo = t.Tr(DA_TRADURRE("Metodi", "Due generatori in parallelo su un carico: tutti i metodi"));
-  l.circuito = "E1 = " + t.Valore(m.E1) + " V, E2 = " + t.Valore(m.E2) + " V, R1 = " +
-               t.Valore(m.R1) + " \u03A9, R2 = " + t.Valore(m.R2) + " \u03A9, R3 = " +
-               t.Valore(m.R3) + " \u03A9";
-  for (const Metodo metodo : kMetodi) l.sezioni.push_back(ScriviSezione(metodo, m, separatore, lingua));
+  l.titolo =
+      t.Tr(DA_TRADURRE("Metodi", "Due generatori in parallelo su un carico: tutti i metodi"));
+  l.circuito = "E1 = " + t.Valore(m.E1) + " V, E2 = " + t.Valore(m.E2) +
+               " V, R1 = " + t.Valore(m.R1) + " \u03A9, R2 = " + t.Valore(m.R2) +
+               " \u03A9, R3 = " + t.Valore(m.R3) + " \u03A9";
+  for (const Metodo metodo : kMetodi)
+    l.sezioni.push_back(ScriviSezione(metodo, m, separatore, lingua));
   return l;
 }
 

@@ -33,7 +33,7 @@ enum class Metodo { Nodi, Maglie, Sovrapposizione, Millman, Thevenin, Norton, Po
 
 // The sections' order.
 inline constexpr std::array<Metodo, 7> kMetodi = {
-    Metodo::Nodi,   Metodo::Maglie, Metodo::Sovrapposizione, Metodo::Millman,
+    Metodo::Nodi,     Metodo::Maglie, Metodo::Sovrapposizione, Metodo::Millman,
     Metodo::Thevenin, Metodo::Norton, Metodo::Potenza};
 
 // A section's key, the same in every language, for the page's anchors and
@@ -65,8 +65,8 @@ struct Sezione {
 };
 
 struct Lezione {
-  std::string titolo;    // the lesson's title
-  std::string circuito;  // "E1 = 100 V, E2 = 100 V, R1 = 2 Ω, R2 = 2 Ω, R3 = 20 Ω"
+  std::string titolo;            // the lesson's title
+  std::string circuito;          // "E1 = 100 V, E2 = 100 V, R1 = 2 Ω, R2 = 2 Ω, R3 = 20 Ω"
   std::vector<Sezione> sezioni;  // in the order of kMetodi
 };
 

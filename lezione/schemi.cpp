@@ -9,18 +9,19 @@ namespace ambivolta::lezione {
 
 namespace {
 
-constexpr double kPrimo = 120;      // the first branch's x
-constexpr double kDistanza = 230;   // between branches
-constexpr double kAlto = 50;        // the top wire
-constexpr double kBasso = 250;      // the bottom wire
+constexpr double kPrimo = 120;     // the first branch's x
+constexpr double kDistanza = 230;  // between branches
+constexpr double kAlto = 50;       // the top wire
+constexpr double kBasso = 250;     // the bottom wire
 constexpr double kMargineDestro = 170;
 constexpr double kAltezza = 280;
 constexpr double kCorpo = 13;
-constexpr double kRaggio = 20;      // a source's circle
+constexpr double kRaggio = 20;  // a source's circle
 
 // A resistor as its rectangle, from y a to y b, with its wires.
 void Resistenza(Disegno& d, double x, double a, double b) {
-  d.elementi.push_back(Polilinea{{{x - 9, a}, {x + 9, a}, {x + 9, b}, {x - 9, b}}, Tratto::Filo, true});
+  d.elementi.push_back(
+      Polilinea{{{x - 9, a}, {x + 9, a}, {x + 9, b}, {x - 9, b}}, Tratto::Filo, true});
 }
 
 std::string Uguale(std::string_view simbolo, const std::string& valore, std::string_view unita) {
@@ -50,7 +51,8 @@ void Maglia(Disegno& d, Punto c, std::string testo) {
 
 Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::string nome) {
   Disegno d;
-  const double ultimo = kPrimo + kDistanza * static_cast<double>(rami.empty() ? 0 : rami.size() - 1);
+  const double ultimo =
+      kPrimo + kDistanza * static_cast<double>(rami.empty() ? 0 : rami.size() - 1);
   d.larghezza = ultimo + kMargineDestro;
   d.altezza = kAltezza;
   d.nome = std::move(nome);
@@ -93,13 +95,14 @@ Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::st
         }
         break;
       case Sorgente::Corto:
-      case Sorgente::Nessuna:
-        d.elementi.push_back(Linea{{x, y}, {x, kBasso}, Tratto::Filo});
-        break;
+      case Sorgente::Nessuna: d.elementi.push_back(Linea{{x, y}, {x, kBasso}, Tratto::Filo}); break;
     }
     if (conSorgente)
-      d.elementi.push_back(
-          Testo{{x - kRaggio - 8, sc + 5}, r.sorgenteTesto, Ancora::Fine, kCorpo, r.sorgente != Sorgente::Corto});
+      d.elementi.push_back(Testo{{x - kRaggio - 8, sc + 5},
+                                 r.sorgenteTesto,
+                                 Ancora::Fine,
+                                 kCorpo,
+                                 r.sorgente != Sorgente::Corto});
     if (!r.correnteTesto.empty()) {
       // Beside the wire under the resistor, or beside a lone resistor.
       const double a = conSorgente ? 134 : 132;
@@ -138,13 +141,14 @@ Disegno SchemaCircuito(const Metodi& m, bool maglie, std::string_view separatore
                 Uguale("R1", t.Valore(m.R1), "\u03A9"), corrente("I1", s.I1), true};
   const Ramo r2{Sorgente::Tensione, Uguale("E2", t.Valore(m.E2), "V"),
                 Uguale("R2", t.Valore(m.R2), "\u03A9"), corrente("I2", s.I2), true};
-  const Ramo r3{Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"),
-                corrente("I3", s.I3), false};
+  const Ramo r3{
+      Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"), corrente("I3", s.I3), false};
   if (!maglie)
     return Schema({r1, r2, r3}, Uguale("E3", t.Valore(s.E3), "V"),
                   t.Tr(DA_TRADURRE("Metodi", "Il circuito, con le correnti dei rami")));
-  Disegno d = Schema({r1, r2, r3}, Uguale("E3", t.Valore(m.maglie.E3), "V"),
-                     t.Tr(DA_TRADURRE("Metodi", "Il circuito, con le correnti di maglia in senso orario")));
+  Disegno d =
+      Schema({r1, r2, r3}, Uguale("E3", t.Valore(m.maglie.E3), "V"),
+             t.Tr(DA_TRADURRE("Metodi", "Il circuito, con le correnti di maglia in senso orario")));
   Maglia(d, {kPrimo + 85, 150}, Uguale("Ia", t.Valore(m.maglie.Ia), "A"));
   Maglia(d, {kPrimo + kDistanza + 85, 150}, Uguale("Ib", t.Valore(m.maglie.Ib), "A"));
   return d;
@@ -166,8 +170,11 @@ Disegno SchemaParziale(const Metodi& m, bool primo, std::string_view separatore,
                 : Uguale("E2", t.Valore(m.E2), "V"),
           Uguale("R2", t.Valore(m.R2), "\u03A9"),
           Uguale(simbolo("I2"), t.Valore(primo ? p.Io : p.Ig), "A"), true};
-  Ramo r3{Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"),
-          Uguale(simbolo("I3"), t.Valore(p.I3), "A"), false};
+  Ramo r3{Sorgente::Nessuna,
+          {},
+          Uguale("R3", t.Valore(m.R3), "\u03A9"),
+          Uguale(simbolo("I3"), t.Valore(p.I3), "A"),
+          false};
   return Schema({r1, r2, r3}, Uguale(simbolo("E3"), t.Valore(p.E3), "V"),
                 primo ? t.Tr(DA_TRADURRE("Metodi", "Circuito con E1 solo, E2 in cortocircuito"))
                       : t.Tr(DA_TRADURRE("Metodi", "Circuito con E2 solo, E1 in cortocircuito")));
@@ -176,12 +183,19 @@ Disegno SchemaParziale(const Metodi& m, bool primo, std::string_view separatore,
 Disegno SchemaThevenin(const Metodi& m, std::string_view separatore, const Lingua& lingua) {
   const Testi t{lingua, separatore};
   const Soluzione& s = m.thevenin;
-  Ramo equivalente{Sorgente::Tensione, Uguale("Ve", t.Valore(s.Ve), "V"),
-                   Uguale("Re", t.Valore(s.Re), "\u03A9"), {}, true};
-  Ramo carico{Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"),
-              Uguale("I3", t.Valore(s.I3), "A"), false};
-  return Schema({equivalente, carico}, Uguale("E3", t.Valore(s.E3), "V"),
-                t.Tr(DA_TRADURRE("Metodi", "Generatore equivalente di Th\u00E9venin sul carico R3")));
+  Ramo equivalente{Sorgente::Tensione,
+                   Uguale("Ve", t.Valore(s.Ve), "V"),
+                   Uguale("Re", t.Valore(s.Re), "\u03A9"),
+                   {},
+                   true};
+  Ramo carico{Sorgente::Nessuna,
+              {},
+              Uguale("R3", t.Valore(m.R3), "\u03A9"),
+              Uguale("I3", t.Valore(s.I3), "A"),
+              false};
+  return Schema(
+      {equivalente, carico}, Uguale("E3", t.Valore(s.E3), "V"),
+      t.Tr(DA_TRADURRE("Metodi", "Generatore equivalente di Th\u00E9venin sul carico R3")));
 }
 
 Disegno SchemaNorton(const Metodi& m, std::string_view separatore, const Lingua& lingua) {
@@ -189,8 +203,11 @@ Disegno SchemaNorton(const Metodi& m, std::string_view separatore, const Lingua&
   const Norton& n = m.norton;
   Ramo generatore{Sorgente::Corrente, Uguale("In", t.Valore(n.In), "A"), {}, {}, true};
   Ramo resistenza{Sorgente::Nessuna, {}, Uguale("Rn", t.Valore(n.Rn), "\u03A9"), {}, false};
-  Ramo carico{Sorgente::Nessuna, {}, Uguale("R3", t.Valore(m.R3), "\u03A9"),
-              Uguale("I3", t.Valore(n.I3), "A"), false};
+  Ramo carico{Sorgente::Nessuna,
+              {},
+              Uguale("R3", t.Valore(m.R3), "\u03A9"),
+              Uguale("I3", t.Valore(n.I3), "A"),
+              false};
   return Schema({generatore, resistenza, carico}, Uguale("E3", t.Valore(n.E3), "V"),
                 t.Tr(DA_TRADURRE("Metodi", "Generatore equivalente di Norton sul carico R3")));
 }

@@ -170,7 +170,8 @@ void TstLezione::righe_data() {
   riga("Millman: E3", 50, "millman",
        "E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3) = (100 / 2 + 50 / 2) / (1 / 2 + 1 "
        "/ 2 + 1 / 20) = 71,43 V");
-  riga("Thévenin: the window's step", 100, "thevenin", "I3 = Ve / (Re + R3) = 100 / (1 + 20) = 4,76 A");
+  riga("Thévenin: the window's step", 100, "thevenin",
+       "I3 = Ve / (Re + R3) = 100 / (1 + 20) = 4,76 A");
   riga("Norton: In", 100, "norton", "In = E1 / R1 + E2 / R2 = 100 / 2 + 100 / 2 = 100 A");
   riga("Norton: I3", 100, "norton", "I3 = In · Rn / (Rn + R3) = 100 · 1 / (1 + 20) = 4,76 A");
   riga("power: PE2 negative", 50, "potenza", "PE2 = E2 · I2 = 50 · (-10,71) = -535,71 W");
@@ -236,8 +237,10 @@ void TstLezione::lingue_data() {
   QTest::addColumn<QString>("lingua");
   QTest::addColumn<QString>("separatore");
   QTest::newRow("it") << QString() << ",";
-  QTest::newRow("en") << "en" << ".";
-  QTest::newRow("de") << "de" << ",";
+  QTest::newRow("en") << "en"
+                      << ".";
+  QTest::newRow("de") << "de"
+                      << ",";
 }
 
 void TstLezione::lingue() {
@@ -323,20 +326,21 @@ void TstLezione::tacche_data() {
   QTest::addColumn<double>("hi");
   QTest::addColumn<QString>("separatore");
   QTest::addColumn<QStringList>("testi");
-  QTest::newRow("P3 up to 83,4 W") << 0.0 << 83.4 << "," << QStringList{"0", "20", "40", "60", "80", "100"};
+  QTest::newRow("P3 up to 83,4 W")
+      << 0.0 << 83.4 << "," << QStringList{"0", "20", "40", "60", "80", "100"};
   QTest::newRow("tenths, comma") << 0.0 << 0.56 << ","
                                  << QStringList{"0", "0,1", "0,2", "0,3", "0,4", "0,5", "0,6"};
   QTest::newRow("tenths, point") << 0.0 << 0.56 << "."
                                  << QStringList{"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6"};
   QTest::newRow("negative") << -15.84 << 0.0 << "," << QStringList{"-20", "-15", "-10", "-5", "0"};
   QTest::newRow("thousandths") << 0.0 << 0.0054 << ","
-                               << QStringList{"0", "0,001", "0,002", "0,003", "0,004", "0,005",
-                                              "0,006"};
-  QTest::newRow("hundred thousands") << 0.0 << 416666.75 << "."
-                                     << QStringList{"0", "100000", "200000", "300000", "400000",
-                                                    "500000"};
-  QTest::newRow("nothing to show: 0 to 1") << 0.0 << 0.0 << ","
-                                           << QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1"};
+                               << QStringList{"0",     "0,001", "0,002", "0,003",
+                                              "0,004", "0,005", "0,006"};
+  QTest::newRow("hundred thousands")
+      << 0.0 << 416666.75 << "."
+      << QStringList{"0", "100000", "200000", "300000", "400000", "500000"};
+  QTest::newRow("nothing to show: 0 to 1")
+      << 0.0 << 0.0 << "," << QStringList{"0", "0,2", "0,4", "0,6", "0,8", "1"};
 }
 
 void TstLezione::tacche() {
@@ -357,8 +361,10 @@ void TstLezione::tacche() {
 void TstLezione::separatoreDegliAssi_data() {
   QTest::addColumn<QString>("separatore");
   QTest::addColumn<QString>("altro");
-  QTest::newRow("comma") << "," << ".";
-  QTest::newRow("point") << "." << ",";
+  QTest::newRow("comma") << ","
+                         << ".";
+  QTest::newRow("point") << "."
+                         << ",";
 }
 
 void TstLezione::separatoreDegliAssi() {
@@ -385,15 +391,17 @@ void TstLezione::massimoARe_data() {
   QTest::addColumn<QList<double>>("valori");
   QTest::addColumn<QString>("parole");
   QTest::newRow("start values") << QList<double>{100, 100, 2, 2, 20}
-                                << QString::fromUtf8("Il massimo, P3max = 2500 W, si ha per R3 = "
-                                                     "Re = 1 Ω. Ora R3 = 20 Ω e P3 = 453,51 W.");
+                                << QString::fromUtf8(
+                                       "Il massimo, P3max = 2500 W, si ha per R3 = "
+                                       "Re = 1 Ω. Ora R3 = 20 Ω e P3 = 453,51 W.");
   QTest::newRow("the handout's values") << QList<double>{24, 12, 2, 4.5, 10}
                                         << QString::fromUtf8(
                                                "Il massimo, P3max = 74,46 W, si ha per R3 = Re "
                                                "= 1,38 Ω. Ora R3 = 10 Ω e P3 = 31,82 W.");
   QTest::newRow("R3 = Re") << QList<double>{24, 12, 3, 6, 2}
-                           << QString::fromUtf8("Il massimo, P3max = 50 W, si ha per R3 = Re = 2 "
-                                                "Ω. Ora R3 = 2 Ω e P3 = 50 W.");
+                           << QString::fromUtf8(
+                                  "Il massimo, P3max = 50 W, si ha per R3 = Re = 2 "
+                                  "Ω. Ora R3 = 2 Ω e P3 = 50 W.");
 }
 
 void TstLezione::massimoARe() {
@@ -523,16 +531,19 @@ void TstLezione::svgEscape() {
   QVERIFY2(l.errore.isEmpty(), qPrintable(l.errore));
   QCOMPARE(l.radice.value("aria-label").toString(), QStringLiteral("<b>\"nome\" & 'altro'</b>"));
   QCOMPARE(l.descrizione, QStringLiteral("desc </desc><script>x</script>"));
-  QCOMPARE(l.scritte, (QStringList{"a < b && c > \"d\"", QString::fromUtf8("bad \uFFFD byte \uFFFD")}));
+  QCOMPARE(l.scritte,
+           (QStringList{"a < b && c > \"d\"", QString::fromUtf8("bad \uFFFD byte \uFFFD")}));
 }
 
 // Drawn circuits and the extremes: every section written, every drawing
 // with finite coordinates inside its frame's reach and well-formed SVG.
 void TstLezione::ogniCircuito() {
-  std::vector<std::array<double, 5>> circuiti = {
-      {0, 0, 0.1, 0.1, 0.1},           {0.1, -0.1, 0.1, 0.1, 0.1},
-      {-100, 100, 2, 2, 20},           {21474836, -21474836, 0.1, 0.1, 0.1},
-      {21474836, 21474836, 1e6, 1e6, 1e6}, {-5, -7, 1000, 0.1, 1000}};
+  std::vector<std::array<double, 5>> circuiti = {{0, 0, 0.1, 0.1, 0.1},
+                                                 {0.1, -0.1, 0.1, 0.1, 0.1},
+                                                 {-100, 100, 2, 2, 20},
+                                                 {21474836, -21474836, 0.1, 0.1, 0.1},
+                                                 {21474836, 21474836, 1e6, 1e6, 1e6},
+                                                 {-5, -7, 1000, 0.1, 1000}};
   sostegno::CircuitiCasuali estratti(34);
   for (int i = 0; i < 300; ++i)
     circuiti.push_back({estratti.Forza(), estratti.Forza(), estratti.Resistenza(),
