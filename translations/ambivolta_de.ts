@@ -877,8 +877,8 @@
         <translation>Hinweis: die Formeln der sieben Schritte</translation>
     </message>
     <message>
-        <source>I risultati sono arrotondati al centesimo solo nella scrittura: ogni passaggio usa i valori non arrotondati dei precedenti. Chi arrotonda ogni passaggio può trovare una differenza nell&apos;ultima cifra.</source>
-        <translation>Die Ergebnisse sind nur in der Darstellung auf Hundertstel gerundet: jeder Schritt rechnet mit den ungerundeten Werten der vorigen. Wer jeden Schritt rundet, kann in der letzten Stelle abweichen.</translation>
+        <source>I risultati sono arrotondati al centesimo solo nella scrittura: ogni passaggio usa i valori non arrotondati dei precedenti. Si arrotonda come a scuola: quando la terza cifra decimale è 5 o più, la seconda sale di uno. È giusto anche il risultato di chi arrotonda così ogni passaggio e continua con i numeri arrotondati, come con la calcolatrice, e ogni valore fra i due con lo stesso segno: l&apos;ultima cifra può differire.</source>
+        <translation>Die Ergebnisse sind nur beim Aufschreiben auf Hundertstel gerundet: Jeder Schritt verwendet die ungerundeten Werte der vorherigen. Gerundet wird wie in der Schule: Ist die dritte Nachkommastelle 5 oder mehr, steigt die zweite um eins. Richtig ist auch das Ergebnis, wenn man jeden Schritt so rundet und mit den gerundeten Zahlen weiterrechnet, wie mit dem Taschenrechner, und jeder Wert dazwischen mit demselben Vorzeichen: Die letzte Ziffer kann abweichen.</translation>
     </message>
     <message>
         <source>Tutte le correnti scorrono nel verso della loro freccia.</source>

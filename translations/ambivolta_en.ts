@@ -877,8 +877,8 @@
         <translation>Hint: the formulas of the seven steps</translation>
     </message>
     <message>
-        <source>I risultati sono arrotondati al centesimo solo nella scrittura: ogni passaggio usa i valori non arrotondati dei precedenti. Chi arrotonda ogni passaggio può trovare una differenza nell&apos;ultima cifra.</source>
-        <translation>The results are rounded to hundredths only in the writing: each step uses the unrounded values of the earlier ones. Students who round each step may find a difference in the last digit.</translation>
+        <source>I risultati sono arrotondati al centesimo solo nella scrittura: ogni passaggio usa i valori non arrotondati dei precedenti. Si arrotonda come a scuola: quando la terza cifra decimale è 5 o più, la seconda sale di uno. È giusto anche il risultato di chi arrotonda così ogni passaggio e continua con i numeri arrotondati, come con la calcolatrice, e ogni valore fra i due con lo stesso segno: l&apos;ultima cifra può differire.</source>
+        <translation>The results are rounded to hundredths only in the writing: each step uses the unrounded values of the earlier ones. Rounding is as taught at school: when the third decimal is 5 or more, the second goes up by one. Also right is the result of a student who rounds every step so and works on with the rounded numbers, as with a calculator, and every value between the two with the same sign: the last digit may differ.</translation>
     </message>
     <message>
         <source>Tutte le correnti scorrono nel verso della loro freccia.</source>

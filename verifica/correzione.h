@@ -4,9 +4,10 @@
 // them: each of the seven boxes read with the project's number reading
 // (the point or the comma), graded with the one grading rule
 // (valutazione.h), a typical mistake named where a wrong answer matches a
-// row of the table (sbagli.h), and the step worked as the key works it for
-// each wrong answer; then the question of the currents against their
-// arrows. Standard library only.
+// row of the table (sbagli.h), and the step worked for each wrong answer,
+// written as the key writes it, its result worked exactly from the numbers
+// it shows and rounded as the school rounds; then the question of the
+// currents against their arrows. Standard library only.
 
 #include <array>
 #include <string>
@@ -30,7 +31,8 @@ struct Voce {
   const Sbaglio* sbaglio = nullptr;  // the typical mistake a wrong answer matches
   // For a wrong answer, the step worked three ways as the key writes it
   // (Svolgimento), with the student's own earlier answers where they are
-  // right, and its result worked from them.
+  // right (to the hundredth, half up) and the window's where they are not,
+  // and its result worked exactly from those numbers, half up.
   std::string svolgimento;
 };
 

@@ -121,11 +121,15 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
   Chiave& k = d.chiave;
   k.titolo = Tr(lingua, kTitoloChiave);
   k.sottotitolo = titolo;
-  k.nota = Tr(lingua, DA_TRADURRE("Verifica",
-                                  "I risultati sono arrotondati al centesimo solo nella scrittura: "
-                                  "ogni passaggio usa i valori non arrotondati dei precedenti. Chi "
-                                  "arrotonda ogni passaggio pu\u00F2 trovare una differenza "
-                                  "nell'ultima cifra."));
+  k.nota =
+      Tr(lingua, DA_TRADURRE("Verifica",
+                             "I risultati sono arrotondati al centesimo solo nella scrittura: "
+                             "ogni passaggio usa i valori non arrotondati dei precedenti. Si "
+                             "arrotonda come a scuola: quando la terza cifra decimale \u00E8 5 "
+                             "o pi\u00F9, la seconda sale di uno. \u00C8 giusto anche il "
+                             "risultato di chi arrotonda cos\u00EC ogni passaggio e continua "
+                             "con i numeri arrotondati, come con la calcolatrice, e ogni valore "
+                             "fra i due con lo stesso segno: l'ultima cifra pu\u00F2 differire."));
   for (const Fila& fila : file) {
     SoluzioneFila sf;
     sf.fila = NomeFila(fila.lettera, lingua);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kPunto = " \u00B7 ";
 constexpr std::string_view kFigura = "schema.svg";
+constexpr std::int64_t kMezzoCentesimo = 5;  // thousandths
 
 // A paragraph of HTML text.
 std::string Paragrafo(std::string_view testo) { return "<p>" + TestoHtml(testo) + "</p>\n"; }
@@ -32,8 +33,19 @@ std::string ConParte(std::string_view domanda, std::string_view parte) {
          TestoHtml(domanda.substr(fine)) + "</p>\n";
 }
 
+// The first answer is the window's value, the key's number, to half a
+// hundredth: Moodle shows it as the right answer. When the rule accepts
+// more, a second answer worth as much covers the whole interval.
 std::string Numerica(const Giuste& g) {
-  return "{1:NUMERICAL:=" + TestoMillesimi(g.Centro()) + ":" + TestoMillesimi(g.Tolleranza()) + "}";
+  const std::int64_t chiave = std::int64_t{g.finestra} * 10;
+  std::string parte =
+      "{1:NUMERICAL:=" + TestoMillesimi(chiave) + ":" + TestoMillesimi(kMezzoCentesimo);
+  if (g.minimo < chiave - kMezzoCentesimo || g.massimo > chiave + kMezzoCentesimo)
+    parte.append("~%100%")
+        .append(TestoMillesimi(g.Centro()))
+        .append(":")
+        .append(TestoMillesimi(g.Tolleranza()));
+  return parte + "}";
 }
 
 // The shares of the multiple response: the right choices split the full

@@ -14,8 +14,11 @@
 //     blank a Cloze part: the seven quantities NUMERICAL, with their unit
 //     after the box, the currents against their arrows MULTIRESPONSE;
 //   - general feedback: the variant's key, as the PDF key writes it.
-// The numerical parts grade by valutazione.h: the centre and the absolute
-// tolerance of each cover both right values, never a wrong sign. The
+// The numerical parts grade by valutazione.h: the first answer of each is
+// the window's value, the key's number, with an absolute tolerance of half
+// a hundredth, so that Moodle's "correct answer" is the key's; when the
+// rule accepts more (the exact value half up, the calculator student's), a
+// second answer worth 100% covers the whole interval, never a wrong sign. The
 // multiple response offers I1, I2, I3 and "Nessuna" (so that a variant with
 // no current against its arrow has a right answer too): each right choice
 // gains its share of the mark, each wrong one loses its share.

@@ -63,6 +63,12 @@ const std::array<Passo, 7>& Passi() {
   return passi;
 }
 
+std::string_view Espressione(const Passo& passo) {
+  const std::string_view formula = passo.formula;
+  const std::size_t uguale = formula.find(" = ");
+  return uguale == std::string_view::npos ? std::string_view() : formula.substr(uguale + 3);
+}
+
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s) {
   for (const SimboloValore& t : SimboliDi(v, s))
     if (t.nome == simbolo) return t.valore;

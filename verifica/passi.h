@@ -38,6 +38,9 @@ struct Passo {
 // The seven steps, in their order.
 const std::array<Passo, 7>& Passi();
 
+// The formula's right-hand side, after its " = ": "(E1 - E2) / (R1 + R2)".
+std::string_view Espressione(const Passo& passo);
+
 // The value of a symbol of the formulas: one of the five parameters or one
 // of the seven answers.
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s);

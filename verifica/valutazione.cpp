@@ -1,24 +1,15 @@
 #include "verifica/valutazione.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "model/testo_valore.h"
-#include "verifica/passi.h"
 
 namespace ambivolta::verifica {
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// x rounded to hundredths as the window writes it, NaN beyond the limit.
-double AlCentesimo(double x) {
-  const std::optional<std::int32_t> k = Centesimi(x);
-  return k ? static_cast<double>(*k) / 100 : kNaN;
-}
 
 // The window's hundredths of x, taken at the display limit beyond it.
 std::int32_t CentesimiAlLimite(double x) {
@@ -31,33 +22,75 @@ int Segno(std::int64_t k) { return (k > 0) - (k < 0); }
 
 }  // namespace
 
-Soluzione PassiArrotondati(const Valori& v) {
-  Soluzione s{};
-  for (std::size_t i = 0; i < kCampiPassi.size(); ++i)
-    s.*kCampiPassi[i] = AlCentesimo(RisolviPasso(i, v.E1, v.E2, v.R1, v.R2, v.R3, s));
-  return s;
+std::vector<std::optional<Frazione>> Catena(std::span<const Noto> dati,
+                                            std::span<const Passo> passi, bool arrotonda) {
+  std::vector<Noto> noti(dati.begin(), dati.end());
+  std::vector<std::optional<Frazione>> valori;
+  bool buona = true;
+  for (const Passo& p : passi) {
+    std::optional<Frazione> x = buona ? Calcola(Espressione(p), noti) : std::nullopt;
+    if (x && arrotonda) {
+      const std::optional<std::int32_t> k = CentesimiMezzoSu(*x);
+      x = k ? std::optional(Frazione::Centesimi(*k)) : std::nullopt;
+    }
+    buona = x.has_value();
+    if (x) noti.push_back({p.simbolo, *x});
+    valori.push_back(x);
+  }
+  return valori;
 }
 
-std::array<Giuste, 7> RisposteGiuste(const Valori& v, const Soluzione& s) {
-  const Soluzione a = PassiArrotondati(v);
-  std::array<Giuste, 7> giuste{};
+std::vector<Giuste> GiustePassi(std::span<const Noto> dati, std::span<const Passo> passi,
+                                std::span<const double> finestra) {
+  const std::vector<std::optional<Frazione>> esatti = Catena(dati, passi, false);
+  const std::vector<std::optional<Frazione>> calcolati = Catena(dati, passi, true);
+  std::vector<Giuste> giuste(passi.size());
   for (std::size_t i = 0; i < giuste.size(); ++i) {
     Giuste& g = giuste[i];
-    g.simbolo = Passi()[i].simbolo;
-    g.finestra = CentesimiAlLimite(ValoreDi(g.simbolo, v, s));
-    const double arrotondata = ValoreDi(g.simbolo, v, a);
-    const std::optional<std::int32_t> k = Centesimi(arrotondata);
-    g.arrotondata = k.value_or(g.finestra);
-    g.arrotondataGiusta = k.has_value() && Segno(*k) == Segno(g.finestra);
+    g.simbolo = passi[i].simbolo;
+    g.finestra = CentesimiAlLimite(i < finestra.size() ? finestra[i] : 0);
+    if (esatti[i]) g.esatta = CentesimiMezzoSu(*esatti[i]);
+    if (calcolati[i]) g.calcolatrice = CentesimiMezzoSu(*calcolati[i]);
+    g.esattaGiusta = g.esatta && Segno(*g.esatta) == Segno(g.finestra);
+    g.calcolatriceGiusta = g.calcolatrice && Segno(*g.calcolatrice) == Segno(g.finestra);
     std::int64_t basso = g.finestra;
     std::int64_t alto = g.finestra;
-    if (g.arrotondataGiusta) {
-      basso = std::min<std::int64_t>(basso, g.arrotondata);
-      alto = std::max<std::int64_t>(alto, g.arrotondata);
+    for (const auto& [k, conta] :
+         {std::pair{g.esatta, g.esattaGiusta}, std::pair{g.calcolatrice, g.calcolatriceGiusta}}) {
+      if (!conta) continue;
+      basso = std::min<std::int64_t>(basso, *k);
+      alto = std::max<std::int64_t>(alto, *k);
     }
     g.minimo = basso * 10 - 5;
     g.massimo = alto * 10 + 5;
   }
+  return giuste;
+}
+
+std::vector<Noto> DatiDi(const Valori& v) {
+  std::vector<Noto> dati;
+  for (const std::string_view nome : {"E1", "E2", "R1", "R2", "R3"})
+    if (const std::optional<Frazione> x = Decimale(ValoreDi(nome, v, Soluzione{})))
+      dati.push_back({nome, *x});
+  return dati;
+}
+
+Soluzione PassiArrotondati(const Valori& v) {
+  const std::vector<std::optional<Frazione>> c = Catena(DatiDi(v), Passi(), true);
+  Soluzione s{};
+  for (std::size_t i = 0; i < kCampiPassi.size(); ++i) {
+    const std::optional<std::int32_t> k = c[i] ? CentesimiMezzoSu(*c[i]) : std::nullopt;
+    s.*kCampiPassi[i] = k ? *k / 100.0 : std::numeric_limits<double>::quiet_NaN();
+  }
+  return s;
+}
+
+std::array<Giuste, 7> RisposteGiuste(const Valori& v, const Soluzione& s) {
+  std::array<double, 7> finestra{};
+  for (std::size_t i = 0; i < finestra.size(); ++i) finestra[i] = s.*kCampiPassi[i];
+  const std::vector<Giuste> g = GiustePassi(DatiDi(v), Passi(), finestra);
+  std::array<Giuste, 7> giuste{};
+  std::copy(g.begin(), g.end(), giuste.begin());
   return giuste;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/testo_valore.h"
+#include "sostegno/calcolatrice.h"
 #include "verifica/correzione.h"
 #include "verifica/generatore.h"
 #include "verifica/passi.h"
@@ -90,6 +91,15 @@ void TstCorrezione::tabella() {
   QFETCH(QString, svolgimento);
   const Correzione c =
       Correggi(FilaA(static_cast<std::uint64_t>(seme)), Caselle(risposte), {}, ",");
+  // "*": every box has the row's verdict, and no mistake is named.
+  if (casella == QLatin1String("*")) {
+    for (const Voce& v : c.voci) {
+      QCOMPARE(NomeVerdetto(v.verdetto), verdetto);
+      QVERIFY(v.sbaglio == nullptr);
+    }
+    QCOMPARE(c.giuste, verdetto == QLatin1String("giusta") ? 7 : 0);
+    return;
+  }
   const std::size_t i = IndicePasso(casella.toStdString());
   QVERIFY(i < 7);
   const Voce& v = c.voci[i];
@@ -166,20 +176,29 @@ void TstCorrezione::moltiSemi_data() {
   for (int s = 1; s <= 200; ++s) QTest::addRow("seed %d", s) << s;
 }
 
-// For the exercise of many seeds: the window's seven answers and the
-// rounded steps' seven are all right, with the comma and with the point;
-// each current's answer with its sign turned is wrong and named as that
-// step's sign mistake, with its step worked.
+// For the exercise of many seeds: the window's seven answers, the
+// rounded steps' seven and the calculator's (worked apart) are all right,
+// with the comma and with the point; each current's answer with its sign
+// turned is wrong and named as that step's sign mistake, with its step
+// worked.
 void TstCorrezione::moltiSemi() {
   QFETCH(int, seme);
   const Valori v = FilaA(static_cast<std::uint64_t>(seme));
   const Soluzione s = Risolvi(v.E1, v.E2, v.R1, v.R2, v.R3);
   const Soluzione a = PassiArrotondati(v);
+  const sostegno::Calcolatrice calcolatrice = sostegno::ConLaCalcolatrice(v);
   for (const char* separatore : {",", "."}) {
     for (const Soluzione* giuste : {&s, &a}) {
       std::array<std::string, 7> testi{};
       for (std::size_t i = 0; i < 7; ++i)
         testi[i] = *TestoValore(ValoreDi(Passi()[i].simbolo, v, *giuste), separatore);
+      QCOMPARE(Correggi(v, testi, {}, separatore).giuste, 7);
+    }
+    // The calculator worked apart: the exact values half up, and the
+    // student who rounds every step so.
+    for (const std::array<std::int32_t, 7>* k : {&calcolatrice.esatta, &calcolatrice.arrotondata}) {
+      std::array<std::string, 7> testi{};
+      for (std::size_t i = 0; i < 7; ++i) testi[i] = TestoCentesimi((*k)[i], separatore);
       QCOMPARE(Correggi(v, testi, {}, separatore).giuste, 7);
     }
   }

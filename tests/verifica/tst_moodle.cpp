@@ -2,8 +2,10 @@
 // and checked for well-formedness by xmllint: one category named after the
 // test, one Cloze question a variant with its name and idnumber, the
 // picture's bytes the core's SVG of the sheet, every numerical part's
-// tolerance holding the model's value and the rounded steps' value and
-// never the negated one, the multiple response's right choices, the
+// first answer the key's number to half a hundredth, its answers holding
+// the model's value, the exact value half up and the calculator student's
+// (worked apart, sostegno/calcolatrice.h) and never a negated one, from the
+// smallest of those to the largest, the multiple response's right choices, the
 // title escaped so that it stays text, and the general feedback word for
 // word the PDF key's, read from the PDF with pdftotext.
 #include <QtTest>
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "model/testo_valore.h"
+#include "sostegno/calcolatrice.h"
 #include "sostegno/prova_verifica.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
@@ -99,18 +102,6 @@ QStringList Righe(QString html) {
   return righe;
 }
 
-// A student who rounds every step to hundredths and works on with the
-// rounded numbers, worked here on its own.
-std::array<double, 7> Arrotondati(const Valori& v) {
-  const auto a = [](double x) { return *Centesimi(x) / 100.0; };
-  const double Ie = a((v.E1 - v.E2) / (v.R1 + v.R2));
-  const double Ve = a(v.E1 - v.R1 * Ie);
-  const double Re = a((v.R1 * v.R2) / (v.R1 + v.R2));
-  const double I3 = a(Ve / (Re + v.R3));
-  const double E3 = a(v.R3 * I3);
-  return {Ie, Ve, Re, I3, E3, a((v.E1 - E3) / v.R1), a((v.E2 - E3) / v.R2)};
-}
-
 // The words of a text, blanks of any kind between them.
 QStringList Parole(const QString& t) {
   return t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -150,6 +141,14 @@ void TstMoodle::file_data() {
   QTest::newRow("the teacher's values")
       << std::uint64_t{5} << 4 << true << false << QByteArray("Verifica 3B")
       << QStringList{"", "24:12:2:4,5:10", "-5:12:0,5:3:26", "5:6:0,5:3:26"};
+  // Ties at the third decimal, where the calculator and binary doubles part
+  // ways: Fila C's Ve is 57 - 5,5 * 6,53 = 21,085, and the calculator's
+  // 21,09 carries on to the rest; seed 19's Ve 18,005; Re 1,125.
+  QTest::newRow("seed 207039738, Fila C by calculator")
+      << std::uint64_t{207039738} << 3 << true << false << predefinito << QStringList{};
+  QTest::newRow("ties of seed 19 and Re 1,125, the teacher's values")
+      << std::uint64_t{19} << 3 << true << false << predefinito
+      << QStringList{"", "8:38:1,5:3:38", "24:12:1,5:4,5:10"};
   QTest::newRow("a hostile title")
       << std::uint64_t{7} << 2 << true << false
       << QByteArray(
@@ -240,33 +239,64 @@ void TstMoodle::file() {
     QCOMPARE(righe.value(0), atteso);
     QCOMPARE(righe.value(1), fila);
 
-    // The seven numerical parts, in the sheet's order.
+    // The seven numerical parts, in the sheet's order: the first answer,
+    // and the one that covers the rest of the interval when there is more.
     static const QRegularExpression numerica(
-        QStringLiteral("\\{1:NUMERICAL:=(-?[0-9]+(?:\\.[0-9]+)?):([0-9]+(?:\\.[0-9]+)?)\\}"));
-    QList<std::pair<double, double>> parti;
-    for (const QRegularExpressionMatch& m : numerica.globalMatch(q.testo))
-      parti.append({m.captured(1).toDouble(), m.captured(2).toDouble()});
+        QStringLiteral("\\{1:NUMERICAL:=(-?[0-9.]+):([0-9.]+)(?:~%100%(-?[0-9.]+):([0-9.]+))?\\}"));
+    struct Parte {
+      QString chiave;                             // the first answer's number, as written
+      QList<std::pair<double, double>> risposte;  // centre and tolerance of each answer
+    };
+    QList<Parte> parti;
+    for (const QRegularExpressionMatch& m : numerica.globalMatch(q.testo)) {
+      Parte p{m.captured(1), {{m.captured(1).toDouble(), m.captured(2).toDouble()}}};
+      QCOMPARE(m.captured(2), QStringLiteral("0.005"));
+      if (m.hasCaptured(3)) p.risposte.append({m.captured(3).toDouble(), m.captured(4).toDouble()});
+      parti.append(p);
+    }
     QCOMPARE(parti.size(), 7);
     const Soluzione& s = f.soluzione;
     const double modello[7] = {s.Ie, s.Ve, s.Re, s.I3, s.E3, s.I1, s.I2};
-    const std::array<double, 7> arrotondati = Arrotondati(f.valori);
+    const sostegno::Calcolatrice calcolatrice = sostegno::ConLaCalcolatrice(f.valori);
+    // As Moodle grades a part: right when any answer's interval holds it,
+    // widened by 1e-14 of the answer (at least of 1), as its numerical
+    // answers are (qtype_numerical_answer::get_tolerance_interval).
     const auto dentro = [&](int k, double x) {
-      return x >= parti[k].first - parti[k].second && x <= parti[k].first + parti[k].second;
+      for (const auto& [centro, tolleranza] : parti[k].risposte) {
+        const double t = tolleranza + 1e-14 * std::max(1.0, std::fabs(centro));
+        if (x >= centro - t && x <= centro + t) return true;
+      }
+      return false;
     };
+    const SoluzioneFila& chiaveFila = d.chiave.file[static_cast<std::size_t>(i)];
     for (int k = 0; k < 7; ++k) {
       const QByteArray dove = (fila + ", part " + QString::number(k + 1)).toUtf8();
-      const double finestra = *Centesimi(modello[k]) / 100.0;
-      QVERIFY2(dentro(k, finestra), dove);
+      // The first answer is the key's number: the last number of its step
+      // in the key, "... = 20,31 V".
+      const QStringList passo = Q(chiaveFila.passi[static_cast<std::size_t>(k)]).split(' ');
+      QCOMPARE(parti[k].chiave, passo.value(passo.size() - 2).replace(',', '.'));
+      const std::int32_t finestra = *Centesimi(modello[k]);
+      QVERIFY2(dentro(k, finestra / 100.0), dove);
       QVERIFY2(dentro(k, modello[k]), dove);
-      QVERIFY2(!dentro(k, -finestra), dove);
-      // The rounded steps' value right with the window's sign, and then
-      // never negated; with the other sign never right.
-      if ((arrotondati[k] > 0) == (finestra > 0)) {
-        QVERIFY2(dentro(k, arrotondati[k]), dove);
-        QVERIFY2(!dentro(k, -arrotondati[k]), dove);
-      } else {
-        QVERIFY2(!dentro(k, arrotondati[k]), dove);
+      QVERIFY2(!dentro(k, -finestra / 100.0), dove);
+      // The exact value and the calculator's right with the window's sign,
+      // and then never negated; with the other sign never right. The
+      // answers reach from the smallest right value to the largest.
+      std::int32_t basso = finestra;
+      std::int32_t alto = finestra;
+      for (const std::int32_t altra : {calcolatrice.esatta[k], calcolatrice.arrotondata[k]}) {
+        const double x = altra / 100.0;
+        if ((altra > 0) == (finestra > 0) && (altra < 0) == (finestra < 0)) {
+          QVERIFY2(dentro(k, x), dove);
+          QVERIFY2(!dentro(k, -x), dove);
+          basso = std::min(basso, altra);
+          alto = std::max(alto, altra);
+        } else {
+          QVERIFY2(!dentro(k, x), dove);
+        }
       }
+      QVERIFY2(dentro(k, basso / 100.0 - 0.005) && dentro(k, alto / 100.0 + 0.005), dove);
+      QVERIFY2(!dentro(k, basso / 100.0 - 0.006) && !dentro(k, alto / 100.0 + 0.006), dove);
     }
 
     // The multiple response: its right choices are the currents against
@@ -299,10 +329,10 @@ void TstMoodle::file() {
 
     // The general feedback: the key's lines of this variant, and word for
     // word a run of the PDF key.
-    const SoluzioneFila& k = d.chiave.file[static_cast<std::size_t>(i)];
-    QStringList chiave{Q(d.chiave.titolo), Q(d.chiave.nota), Q(k.fila), Q(k.valori)};
-    for (const std::string& p : k.passi) chiave << Q(p);
-    chiave << Q(k.versi);
+    QStringList chiave{Q(d.chiave.titolo), Q(d.chiave.nota), Q(chiaveFila.fila),
+                       Q(chiaveFila.valori)};
+    for (const std::string& p : chiaveFila.passi) chiave << Q(p);
+    chiave << Q(chiaveFila.versi);
     QCOMPARE(Righe(q.riscontro), chiave);
     const QString parole = Parole(chiave.mid(2).join(' ')).join(' ');
     QVERIFY2(Parole(chiavePdf).join(' ').contains(parole), qPrintable(parole));

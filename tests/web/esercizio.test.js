@@ -106,6 +106,12 @@ async function tabellaNellaPagina(t, base) {
           seme = r.seme;
         }
         const s = await rispondi(b, r.caselle);
+        // "*": every box has the row's verdict.
+        if (r.casella === '*') {
+          for (const x of SIMBOLI) assert.equal(s.esiti[x].esito, r.verdetto, x + ': ' + s.esiti[x].testo);
+          assert.equal(s.punteggio, (r.verdetto === 'giusta' ? 7 : 0) + ' su 7');
+          return;
+        }
         const e = s.esiti[r.casella];
         assert.equal(e.esito, r.verdetto, e.testo);
         assert.equal(e.sbaglio, r.sbaglio, e.testo);

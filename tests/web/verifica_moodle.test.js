@@ -33,6 +33,10 @@ const casi = [
   // The command line gives the teacher's values from Fila A on.
   ['the teacher\'s values', { file: '3', seme: '5', titolo: 'Verifica 3B', valori: { A: '24:12:2:4,5:10', B: '-5:12:0,5:3:26' } },
     ['--file', '3', '--seme', '5', '--titolo', 'Verifica 3B', '--valori', '24:12:2:4,5:10', '--valori', '-5:12:0,5:3:26']],
+  // Ties at the third decimal, worked exactly by the module as natively:
+  // seed 19's circuit (Ve 18,005) and seed 207039738's Fila C (Ve 21,085).
+  ['ties worked as a calculator works them', { file: '3', seme: '207039738', valori: { A: '8:38:1,5:3:38' } },
+    ['--file', '3', '--seme', '207039738', '--valori', '8:38:1,5:3:38']],
   ['a hostile title', { file: '2', seme: '7', titolo: TITOLO }, ['--file', '2', '--seme', '7', '--titolo', TITOLO]],
   ['no current against its arrow', { file: '5', seme: '2027', controcorrente: false, titolo: '' },
     ['--file', '5', '--seme', '2027', '--concordi', '--titolo', '']],
