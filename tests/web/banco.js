@@ -209,6 +209,31 @@ async function premi(b, id) {
   await b.clic(id);
 }
 
+// A copy of a page's file without its security policy, which would refuse
+// axe-core's script, in a scratch folder removed when the test ends; gives
+// its path.
+function senzaPolitica(file) {
+  const cartella = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'ambivolta-axe-'));
+  process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
+  const copia = path.join(cartella, path.basename(file));
+  fs.writeFileSync(copia, fs.readFileSync(file, 'utf8').replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
+  return copia;
+}
+
+// axe-core's audit of the page of apri (opened from senzaPolitica's copy),
+// put into the page as a script of its own, as a browser extension puts it
+// there: every rule it runs by default, WCAG 2 A and AA and its best
+// practices. Gives its violations and what it cannot decide on its own.
+async function audita(b) {
+  const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+  await b.valuta((codice) => {
+    const s = document.createElement('script');
+    s.textContent = codice;
+    document.head.appendChild(s);
+  }, axe);
+  return b.valuta(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+}
+
 // Serves a folder of static files on 127.0.0.1 at a free port (or the
 // port given), as scripts/web.sh does; gives its address and a way to stop
 // it.
@@ -315,6 +340,7 @@ function misuraTesto(img, zona) {
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
-  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, vai, premi, servi, immagine, sonde,
+  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, vai, premi, senzaPolitica, audita, servi, immagine,
+  sonde,
   luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo,
 };

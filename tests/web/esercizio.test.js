@@ -20,7 +20,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi } = require('./banco');
+const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita } = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, verifica, tabella, traduzioni, uscita] = process.argv.slice(2);
@@ -326,14 +326,12 @@ test('on a phone held upright', { skip: nonPuo('touch') }, async () => {
   }
 });
 
-// axe-core on a copy of the single file without its policy (which would
-// refuse the audit's script), as a browser extension runs it.
+// axe-core on a copy of the single file without its policy, as a browser
+// extension runs it.
+const copiaAxe = senzaPolitica(pagina);
+// A scratch folder for the single file alone.
 const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-esercizio-'));
 process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
-const senzaPolitica = path.join(cartella, 'esercizio.html');
-fs.writeFileSync(senzaPolitica, fs.readFileSync(pagina, 'utf8')
-  .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
-const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const ERRORI = { Ie: '-2,09', Ve: '56,5', Re: '11,5', I3: 'tre', E3: '33,52', I1: '2,65', I2: '' };
 const stati = [
   ['before checking', {}, null],
@@ -343,15 +341,10 @@ const stati = [
 ];
 for (const [nome, opzioni, risposte] of stati) {
   test('axe ' + nome, { skip: opzioni.touch && nonPuo('touch') }, async () => {
-    const b = await apri(fileUrl(senzaPolitica) + '?seme=6', { larghezza: 1000, altezza: 800, ...opzioni });
+    const b = await apri(fileUrl(copiaAxe) + '?seme=6', { larghezza: 1000, altezza: 800, ...opzioni });
     try {
       if (risposte) await rispondi(b, risposte, ['I1']);
-      await b.valuta((codice) => {
-        const s = document.createElement('script');
-        s.textContent = codice;
-        document.head.appendChild(s);
-      }, axe);
-      const esito = await b.valuta(() => window.axe.run(document, { resultTypes: ['violations'] }));
+      const esito = await audita(b);
       assert.deepEqual(esito.violations.map((v) => v.id + ': ' + v.help + ' ' +
         v.nodes.map((n) => n.target.join(' ')).join(', ')), []);
       assert.deepEqual(await b.errori(), []);

@@ -18,7 +18,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi } = require('./banco');
+const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita } = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, traduzioni, uscita] = process.argv.slice(2);
@@ -206,14 +206,12 @@ test('on a phone held upright the sections stack', { skip: nonPuo('touch') }, as
   }
 });
 
-// axe-core on a copy of the single file without its policy (which would
-// refuse the audit's script), as a browser extension runs it.
+// axe-core on a copy of the single file without its policy, as a browser
+// extension runs it.
+const copiaAxe = senzaPolitica(pagina);
+// A scratch folder for the printed handout and the single file alone.
 const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-metodi-'));
 process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
-const senzaPolitica = path.join(cartella, 'metodi.html');
-fs.writeFileSync(senzaPolitica, fs.readFileSync(pagina, 'utf8')
-  .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
-const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const stati = [
   ['at the start values', '', {}],
   ['with E2 absorbing', '?valori=24:12:2:4,5:10', {}],
@@ -224,14 +222,9 @@ const stati = [
 ];
 for (const [nome, query, opzioni] of stati) {
   test('axe ' + nome, { skip: opzioni.touch && nonPuo('touch') }, async () => {
-    const b = await apri(fileUrl(senzaPolitica) + query, { larghezza: 1280, altezza: 900, ...opzioni });
+    const b = await apri(fileUrl(copiaAxe) + query, { larghezza: 1280, altezza: 900, ...opzioni });
     try {
-      await b.valuta((codice) => {
-        const s = document.createElement('script');
-        s.textContent = codice;
-        document.head.appendChild(s);
-      }, axe);
-      const esito = await b.valuta(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+      const esito = await audita(b);
       assert.deepEqual(esito.violations.map((v) => v.id + ': ' + v.help + ' ' +
         v.nodes.map((n) => n.target.join(' ')).join(', ')), []);
       // The step buttons' names begin with the "+" or "-" they show.
