@@ -5,7 +5,7 @@
 // those elements. The texts that the page composes as it goes (the
 // address's message, the printed circuit) are looked up here too. The
 // sections' own texts are the core's, composed in the module.
-/* global AmbivoltaLingua */
+/* global AmbivoltaTestiPagina */
 /* exported AmbivoltaTestiMetodi */
 var AmbivoltaTestiMetodi = (function () {
   'use strict';
@@ -31,22 +31,10 @@ var AmbivoltaTestiMetodi = (function () {
     nonSiAvvia: QT_TRANSLATE_NOOP('Lezione', 'La pagina non si avvia: %1'),
   };
 
-  const lingua = typeof AmbivoltaLingua !== 'undefined' ? AmbivoltaLingua : null;
-  const traduci = (testo) => (lingua ? lingua.traduci(C, testo) : testo);
-  const componi = (modello, ...valori) => traduci(modello).replace(/%([1-9])/g, (m, n) =>
-    (valori[n - 1] !== undefined ? String(valori[n - 1]) : m));
-
-  // In the browser, before the first paint: the fixed texts in the page's
-  // language.
-  if (typeof document !== 'undefined' && lingua && lingua.codice) {
-    for (const [chiave, testo] of Object.entries(fissi)) {
-      const [id, attributo] = chiave.split(' ');
-      const el = document.getElementById(id);
-      if (!el) continue;
-      if (attributo) el.setAttribute(attributo, traduci(testo));
-      else el.textContent = traduci(testo);
-    }
-  }
+  // The fixed texts in the page's language before the first paint
+  // (window/web/testi_pagina.js).
+  const { traduci, componi } = (typeof AmbivoltaTestiPagina !== 'undefined' ? AmbivoltaTestiPagina
+    : require('../../window/web/testi_pagina.js'))(C, fissi);
 
   const esporta = { contesto: C, fissi, composti, traduci, componi };
   if (typeof module !== 'undefined') module.exports = esporta;

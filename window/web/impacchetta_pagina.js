@@ -87,8 +87,8 @@ function impacchettaPagina(o) {
 
   const css = nome + '.css';
   // The scripts the pages share are the window page's.
-  const comuni = ['separatore.js', 'avvio_modulo.js'];
-  const script = ['testi.js', ...comuni, nome + '.js'];
+  const comuni = ['testi_pagina.js', 'separatore.js', 'avvio_modulo.js'];
+  const script = ['testi_pagina.js', 'testi.js', 'separatore.js', 'avvio_modulo.js', nome + '.js'];
   const origine = (f) => path.join(comuni.includes(f) ? finestra : sorgenti, f);
 
   // The folder, beside the window's page, with its manifest: the same app.
