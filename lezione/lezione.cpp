@@ -49,7 +49,7 @@ class Scrittore {
   }
   // A value a later line puts in, without a line of its own.
   void Simbolo(std::string_view nome, double valore) {
-    for (verifica::SimboloValore& s : simboli_)
+    for (verifica::Simbolo& s : simboli_)
       if (s.nome == nome) {
         s.valore = valore;
         return;
@@ -65,7 +65,7 @@ class Scrittore {
 
  private:
   Testi t_;
-  std::vector<verifica::SimboloValore> simboli_;
+  std::vector<verifica::Simbolo> simboli_;
   std::vector<Voce> voci_;
 };
 

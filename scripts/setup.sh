@@ -5,7 +5,7 @@
 #   scripts/setup.sh           what building and running the window needs
 #   scripts/setup.sh --tests   that, and what the tests, the sanitizer and
 #                              fuzz runs and the benchmarks need, with the
-#                              Italian locale of the tests
+#                              locales of the tests
 set -euo pipefail
 
 case "${1:-}" in
@@ -90,10 +90,16 @@ clang_major=$(clang++ --version | sed -n '1s/.*clang version \([0-9][0-9]*\).*/\
 if [ -z "$clang_major" ]; then echo "setup.sh: cannot tell the version of clang++" >&2; exit 1; fi
 install_missing "libclang-rt-${clang_major}-dev"
 
-# The Italian locale for the decimal-comma tests.
-if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
-  if [ -f /etc/locale.gen ] && ! grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen; then
-    echo 'it_IT.UTF-8 UTF-8' | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+# The locales of the tests: the Italian for the decimal comma, and the
+# German and the American English under which the test maker's sheets keep
+# their language's separator.
+mancanti=false
+for l in it_IT de_DE en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$"; then
+    mancanti=true
+    if [ -f /etc/locale.gen ] && ! grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen; then
+      echo "$l.UTF-8 UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
   fi
-  "${SUDO[@]}" locale-gen >/dev/null
-fi
+done
+if $mancanti; then "${SUDO[@]}" locale-gen >/dev/null; fi

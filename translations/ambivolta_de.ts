@@ -1124,5 +1124,10 @@ Ohne Argumente öffnet sich das Fenster.
 Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
 </translation>
     </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of this catalogue&apos;s language, as its numbers are written: &quot;.&quot; in English, &quot;,&quot; in German.</extracomment>
+        <translation>,</translation>
+    </message>
 </context>
 </TS>

@@ -1122,5 +1122,10 @@ Without arguments it opens the window.
 Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
 </translation>
     </message>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of this catalogue&apos;s language, as its numbers are written: &quot;.&quot; in English, &quot;,&quot; in German.</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 </TS>

@@ -13,10 +13,9 @@ namespace ambivolta::verifica {
 
 namespace {
 
-constexpr std::string_view kVirgola = ",";
-
-std::string Virgola(double x) {
-  return TestoValore(x, kVirgola).value_or(std::string(kFuoriScala));
+// A number of a message, with the separator given.
+std::string Numero(double x, std::string_view separatore) {
+  return TestoValore(x, separatore).value_or(std::string(kFuoriScala));
 }
 
 std::string Male(const Lingua& lingua, std::string_view prefisso, std::string_view modello,
@@ -44,25 +43,26 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua) 
 
 Esito<Soluzione> ControllaValori(const Valori& v, std::string_view dove, const Lingua& lingua) {
   using R = Esito<Soluzione>;
+  const std::string separatore = SeparatoreDi(lingua);
   const std::pair<std::string_view, double> dati[] = {
       {"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}};
   for (const auto& [nome, x] : {dati[2], dati[3], dati[4]}) {
     if (!(x >= kPavimento))
       return R::Male(Male(lingua, dove,
                           DA_TRADURRE("Verifica", "la resistenza %1 deve essere almeno %2 \u03A9."),
-                          {nome, Virgola(kPavimento)}));
+                          {nome, Numero(kPavimento, separatore)}));
   }
   for (const auto& [nome, x] : dati) {
-    const std::optional<std::string> testo = TestoValore(x, kVirgola);
+    const std::optional<std::string> testo = TestoValore(x, ",");
     if (!testo)
       return R::Male(Male(lingua, dove,
                           DA_TRADURRE("Verifica", "%1 \u00E8 oltre ci\u00F2 che le caselle possono "
                                                   "mostrare (da %2 a %3)."),
-                          {nome, TestoCentesimi(kCentesimiMin, kVirgola),
-                           TestoCentesimi(kCentesimiMax, kVirgola)}));
+                          {nome, TestoCentesimi(kCentesimiMin, separatore),
+                           TestoCentesimi(kCentesimiMax, separatore)}));
     // A value that its box would show rounded: the key would not follow the
     // sheet.
-    if (LeggiNumero(*testo, kVirgola) != x)
+    if (LeggiNumero(*testo, ",") != x)
       return R::Male(Male(lingua, dove,
                           DA_TRADURRE("Verifica", "%1 ha pi\u00F9 di due decimali: le caselle "
                                                   "mostrano i centesimi."),
@@ -77,14 +77,15 @@ Esito<Soluzione> ControllaValori(const Valori& v, std::string_view dove, const L
       return R::Male(Male(lingua, dove,
                           DA_TRADURRE("Verifica", "con questi valori %1 \u00E8 oltre ci\u00F2 che le "
                                                   "caselle possono mostrare (da %2 a %3)."),
-                          {nome, TestoCentesimi(kCentesimiMin, kVirgola),
-                           TestoCentesimi(kCentesimiMax, kVirgola)}));
+                          {nome, TestoCentesimi(kCentesimiMin, separatore),
+                           TestoCentesimi(kCentesimiMax, separatore)}));
   }
   return R::Bene(s);
 }
 
 std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,
-                           const Lingua& lingua) {
+                           const Lingua& lingua, std::string_view separatore) {
+  const std::string numeri = separatore.empty() ? SeparatoreDi(lingua) : std::string(separatore);
   std::vector<Avviso> avvisi;
   const std::string estratte =
       ControcorrentiDi(FormaDellaVerifica(richiesta.seme, richiesta.controcorrente));
@@ -105,7 +106,7 @@ std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& 
       if (x >= kRispostaMin && x <= kRispostaMax) continue;
       if (!fuori.empty()) fuori.append(", ");
       fuori.append(p.simbolo).append(" = ");
-      fuori.append(Virgola(ValoreDi(p.simbolo, f.valori, f.soluzione)));
+      fuori.append(Numero(ValoreDi(p.simbolo, f.valori, f.soluzione), numeri));
       fuori.append(" ").append(p.unita);
     }
     if (!fuori.empty())
@@ -114,7 +115,7 @@ std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& 
            Male(lingua, NomeFila(f.lettera, lingua),
                 DA_TRADURRE("Verifica", "con questi valori %1, fuori dall'intervallo delle risposte "
                                         "estratte (da %2 a %3 in valore assoluto)."),
-                {fuori, Virgola(kRispostaMin), Virgola(kRispostaMax)})});
+                {fuori, Numero(kRispostaMin, numeri), Numero(kRispostaMax, numeri)})});
   }
   return avvisi;
 }

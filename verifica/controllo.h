@@ -19,7 +19,7 @@ namespace ambivolta::verifica {
 //     show rounded, so that the key would not follow the sheet;
 //   - a value or an answer (Ie, Ve, Re, I3, E3, I1, I2) beyond the display
 //     limit, which a box cannot show.
-// The message, in lingua with the decimal comma, names the variant
+// The message, in lingua with its separator (SeparatoreDi), names the variant
 // ("Fila B") and the quantity.
 Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua = Italiano());
 
@@ -43,7 +43,9 @@ struct Avviso {
 //     seed's shape makes flow against them in every drawn variant);
 //   - answers outside kRispostaMin..kRispostaMax in magnitude, the range
 //     of the drawn ones.
+// Their numbers with separatore, as the test's (SeparatoreDellaVerifica);
+// empty, the language's.
 std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,
-                           const Lingua& lingua = Italiano());
+                           const Lingua& lingua = Italiano(), std::string_view separatore = {});
 
 }  // namespace ambivolta::verifica

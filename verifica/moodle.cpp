@@ -191,8 +191,8 @@ std::string TestoHtml(std::string_view testo) {
 }
 
 std::string ScriviMoodle(const Richiesta& richiesta, const std::vector<Fila>& file,
-                         const Lingua& lingua) {
-  const Documento d = Scrivi(richiesta, file, kSeparatoreMoodle, lingua);
+                         const Lingua& lingua, std::string_view separatore) {
+  const Documento d = Scrivi(richiesta, file, separatore, lingua);
   std::string nome = d.chiave.piede;  // "Seme 2027", " · correnti concordi"
   const std::string titolo = Titolo(richiesta, lingua);
   if (!titolo.empty()) nome.append(kPunto).append(titolo);

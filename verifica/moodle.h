@@ -23,8 +23,10 @@
 // no current against its arrow has a right answer too): each right choice
 // gains its share of the mark, each wrong one loses its share.
 //
-// Every number of the sheet and the key is written with the decimal comma
-// whatever the machine's language, so the file is the same everywhere;
+// Every number of the sheet and the key is written with the separator it
+// is given, whatever the machine's language, so the file is the same
+// everywhere: the decimal comma, or that of the test's language when the
+// teacher chose one; the numerical answers keep the point Moodle reads;
 // every text the teacher typed is escaped as HTML and then as XML, with
 // "{" and "}" as entities so that no title becomes a Cloze part, and "/"
 // doubled in the category's path, as Moodle reads it.
@@ -40,14 +42,16 @@ namespace ambivolta::verifica {
 
 inline constexpr std::string_view kContestoMoodle = "Moodle";
 
-// The decimal separator of every number the file shows.
+// The decimal separator of every number the file shows when no test's
+// language is chosen.
 inline constexpr std::string_view kSeparatoreMoodle = ",";
 
 // The file for the variants that Genera made for richiesta, in the test's
-// language: the sheets' and the key's words (Scrivi), the schematic's, and
-// the multiple response's "Nessuna".
+// language: the sheets' and the key's words (Scrivi), with separatore in
+// their numbers, the schematic's, and the multiple response's "Nessuna".
 std::string ScriviMoodle(const Richiesta& richiesta, const std::vector<Fila>& file,
-                         const Lingua& lingua = Italiano());
+                         const Lingua& lingua = Italiano(),
+                         std::string_view separatore = kSeparatoreMoodle);
 
 // The text as HTML text (the five characters "&<>\"'" as entities, "{"
 // and "}" as &#123; and &#125;), not yet escaped for XML.

@@ -51,7 +51,7 @@ std::string Numero(double x, std::string_view separatore) {
 }
 
 // The five values and the seven answers, by their symbols.
-std::array<SimboloValore, 12> SimboliDi(const Valori& v, const Soluzione& s) {
+std::array<Simbolo, 12> SimboliDi(const Valori& v, const Soluzione& s) {
   return {{{"E1", v.E1}, {"E2", v.E2}, {"R1", v.R1}, {"R2", v.R2}, {"R3", v.R3}, {"Ie", s.Ie},
            {"Ve", s.Ve}, {"Re", s.Re}, {"I3", s.I3}, {"E3", s.E3}, {"I1", s.I1}, {"I2", s.I2}}};
 }
@@ -70,7 +70,7 @@ std::string_view Espressione(const Passo& passo) {
 }
 
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s) {
-  for (const SimboloValore& t : SimboliDi(v, s))
+  for (const Simbolo& t : SimboliDi(v, s))
     if (t.nome == simbolo) return t.valore;
   return 0;
 }
@@ -91,8 +91,8 @@ std::string Svolto::Testo(std::string_view unita) const {
   return testo;
 }
 
-Svolto SvolgiFormula(std::string_view formula, std::span<const SimboloValore> simboli,
-                     double valore, std::string_view separatore) {
+Svolto SvolgiFormula(std::string_view formula, std::span<const Simbolo> simboli, double valore,
+                     std::string_view separatore) {
   const std::size_t uguale = formula.find(" = ");
   const std::string_view espressione =
       uguale == std::string_view::npos ? std::string_view() : formula.substr(uguale + 3);
@@ -109,9 +109,9 @@ Svolto SvolgiFormula(std::string_view formula, std::span<const SimboloValore> si
   std::string& conNumeri = svolto.numeri;
   for (std::size_t i = 0; i < espressione.size();) {
     const bool inizio = i == 0 || !(Lettera(espressione[i - 1]) || Cifra(espressione[i - 1]));
-    const SimboloValore* trovato = nullptr;
+    const Simbolo* trovato = nullptr;
     if (inizio)
-      for (const SimboloValore& s : simboli)
+      for (const Simbolo& s : simboli)
         if (espressione.substr(i).starts_with(s.nome) && !continua(i + s.nome.size()) &&
             (trovato == nullptr || s.nome.size() > trovato->nome.size()))
           trovato = &s;

@@ -50,7 +50,7 @@ double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s);
 std::string_view UnitaDi(std::string_view simbolo);
 
 // A symbol of a formula and the value it stands for.
-struct SimboloValore {
+struct Simbolo {
   std::string_view nome;  // "E1", "I1\u2032", "R2\u2225R3"
   double valore;
 };
@@ -73,8 +73,8 @@ struct Svolto {
 // goes on) is replaced by its value text, every other character kept; the
 // result is valore, rounded only in the writing. Beyond the display limit a
 // value is the overload mark.
-Svolto SvolgiFormula(std::string_view formula, std::span<const SimboloValore> simboli,
-                     double valore, std::string_view separatore);
+Svolto SvolgiFormula(std::string_view formula, std::span<const Simbolo> simboli, double valore,
+                     std::string_view separatore);
 
 // The step worked three ways, with value texts (hundredths, the separator),
 // a negative number in brackets:

@@ -92,6 +92,24 @@ struct Esito {
 //: The name of this catalogue's language, written in that language: English, Deutsch.
 inline constexpr std::string_view kNomeDellaLingua = DA_TRADURRE("Verifica", "Italiano");
 
+// The decimal separator of a catalogue's language, with which a test in
+// that language writes its numbers and its messages theirs: "," in Italian
+// and German, "." in English. It is the catalogue's, as the language's name
+// is, so each language brings its own.
+//: The decimal separator of this catalogue's language, as its numbers are written: "." in English, "," in German.
+inline constexpr std::string_view kSeparatoreDellaLingua = DA_TRADURRE("Verifica", ",");
+
+// kSeparatoreDellaLingua in the language: "." or ","; the comma when the
+// catalogue gives anything else.
+std::string SeparatoreDi(const Lingua& lingua);
+
+// The separator of a test's numbers (its sheets, its key, its Moodle
+// text): its language's when the teacher chose the language (the dialog's
+// or the page's other than the program's, --lingua), else altrimenti, as
+// without a choice (the system's, the browser's, kSeparatoreMoodle).
+std::string SeparatoreDellaVerifica(bool linguaScelta, const Lingua& lingua,
+                                    std::string_view altrimenti);
+
 // "Fila B", in the language's words; the letter stays.
 std::string NomeFila(char lettera, const Lingua& lingua = Italiano());
 

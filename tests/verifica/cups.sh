@@ -11,7 +11,8 @@
 #
 # Prints "pronto" when the queue takes jobs, then runs until it is sent
 # SIGTERM or its parent, the test, ends; the scheduler ends with it. Needs root (the mount namespace,
-# and cupsd runs its backend as root); exits 77 without it or without CUPS.
+# and cupsd runs its backend as root) and a root that is a mount point (not
+# so in a chroot); exits 77, saying why, without them or without CUPS.
 set -euo pipefail
 
 dir=$1
@@ -23,6 +24,12 @@ done
 [ -x /usr/lib/cups/backend/cups-pdf ] || salta "the cups-pdf backend is missing (printer-driver-cups-pdf)"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || salta "$ppd is missing (printer-driver-cups-pdf)"
+# A namespace whose mounts stay in it: where the root is no mount point of
+# its own, as in a build chroot, unshare cannot make its mounts private,
+# and a bind mount could then reach the system's /etc/cups.
+if ! perche=$(unshare --mount --propagation private true 2>&1); then
+  salta "${perche:-unshare cannot make a private mount namespace here}"
+fi
 
 mkdir -p "$dir"/{etc/ppd,spool,tmp,cache,stato,log,stampati,spool-pdf}
 # The filters run as the user lp: they go through DIR and write to tmp/.

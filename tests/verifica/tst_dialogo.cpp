@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -135,6 +137,14 @@ QString TestoDelPdf(const QString& pdf) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The separators of the key's results ("= -1,26 A", "= 9.5 Ω"), each once.
+QSet<QString> SeparatoriDeiRisultati(const QString& testo) {
+  static const QRegularExpression risultato(QStringLiteral("= -?\\d+([.,])\\d+ (A|V|Ω)"));
+  QSet<QString> s;
+  for (auto m = risultato.globalMatch(testo); m.hasNext();) s << m.next().captured(1);
+  return s;
+}
+
 }  // namespace
 
 // "Lingua della verifica": each catalogue's language named in its own
@@ -145,14 +155,19 @@ void TstDialogo::linguaDellaVerifica_data() {
   QTest::addColumn<QString>("scelta");
   QTest::addColumn<QStringList>("parole");
   QTest::addColumn<QStringList>("altrui");
+  QTest::addColumn<QString>("pdf");     // the separator of the PDF's numbers
+  QTest::addColumn<QString>("moodle");  // and of the Moodle file's key
   const QStringList it{"Fila A", "Soluzioni", "Seme 2027", "Verifica: due generatori reali in parallelo"};
   const QStringList en{"Version A", "Solutions", "Seed 2027", "Test: two real generators in parallel"};
   const QStringList de{"Gruppe A", "L\u00F6sungen", "Startwert 2027",
                        "Test: zwei reale Generatoren in Parallelschaltung"};
-  QTest::newRow("it, fogli en") << "" << "en" << en << it + de;
-  QTest::newRow("en, fogli de") << "en" << "de" << de << it + en;
-  QTest::newRow("de, fogli it") << "de" << "" << it << en + de;
-  QTest::newRow("de, fogli de") << "de" << "de" << de << it + en;
+  // The numbers with the chosen language's separator; with the program's
+  // own language, as without a choice, the locale's (C here) in the PDF and
+  // the comma in the Moodle file.
+  QTest::newRow("it, fogli en") << "" << "en" << en << it + de << "." << ".";
+  QTest::newRow("en, fogli de") << "en" << "de" << de << it + en << "," << ",";
+  QTest::newRow("de, fogli it") << "de" << "" << it << en + de << "," << ",";
+  QTest::newRow("de, fogli de") << "de" << "de" << de << it + en << "." << ",";
 }
 
 void TstDialogo::linguaDellaVerifica() {
@@ -160,6 +175,8 @@ void TstDialogo::linguaDellaVerifica() {
   QFETCH(QString, scelta);
   QFETCH(QStringList, parole);
   QFETCH(QStringList, altrui);
+  QFETCH(QString, pdf);
+  QFETCH(QString, moodle);
   QVERIFY(InstallaLingua(*qApp, programma));
   Dialogo d(2027);
   auto* lingua = Trova<QComboBox>(d, "lingua");
@@ -171,11 +188,15 @@ void TstDialogo::linguaDellaVerifica() {
   QCOMPARE(d.LinguaVerifica(), scelta);
   QCOMPARE(Trova<QLineEdit>(d, "titolo")->text(), parole.last());
   QTemporaryDir cartella;
-  const QString pdf = cartella.filePath(QStringLiteral("v.pdf"));
-  QVERIFY2(d.Salva(pdf), qPrintable(d.Messaggio()));
-  const QString testo = TestoDelPdf(pdf);
+  QVERIFY2(d.Salva(cartella.filePath(QStringLiteral("v.pdf"))), qPrintable(d.Messaggio()));
+  const QString testo = TestoDelPdf(cartella.filePath(QStringLiteral("v.pdf")));
   for (const QString& p : parole) QVERIFY2(testo.contains(p), qPrintable(p));
   for (const QString& p : altrui) QVERIFY2(!testo.contains(p), qPrintable(p));
+  QCOMPARE(SeparatoriDeiRisultati(testo), QSet<QString>{pdf});
+  QVERIFY2(d.Esporta(cartella.filePath(QStringLiteral("v.xml"))), qPrintable(d.Messaggio()));
+  QFile xml(cartella.filePath(QStringLiteral("v.xml")));
+  QVERIFY(xml.open(QIODevice::ReadOnly));
+  QCOMPARE(SeparatoriDeiRisultati(QString::fromUtf8(xml.readAll())), QSet<QString>{moodle});
   // The title the teacher typed stays whatever the language.
   Trova<QLineEdit>(d, "titolo")->setText(QStringLiteral("Compito in classe"));
   lingua->setCurrentIndex(lingua->findData(QString()));
@@ -189,16 +210,24 @@ void TstDialogo::avvisi_data() {
   QTest::addColumn<QString>("lingua");
   QTest::addColumn<QStringList>("valori");
   QTest::addColumn<QString>("avviso");
+  QTest::addColumn<QString>("verifica");  // a test's language then chosen
+  QTest::addColumn<QString>("allora");    // and the warning then
   QTest::newRow("it: segni") << "" << QStringList{"24", "12", "2", "4", "10"}
       << "Fila B: correnti contro la freccia con questi valori: I2; nelle file estratte: I1. La fila "
-         "non \u00E8 come le altre.";
+         "non \u00E8 come le altre." << "" << "";
   QTest::newRow("en: segni") << "en" << QStringList{"24", "12", "2", "4", "10"}
       << "Version B: currents against their arrows with these values: I2; in the drawn variants: I1. "
-         "The variant is not like the others.";
+         "The variant is not like the others." << "" << "";
   QTest::newRow("de: intervallo") << "de" << QStringList{"12", "24", "0,1", "0,1", "1000"}
       << "Gruppe B: mit diesen Werten I3 = 0,02 A, "
-         "au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis 1000 im Betrag).";
-  QTest::newRow("come le estratte") << "" << QStringList{"12", "24", "2", "4", "10"} << "";
+         "au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis 1000 im Betrag)." << "" << "";
+  QTest::newRow("come le estratte") << "" << QStringList{"12", "24", "2", "4", "10"} << "" << "" << "";
+  // A test's language chosen: the numbers as its sheets have them.
+  QTest::newRow("it, verifica en: intervallo") << "" << QStringList{"12", "24", "0,1", "0,1", "1000"}
+      << "Fila B: con questi valori I3 = 0,02 A, "
+         "fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto)." << "en"
+      << "Fila B: con questi valori I3 = 0.02 A, "
+         "fuori dall'intervallo delle risposte estratte (da 0.05 a 1000 in valore assoluto).";
 }
 
 void TstDialogo::avvisi() {
@@ -222,6 +251,14 @@ void TstDialogo::avvisi() {
   QVERIFY(QFile::exists(pdf));
   QVERIFY(d.Messaggio().endsWith(avviso));
   // Back to the drawn values: no warning left.
+  QFETCH(QString, verifica);
+  QFETCH(QString, allora);
+  if (!verifica.isEmpty()) {
+    auto* scelta = Trova<QComboBox>(d, "lingua");
+    scelta->setCurrentIndex(scelta->findData(verifica));
+    QCOMPARE(d.AvvisoDi(1), allora);
+    QCOMPARE(d.Messaggio(), allora);
+  }
   Trova<QPushButton>(d, "ripristina")->click();
   QCOMPARE(d.AvvisoDi(1), QString());
   QVERIFY(t->verticalHeaderItem(1)->icon().isNull());

@@ -53,7 +53,8 @@ class TstGeneratore : public QObject {
 };
 
 // The same seed, count and option draw the same circuits whatever the
-// language; a refusal says the same in the language's words.
+// language; a refusal says the same in the language's words, its numbers
+// with the language's separator.
 void TstGeneratore::nelleLingue_data() {
   QTest::addColumn<QString>("lingua");
   QTest::addColumn<std::uint64_t>("seme");
@@ -65,7 +66,7 @@ void TstGeneratore::nelleLingue_data() {
     QTest::addRow("%s: seme 1, 26 file", l) << QString::fromLatin1(l) << std::uint64_t{1} << 26 << QStringList() << "";
   }
   QTest::newRow("en: resistenza") << "en" << std::uint64_t{31} << 2 << QStringList{"24", "12", "0.05", "4", "10"}
-      << "Version A: the resistance R1 must be at least 0,1 \u03A9.";
+      << "Version A: the resistance R1 must be at least 0.1 \u03A9.";
   QTest::newRow("de: resistenza") << "de" << std::uint64_t{31} << 2 << QStringList{"24", "12", "0.05", "4", "10"}
       << "Gruppe A: der Widerstand R1 muss mindestens 0,1 \u03A9 betragen.";
   QTest::newRow("en: decimali") << "en" << std::uint64_t{31} << 2 << QStringList{"24.125", "12", "2", "4", "10"}
@@ -75,7 +76,7 @@ void TstGeneratore::nelleLingue_data() {
          "21474836,47).";
   QTest::newRow("en: risposta oltre") << "en" << std::uint64_t{31} << 2
       << QStringList{"21474836", "-21474836", "0.1", "0.1", "0.1"}
-      << "Version A: with these values Ie is beyond what the boxes can show (-21474836,48 to 21474836,47).";
+      << "Version A: with these values Ie is beyond what the boxes can show (-21474836.48 to 21474836.47).";
   QTest::newRow("de: 27 file") << "de" << std::uint64_t{31} << 27 << QStringList() << "Die Anzahl der Gruppen "
       "muss eine ganze Zahl von 1 bis 26 sein.";
 }

@@ -8,7 +8,9 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -18,15 +20,15 @@ struct Corsa {
   QString err;
 };
 
-// Runs the program in an Italian locale; lingua, when given, is the
-// system's language for messages (LANGUAGE). Without pulita, as a
-// terminal runs it: no runtime folder, Qt's logging as it comes.
+// Runs the program in an Italian locale, or the one given; lingua, when
+// given, is the system's language for messages (LANGUAGE). Without pulita,
+// as a terminal runs it: no runtime folder, Qt's logging as it comes.
 Corsa Esegui(const QStringList& argomenti, const QString& cartella, const QString& lingua = {},
-             bool pulita = true) {
+             bool pulita = true, const QString& locale = QStringLiteral("it_IT.UTF-8")) {
   QProcess p;
   p.setWorkingDirectory(cartella);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("it_IT.UTF-8"));
+  env.insert(QStringLiteral("LC_ALL"), locale);
   env.remove(QStringLiteral("LANGUAGE"));
   if (!lingua.isEmpty()) env.insert(QStringLiteral("LANGUAGE"), lingua);
   env.remove(QStringLiteral("QT_LOGGING_RULES"));
@@ -60,6 +62,8 @@ class TstRigaComando : public QObject {
   void messaggiNelleLingue();
   void fogliNellaLingua_data();
   void fogliNellaLingua();
+  void separatoreDellaLingua_data();
+  void separatoreDellaLingua();
   void avvisi_data();
   void avvisi();
   void senzaCartellaDiRuntime();
@@ -300,7 +304,7 @@ void TstRigaComando::messaggiNelleLingue_data() {
   QTest::newRow("de: file") << "de" << QStringList{"--file", "27", "-o", "v.pdf"} << ""
                             << "Die Anzahl der Gruppen muss eine ganze Zahl von 1 bis 26 sein.";
   QTest::newRow("en: resistenza") << "en" << QStringList{"--valori", "24:12:2:0,05:10", "-o", "v.pdf"} << ""
-                                  << "Version A: the resistance R2 must be at least 0,1 \u03A9.";
+                                  << "Version A: the resistance R2 must be at least 0.1 \u03A9.";
   QTest::newRow("de: resistenza") << "de" << QStringList{"--valori", "24:12:2:0,05:10", "-o", "v.pdf"} << ""
                                   << "Gruppe A: der Widerstand R2 muss mindestens 0,1 \u03A9 betragen.";
   QTest::newRow("en: lingua") << "en" << QStringList{"--lingua", "fr", "-o", "v.pdf"} << ""
@@ -345,18 +349,20 @@ void TstRigaComando::fogliNellaLingua_data() {
   QTest::addColumn<QStringList>("argomenti");
   QTest::addColumn<QStringList>("parole");
   QTest::addColumn<QStringList>("altrui");  // words of the other languages
+  QTest::addColumn<QString>("separatore");  // of the key's numbers
   // The default title last.
   const QStringList it{"Fila A", "Soluzioni", "Seme 2027", "Nome e cognome:",
                        "Verifica: due generatori reali in parallelo"};
   const QStringList en{"Version A", "Solutions", "Seed 2027", "Class:", "Test: two real generators in parallel"};
   const QStringList de{"Gruppe A", "L\u00F6sungen", "Startwert 2027", "Klasse:",
                        "Test: zwei reale Generatoren in Parallelschaltung"};
-  QTest::newRow("it da it") << "it" << QStringList{"--lingua", "it"} << it << en + de;
-  QTest::newRow("en da it") << "it" << QStringList{"--lingua", "en"} << en << it + de;
-  QTest::newRow("de da en") << "en" << QStringList{"--lingua", "de"} << de << it + en;
-  QTest::newRow("it da de") << "de" << QStringList{"--lingua=it"} << it << en + de;
-  QTest::newRow("de, quella del sistema") << "de" << QStringList{} << de << it + en;
-  QTest::newRow("en, quella del sistema") << "en" << QStringList{} << en << it + de;
+  QTest::newRow("it da it") << "it" << QStringList{"--lingua", "it"} << it << en + de << ",";
+  QTest::newRow("en da it") << "it" << QStringList{"--lingua", "en"} << en << it + de << ".";
+  QTest::newRow("de da en") << "en" << QStringList{"--lingua", "de"} << de << it + en << ",";
+  QTest::newRow("it da de") << "de" << QStringList{"--lingua=it"} << it << en + de << ",";
+  // Without --lingua the locale's separator, Italian here.
+  QTest::newRow("de, quella del sistema") << "de" << QStringList{} << de << it + en << ",";
+  QTest::newRow("en, quella del sistema") << "en" << QStringList{} << en << it + de << ",";
 }
 
 void TstRigaComando::fogliNellaLingua() {
@@ -364,6 +370,7 @@ void TstRigaComando::fogliNellaLingua() {
   QFETCH(QStringList, argomenti);
   QFETCH(QStringList, parole);
   QFETCH(QStringList, altrui);
+  QFETCH(QString, separatore);
   QTemporaryDir cartella;
   const QString pdf = cartella.filePath(QStringLiteral("v.pdf"));
   const Corsa c = Esegui(argomenti + QStringList{"--file", "2", "--seme", "2027", "-o", pdf}, cartella.path(),
@@ -382,7 +389,7 @@ void TstRigaComando::fogliNellaLingua() {
            qPrintable(righe));
   for (const QString& p : altrui) QVERIFY2(!testo.contains(p), qPrintable(p));
   // The same circuits in every language: the key's step lines, which hold
-  // no words, as the Italian test has them.
+  // no words, as the Italian test has them, with the separator of the row.
   const Corsa italiana = Esegui({"--file", "2", "--seme", "2027", "-o", cartella.filePath("it.pdf")},
                                 cartella.path(), QStringLiteral("it"));
   QCOMPARE(italiana.stato, 0);
@@ -391,9 +398,90 @@ void TstRigaComando::fogliNellaLingua() {
   QStringList questi, quelli;
   for (auto m = passo.globalMatch(testo); m.hasNext();) questi << m.next().captured().trimmed();
   for (auto m = passo.globalMatch(Testo(cartella.filePath("it.pdf"))); m.hasNext();)
-    quelli << m.next().captured().trimmed();
+    quelli << m.next().captured().trimmed().replace(QLatin1Char(','), separatore);
   QCOMPARE(questi.size(), 2 * 7);
   QCOMPARE(questi, quelli);
+}
+
+namespace {
+
+// The decimal separators of a text's numbers, "," and ".", each once, and
+// how many numbers have one.
+QSet<QChar> Separatori(const QString& testo, int* numeri) {
+  static const QRegularExpression numero(QStringLiteral("\\d([.,])\\d"));
+  QSet<QChar> s;
+  *numeri = 0;
+  for (auto m = numero.globalMatch(testo); m.hasNext(); ++*numeri) s << m.next().captured(1).at(0);
+  return s;
+}
+
+QString TestiDelleDomande(const QString& xml) {
+  QXmlStreamReader r(xml);
+  QString testi;
+  QStringList dove;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isEndElement()) dove.removeLast();
+    if (!r.isStartElement()) continue;
+    if (r.name() == QLatin1String("text") && !dove.isEmpty() &&
+        (dove.last() == QLatin1String("questiontext") || dove.last() == QLatin1String("generalfeedback")))
+      testi += r.readElementText() + QLatin1Char('\n');  // up to its end
+    else
+      dove << r.name().toString();
+  }
+  if (r.hasError()) qFatal("the Moodle file is no XML: %s", qPrintable(r.errorString()));
+  return testi;
+}
+
+// The Cloze parts of the questions' texts.
+const QRegularExpression kCloze(QStringLiteral("\\{\\d+:[A-Z_]+:[^}]*\\}"));
+
+}  // namespace
+
+// The numbers of the sheets, the key and the Moodle text with the
+// separator of --lingua's language whatever the locale: the comma for
+// Italian and German, the point for English. Without --lingua the PDF's
+// the locale's, as the window writes them, and the Moodle file's the comma.
+void TstRigaComando::separatoreDellaLingua_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QStringList>("argomenti");
+  QTest::addColumn<QString>("pdf");
+  QTest::addColumn<QString>("moodle");
+  const std::pair<const char*, const char*> locali[] = {
+      {"it_IT.UTF-8", ","}, {"de_DE.UTF-8", ","}, {"en_US.UTF-8", "."}, {"C.UTF-8", "."}};
+  for (const auto& [locale, suo] : locali) {
+    for (const char* lingua : {"it", "de", "en"}) {
+      const QString s = QLatin1String(lingua) == QLatin1String("en") ? "." : ",";
+      QTest::addRow("%s, --lingua %s", locale, lingua) << locale << QStringList{"--lingua", lingua} << s << s;
+    }
+    QTest::addRow("%s, senza --lingua", locale) << locale << QStringList{} << suo << ",";
+  }
+}
+
+void TstRigaComando::separatoreDellaLingua() {
+  QFETCH(QString, locale);
+  QFETCH(QStringList, argomenti);
+  QFETCH(QString, pdf);
+  QFETCH(QString, moodle);
+  QTemporaryDir cartella;
+  // The teacher's values with one decimal, typed with the point, and the
+  // hint: a sheet's values, the key's steps, a warning's numbers.
+  argomenti << "--file" << "2" << "--seme" << "2027" << "--suggerimento" << "--valori" << "24:12:2:4.5:10";
+  const Corsa c = Esegui(argomenti + QStringList{"-o", "v.pdf"}, cartella.path(), {}, true, locale);
+  QCOMPARE(c.stato, 0);
+  int numeri = 0;
+  QCOMPARE(Separatori(Testo(cartella.filePath("v.pdf")), &numeri), QSet<QChar>{pdf.at(0)});
+  QVERIFY2(numeri >= 2 * 7, qPrintable(QString::number(numeri)));
+  QCOMPARE(Esegui(argomenti + QStringList{"-o", "v.xml"}, cartella.path(), {}, true, locale).stato, 0);
+  QFile xml(cartella.filePath("v.xml"));
+  QVERIFY(xml.open(QIODevice::ReadOnly));
+  const QString testi = TestiDelleDomande(QString::fromUtf8(xml.readAll()));
+  QString risposte;
+  for (auto m = kCloze.globalMatch(testi); m.hasNext();) risposte += m.next().captured() + QLatin1Char('\n');
+  QCOMPARE(Separatori(QString(testi).remove(kCloze), &numeri), QSet<QChar>{moodle.at(0)});
+  QVERIFY2(numeri >= 2 * 7, qPrintable(QString::number(numeri)));
+  // Moodle's numerical answers with the point, in any language.
+  QCOMPARE(Separatori(risposte, &numeri), QSet<QChar>{QLatin1Char('.')});
 }
 
 // The teacher's own values unlike the drawn ones: warned about on the error
@@ -421,12 +509,21 @@ void TstRigaComando::avvisi_data() {
       << "ambivolta-verifica: Version A: currents against their arrows with these values: none; in "
          "the drawn variants: I1. The variant is not like the others.\n"
          "ambivolta-verifica: Version A: with these values Ie = 0 A, outside the range of the drawn "
-         "answers (0,05 to 1000 in magnitude).\n";
+         "answers (0.05 to 1000 in magnitude).\n";
   QTest::newRow("de: segni e intervallo") << "de" << QStringList{"--valori", "12:12:2:4:10"}
       << "ambivolta-verifica: Gruppe A: Str\u00F6me gegen den Pfeil mit diesen Werten: keiner; in "
          "den gezogenen Gruppen: I1. Die Gruppe ist nicht wie die anderen.\n"
          "ambivolta-verifica: Gruppe A: mit diesen Werten Ie = 0 A, au\u00DFerhalb des Bereichs der "
          "gezogenen Antworten (0,05 bis 1000 im Betrag).\n";
+  // With --lingua, the numbers as the test's.
+  QTest::newRow("it, verifica en: il punto")
+      << "it" << QStringList{"--lingua", "en", "--valori", "12:24:2:4:10", "--valori", "1:2:0,1:0,1:1000"}
+      << "ambivolta-verifica: Fila B: con questi valori I3 = 0 A, fuori dall'intervallo delle "
+         "risposte estratte (da 0.05 a 1000 in valore assoluto).\n";
+  QTest::newRow("en, verifica de: la virgola")
+      << "en" << QStringList{"--lingua", "de", "--valori", "12:24:2:4:10", "--valori", "1:2:0,1:0,1:1000"}
+      << "ambivolta-verifica: Version B: with these values I3 = 0 A, outside the range of the drawn "
+         "answers (0,05 to 1000 in magnitude).\n";
   QTest::newRow("come le estratte: nessun avviso") << "it" << QStringList{"--valori", "12:24:2:4:10"}
       << "";
 }

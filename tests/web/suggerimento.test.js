@@ -1,13 +1,14 @@
 // The value boxes' tooltips, the page's own, as people call them up: the
 // mouse resting on a box and moving onto the tooltip; Tab and Shift+Tab,
 // typing under it and Enter, which it follows; Escape, which hides it and
-// nothing else; a click, which shows none; taps on a phone (display boxes,
-// input boxes with the on-screen keyboard's text, elsewhere, a step
-// button); the text against the circuit worked out here, in Italian and
+// nothing else; a click, which shows none; taps on a phone (display boxes
+// and anywhere on their panels, input boxes with the on-screen keyboard's
+// text, elsewhere, a step button); the text against the circuit worked out here, in Italian and
 // English; and the place of every box's tooltip on a desktop window, a
 // small one, a phone on its side and upright: clear of every step button
 // (its touch area on a touch screen) and of its own box, inside the window
-// and the viewport, in front of what it covers. The screenshots of I3's
+// and the visual viewport, its text drawn at 12 CSS pixels or more, in
+// front of what it covers. The screenshots of I3's
 // tooltip on each screen stay beside the page, to be looked at.
 // node suggerimento.test.js PAGE_HTML [SCREENSHOT_PREFIX]
 'use strict';
@@ -96,8 +97,9 @@ async function circuito(b, valori) {
 // Where a box's tooltip stands against the controls, in the viewport:
 // the step buttons and input boxes it meets (a button's rectangle holds its
 // touch area on a touch screen, an input box's area is an element of its
-// own), whether it meets its own box, and whether it lies inside the
-// window and the viewport.
+// own), whether it meets its own box, whether it lies inside the window
+// and the visual viewport, and the size of its text as drawn, in CSS
+// pixels: its font scaled with the window.
 function luogo(nome) {
   const el = document.getElementById('suggerimento-' + nome);
   const r = el.getBoundingClientRect();
@@ -107,8 +109,12 @@ function luogo(nome) {
     .filter((q) => q && q.offsetParent !== null && incontra(q.getBoundingClientRect())).map((q) => q.id);
   const f = document.getElementById('Form1').getBoundingClientRect();
   const dentro = (q) => r.left >= q.left - 0.5 && r.top >= q.top - 0.5 && r.right <= q.right + 0.5 && r.bottom <= q.bottom + 0.5;
+  const vv = window.visualViewport || { offsetLeft: 0, offsetTop: 0, width: innerWidth, height: innerHeight };
+  const m = new DOMMatrixReadOnly(getComputedStyle(document.getElementById('Form1')).transform);
   return { passi, propri, nellaFinestra: dentro(f),
-    nellaVista: dentro({ left: 0, top: 0, right: innerWidth, bottom: innerHeight }),
+    nellaVista: dentro({ left: vv.offsetLeft, top: vv.offsetTop, right: vv.offsetLeft + vv.width,
+      bottom: vv.offsetTop + vv.height }),
+    corpo: parseFloat(getComputedStyle(el).fontSize) * Math.hypot(m.a, m.b),
     r: [r.left, r.top, r.width, r.height].map(Math.round).join(' ') };
 }
 
@@ -246,8 +252,14 @@ for (const [nome, larghezza, altezza, touch] of SCHERMI) {
           assert.equal(await b.valore('TxE3'), 'OL');
         }
         for (const box of CASELLE) {
-          if (touch) await b.tocca(box);
-          else await b.metti(PANNELLO[box] || box);
+          // The one shown before put away first: a tap on it would keep it,
+          // and its larger text on a phone may lie over the next box.
+          if (touch) {
+            await b.premi('Escape');
+            await b.tocca(box);
+          } else {
+            await b.metti(PANNELLO[box] || box);
+          }
           assert.deepEqual(await mostrati(b), [box], box);
           const l = await b.valuta(luogo, box);
           const dove = box + (fuoriScala ? ' (OL)' : '') + ' at ' + l.r;
@@ -255,6 +267,10 @@ for (const [nome, larghezza, altezza, touch] of SCHERMI) {
           assert.deepEqual(l.propri, [], dove + ' meets its own box');
           assert.ok(l.nellaFinestra, dove + ' leaves the window');
           assert.ok(l.nellaVista, dove + ' leaves the viewport');
+          // Legible however small the window is drawn: the desktop's 9 pt;
+          // the longest texts, beyond the display limit, only as large as
+          // a place clear of the buttons and its box allows.
+          if (!fuoriScala) assert.ok(l.corpo >= 12 - 0.01, dove + ': its text is drawn at ' + l.corpo.toFixed(2) + ' px');
           assert.ok((await b.valuta(visti))[0].davanti, dove + ' is behind something');
           if (box === 'TxI3' && !fuoriScala && schermate) await b.schermata(schermate + '-' + nome.replace(/ /g, '-') + '.png');
         }
@@ -264,6 +280,22 @@ for (const [nome, larghezza, altezza, touch] of SCHERMI) {
       await b.chiudi();
     }
   });
+}
+
+// A point of a display box's panel, in the viewport, beside its box: near
+// one of the panel's corners, where the page finds the panel itself or
+// its label, not the box.
+function bordoDelPannello([box, pannello]) {
+  const p = document.getElementById(pannello);
+  const c = document.getElementById(box).getBoundingClientRect();
+  const r = p.getBoundingClientRect();
+  const fuori = (x, y) => x < c.left || x >= c.right || y < c.top || y >= c.bottom;
+  for (const [x, y] of [[r.left + 4, r.top + 4], [r.right - 4, r.top + 4], [r.left + 4, r.bottom - 4],
+    [r.right - 4, r.bottom - 4]]) {
+    const el = document.elementFromPoint(x, y);
+    if (fuori(x, y) && el && el.closest('.pannello') === p && !el.classList.contains('casella')) return { x, y };
+  }
+  return null;
 }
 
 test('taps on a phone', { skip: nonPuo('touch') }, async () => {
@@ -296,8 +328,17 @@ test('taps on a phone', { skip: nonPuo('touch') }, async () => {
     await b.tocca('TxI3');
     assert.deepEqual(await mostrati(b), ['TxI3']);
     const f = await b.riquadro('Form1');
-    await b.toccaIn(f.x + f.width * 0.4, f.y + f.height * 0.97);
+    const altrove = () => b.toccaIn(f.x + f.width * 0.4, f.y + f.height * 0.97);
+    await altrove();
     assert.deepEqual(await mostrati(b), []);
+    // Anywhere on a display box's panel, not only on the box: its tooltip.
+    for (const [box, pannello] of Object.entries(PANNELLO)) {
+      const p = await b.valuta(bordoDelPannello, [box, pannello]);
+      assert.ok(p, pannello + ' has no corner of its own');
+      await b.toccaIn(p.x, p.y);
+      assert.deepEqual(await mostrati(b), [box], 'a tap on ' + pannello + ' at ' + p.x + ', ' + p.y);
+      await altrove();
+    }
     assert.deepEqual(await b.errori(), []);
   } finally {
     await b.chiudi();

@@ -185,6 +185,25 @@ test('the test maker\'s page in every language', async (t) => {
     });
   }
 
+  // A warning's numbers: the separator of its language, or the test's
+  // when the test's language is chosen apart from the page's.
+  for (const [indirizzo, atteso] of [
+    ['lingua=en&file=2&seme=2027&B=12:24:0.1:0.1:1000', '0.02 A, outside the range of the drawn answers (0.05 to'],
+    ['lingua=en&lingua-verifica=de&file=2&seme=2027&B=12:24:0.1:0.1:1000',
+      '0,02 A, outside the range of the drawn answers (0,05 to'],
+  ]) {
+    await t.test('a warning\'s numbers, ' + indirizzo, async () => {
+      const b = await apriIn(indirizzo);
+      try {
+        const a = await b.valuta(() => document.querySelector('tr[data-fila="B"]').nextElementSibling.textContent);
+        assert.equal(a, 'Version B: with these values I3 = ' + atteso + ' 1000 in magnitude).');
+        assert.deepEqual(await b.errori(), []);
+      } finally {
+        await b.chiudi();
+      }
+    });
+  }
+
   await t.test('on a phone the A4 pages fit the screen\'s width, nothing scrolls sideways', async () => {
     const b = await apri(fileUrl(pagina) + '?lingua=de&file=2&seme=2027&A=24:12:2:4:10',
       { larghezza: 360, altezza: 740 });

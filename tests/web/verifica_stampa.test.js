@@ -76,9 +76,16 @@ const casi = [
     ['3', '2027', '1', '1', '-', ','], ['--file', '3', '--seme', '2027', '--suggerimento'], { verifica: 'de' }],
   ['German, twenty-six variants, the key over several pages', 'file=26&seme=77&lingua-verifica=de',
     ['26', '77', '1', '0', '-', ','], ['--file', '26', '--seme', '77'], { verifica: 'de' }],
-  ['English sheets from the Italian page, a long title', 'file=1&seme=3&lingua-verifica=en&titolo=' +
-    encodeURIComponent(LUNGO), ['1', '3', '1', '0', LUNGO, ','], ['--file', '1', '--seme', '3', '--titolo', LUNGO],
+  // A language chosen apart from the page's: its own separator, whatever
+  // the browser's and the locale's.
+  ['English sheets from the Italian page, a long title, the point', 'file=1&seme=3&lingua-verifica=en&titolo=' +
+    encodeURIComponent(LUNGO), ['1', '3', '1', '0', LUNGO, '.'], ['--file', '1', '--seme', '3', '--titolo', LUNGO],
     { verifica: 'en', lungo: true }],
+  ['German sheets from the English page, the comma', 'file=2&seme=2027&lingua-verifica=de&A=24:12:2:4.5:10',
+    ['2', '2027', '1', '0', '-', ',', '24:12:2:4.5:10'], ['--file', '2', '--seme', '2027', '--valori', '24:12:2:4.5:10'],
+    { lingua: 'en-US', verifica: 'de' }],
+  ['Italian sheets from the English page, the comma', 'file=1&seme=7&lingua-verifica=it',
+    ['1', '7', '1', '0', '-', ','], ['--file', '1', '--seme', '7'], { lingua: 'en-US', verifica: 'it' }],
 ];
 
 // The words of a sheet from the first of its header ("Nome") on: all but

@@ -109,7 +109,8 @@ void TestLingue::cleanup() { ambivolta::InstallaLingua(*qApp, QString()); }
 
 // The catalogue in the folder is the one built into the program, whole:
 // nothing unfinished, and no text left in Italian (as Linguist's "copy
-// source" would leave it). The desktop entry's name "Ambivolta" may stay.
+// source" would leave it). The desktop entry's name "Ambivolta" may stay,
+// and so may the test maker's decimal separator, which German shares.
 void TestLingue::catalogoIntero() {
   QFETCH(QString, codice);
   QVERIFY2(ambivolta::LingueDisponibili().contains(codice),
@@ -120,7 +121,8 @@ void TestLingue::catalogoIntero() {
   for (auto contesto = c.contesti.cbegin(); contesto != c.contesti.cend(); ++contesto) {
     if (contesto.key() == QLatin1String("Desktop")) continue;
     for (auto t = contesto->cbegin(); t != contesto->cend(); ++t)
-      if (t.key() == t.value()) italiane << contesto.key() + QStringLiteral(": ") + t.key();
+      if (t.key() == t.value() && !(contesto.key() == QLatin1String("Verifica") && t.key() == QLatin1String(",")))
+        italiane << contesto.key() + QStringLiteral(": ") + t.key();
   }
   QVERIFY2(italiane.isEmpty(), qPrintable(italiane.join(QLatin1Char('\n'))));
   // Every marker a text fills in is still there: "%p", "%f", "%1" ...

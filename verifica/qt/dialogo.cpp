@@ -161,16 +161,27 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
 
 QString Dialogo::LinguaVerifica() const { return lingua_->currentData().toString(); }
 
+std::string Dialogo::SeparatoreVerifica(std::string_view altrimenti) const {
+  return SeparatoreDellaVerifica(LinguaVerifica() != LinguaInstallata(), LinguaDi(LinguaVerifica()),
+                                 altrimenti);
+}
+
+std::vector<Avviso> Dialogo::AvvisiDi(const Richiesta& richiesta, const std::vector<Fila>& file) const {
+  return Avvisi(richiesta, file, LinguaQt(), SeparatoreVerifica(SeparatoreDi(LinguaQt())));
+}
+
 QString Dialogo::AvvisoDi(int riga) const {
   const auto a = avvisi_.find(riga);
   return a == avvisi_.end() ? QString() : a->second;
 }
 
-// A title the teacher left as it was follows the language.
+// A title the teacher left as it was follows the language, and the
+// warnings' numbers its separator.
 void Dialogo::CambiaLingua() {
   const QString nuovo = Q(Tr(LinguaDi(LinguaVerifica()), kTitoloPredefinito));
   if (titolo_->text() == titoloPredefinito_) titolo_->setText(nuovo);
   titoloPredefinito_ = nuovo;
+  AggiornaAvvisi();
 }
 
 void Dialogo::Avvisa(const QString& testo) {
@@ -207,7 +218,7 @@ void Dialogo::AggiornaAvvisi() {
     messaggio = Q(file.errore);
   } else {
     QStringList righe;
-    for (const Avviso& a : Avvisi(*r.valore, *file.valore, LinguaQt())) {
+    for (const Avviso& a : AvvisiDi(*r.valore, *file.valore)) {
       const int riga = a.lettera - 'A';
       QString& testo = avvisi_[riga];
       testo += (testo.isEmpty() ? QString() : QStringLiteral("\n")) + Q(a.messaggio);
@@ -322,7 +333,7 @@ bool Dialogo::Salvato(const QString& errore, const QString& percorso, const Rich
   // The warnings stay in view under the line that says it is written.
   QString fatto = Q(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Salvato: %1")),
                             {QDir::toNativeSeparators(percorso).toStdString()}));
-  for (const Avviso& a : Avvisi(richiesta, file, LinguaQt()))
+  for (const Avviso& a : AvvisiDi(richiesta, file))
     fatto += QLatin1Char('\n') + Q(a.messaggio);
   Avvisa(fatto);
   return true;
@@ -333,7 +344,8 @@ bool Dialogo::Salva(const QString& percorso) {
   std::vector<Fila> file;
   if (!Prepara(r, file)) return false;
   const LinguaDi lingua(LinguaVerifica());
-  return Salvato(ScriviPdf(Scrivi(r, file, separatore_, lingua), percorso), percorso, r, file);
+  return Salvato(ScriviPdf(Scrivi(r, file, SeparatoreVerifica(separatore_), lingua), percorso),
+                 percorso, r, file);
 }
 
 void Dialogo::SalvaPdf() {
@@ -353,7 +365,9 @@ bool Dialogo::Esporta(const QString& percorso) {
   std::vector<Fila> file;
   if (!Prepara(r, file)) return false;
   const LinguaDi lingua(LinguaVerifica());
-  return Salvato(ScriviXml(ScriviMoodle(r, file, lingua), percorso), percorso, r, file);
+  return Salvato(
+      ScriviXml(ScriviMoodle(r, file, lingua, SeparatoreVerifica(kSeparatoreMoodle)), percorso),
+      percorso, r, file);
 }
 
 void Dialogo::EsportaMoodle() {

@@ -4,7 +4,8 @@
 // the seed and the option of the current against its arrow draw the
 // variants (Genera) into the table, whose cells the teacher may overwrite;
 // "Salva PDF…" reads every control into a Richiesta, writes the sheets and
-// the key (Scrivi) with the locale's decimal separator and lays them out in
+// the key (Scrivi) with the locale's decimal separator, or the test's
+// language's when one other than the program's is chosen, and lays them out in
 // the PDF (ScriviPdf); "Stampa…" shows the same pages in Qt's print
 // preview and prints them (stampa.h); "Esporta per Moodle…" writes the same
 // test as Moodle XML (ScriviMoodle, ScriviXml). Any refusal is shown in the message line and nothing
@@ -18,6 +19,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "verifica/controllo.h"
 #include "verifica/verifica.h"
 
 class QCheckBox;
@@ -54,6 +56,14 @@ class Dialogo : public QDialog {
 
   // The test's language, its catalogue's code ("" for Italian).
   QString LinguaVerifica() const;
+
+  // The separator of the test's numbers: the language's when one other
+  // than the program's is chosen, else altrimenti (SeparatoreDellaVerifica).
+  std::string SeparatoreVerifica(std::string_view altrimenti) const;
+
+  // The warnings about the teacher's values, in the program's language,
+  // their numbers as the test's when its language is chosen.
+  std::vector<Avviso> AvvisiDi(const Richiesta& richiesta, const std::vector<Fila>& file) const;
 
  private:
   void AggiornaTabella();

@@ -216,18 +216,26 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err) {
     err.flush();
     return kUscitaIngresso;
   }
-  // The numbers as the window writes them, with the locale's separator.
-  const std::string separatore = QLocale::system().decimalPoint().toStdString();
-  // The teacher's choice: said, and the test written as asked.
-  for (const Avviso& a : Avvisi(c.richiesta, *file.valore, LinguaQt()))
+  const LinguaDi lingua(c.linguaData ? c.lingua : LinguaInstallata());
+  // The teacher's choice: said, its numbers as the test's with --lingua,
+  // and the test written as asked.
+  for (const Avviso& a : Avvisi(c.richiesta, *file.valore, LinguaQt(),
+                                SeparatoreDellaVerifica(c.linguaData, lingua, SeparatoreDi(LinguaQt()))))
     err << "ambivolta-verifica: " << Q(a.messaggio) << "\n";
   err.flush();
-  const LinguaDi lingua(c.linguaData ? c.lingua : LinguaInstallata());
-  // The Moodle file is the same on every machine: its separator is its own.
+  // The numbers with --lingua's separator; without it, the PDF's as the
+  // window writes them, with the locale's, and the Moodle file's its own,
+  // the same on every machine.
   const QString errore =
       *formato.valore == Formato::Moodle
-          ? ScriviXml(ScriviMoodle(c.richiesta, *file.valore, lingua), c.uscita)
-          : ScriviPdf(Scrivi(c.richiesta, *file.valore, separatore, lingua), c.uscita);
+          ? ScriviXml(ScriviMoodle(c.richiesta, *file.valore, lingua,
+                                   SeparatoreDellaVerifica(c.linguaData, lingua, kSeparatoreMoodle)),
+                      c.uscita)
+          : ScriviPdf(Scrivi(c.richiesta, *file.valore,
+                             SeparatoreDellaVerifica(c.linguaData, lingua,
+                                                     QLocale::system().decimalPoint().toStdString()),
+                             lingua),
+                      c.uscita);
   if (!errore.isEmpty()) {
     err << "ambivolta-verifica: " << errore << "\n";
     err.flush();

@@ -67,14 +67,14 @@ void Dialogo::StampaFogli() {
     return;
   }
   const LinguaDi lingua(LinguaVerifica());
-  const Documento documento = Scrivi(*r.valore, *file.valore, separatore_, lingua);
+  const Documento documento = Scrivi(*r.valore, *file.valore, SeparatoreVerifica(separatore_), lingua);
   QPrinter stampante(QPrinter::HighResolution);
   PreparaStampante(stampante);
   if (!Anteprima(documento, stampante, this)) return;
   QString fatto =
       QString::fromStdString(Componi(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Stampato su %1.")),
                                      {stampante.printerName().toStdString()}));
-  for (const Avviso& a : Avvisi(*r.valore, *file.valore, LinguaQt()))
+  for (const Avviso& a : AvvisiDi(*r.valore, *file.valore))
     fatto += QLatin1Char('\n') + QString::fromStdString(a.messaggio);
   Avvisa(fatto);
 }

@@ -167,6 +167,9 @@
       controcorrente: scelte.controcorrente,
       suggerimento: scelte.suggerimento,
       valori,
+      // A test's language other than the page's: its numbers take that
+      // language's separator.
+      linguaScelta: scelte.lingua !== codice(AmbivoltaLingua.codice),
     };
   }
 

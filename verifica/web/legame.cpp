@@ -170,7 +170,8 @@ Letta Leggi(val scelte, const std::string& separatore, const Lingua& lingua) {
   return l;
 }
 
-// scelte: { file, seme, titolo: strings; controcorrente, suggerimento:
+// scelte: { file, seme, titolo: strings; controcorrente, suggerimento,
+// linguaScelta (the test's language chosen apart from the page's):
 // booleans; valori: for each variant from Fila A on, the teacher's
 // "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
 // campo, messaggio }], avvisi: the same for the warnings about the
@@ -178,7 +179,8 @@ Letta Leggi(val scelte, const std::string& separatore, const Lingua& lingua) {
 // or null without a count and a seed; documento: the sheets and the key,
 // or null when anything is wrong }. The fields are "file", "seme" and
 // "valori-A" ... "valori-Z". The messages in the catalogue's language,
-// the document in that of catalogoVerifica.
+// the document in that of catalogoVerifica, its numbers with separatore,
+// the browser's, or with that language's when it is chosen.
 val Prepara(val scelte, const std::string& separatore, val catalogo, val catalogoVerifica) {
   const LinguaJs lingua(std::move(catalogo));
   const LinguaJs linguaVerifica(std::move(catalogoVerifica));
@@ -190,9 +192,13 @@ val Prepara(val scelte, const std::string& separatore, val catalogo, val catalog
   esito.set("documento", val::null());
   esito.set("avvisi", avvisi);
   if (l.file) {
+    const std::string numeri =
+        SeparatoreDellaVerifica(scelte["linguaScelta"].as<bool>(), linguaVerifica, separatore);
     esito.set("documento",
-              DocumentoJs(Scrivi(l.richiesta, *l.file, separatore, linguaVerifica), linguaVerifica));
-    for (const Avviso& a : Avvisi(l.richiesta, *l.file, lingua))
+              DocumentoJs(Scrivi(l.richiesta, *l.file, numeri, linguaVerifica), linguaVerifica));
+    const std::string numeriAvvisi =
+        SeparatoreDellaVerifica(scelte["linguaScelta"].as<bool>(), linguaVerifica, SeparatoreDi(lingua));
+    for (const Avviso& a : Avvisi(l.richiesta, *l.file, lingua, numeriAvvisi))
       Errore(avvisi, std::string("valori-") + a.lettera, a.messaggio);
   }
   return esito;
@@ -211,7 +217,10 @@ val Moodle(val scelte, val catalogo, val catalogoVerifica) {
   esito.set("nome", val::null());
   esito.set("xml", val::null());
   if (!l.file) return esito;
-  const std::string xml = ScriviMoodle(l.richiesta, *l.file, linguaVerifica);
+  const std::string xml =
+      ScriviMoodle(l.richiesta, *l.file, linguaVerifica,
+                   SeparatoreDellaVerifica(scelte["linguaScelta"].as<bool>(), linguaVerifica,
+                                           kSeparatoreMoodle));
   esito.set("nome", NomeProposto(l.richiesta, Formato::Moodle));
   // A copy out of the module's memory, which the next call may move.
   const auto byte = reinterpret_cast<const unsigned char*>(xml.data());

@@ -160,6 +160,8 @@
       form.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scala + ')';
     }
     form.classList.toggle('girata', girata);
+    // The scale for what must stay legible at any (the tooltips' text).
+    form.style.setProperty('--scala', String(scala));
     form.querySelector('svg').setAttribute('shape-rendering', Number.isInteger(scala) ? 'crispEdges' : 'auto');
   }
 

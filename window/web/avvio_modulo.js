@@ -1,30 +1,25 @@
 // A page's WebAssembly module, loaded once the page is on screen and
 // started, for the pages over a module of their own (the practice page,
 // the lesson): in the single file a block of gzip in base64 (id "modulo"),
-// unpacked by the browser's own gzip reader (nothing goes to the network)
-// and run (its hash is in the page's policy); in the folder a file beside
+// unpacked by decomprimi.js (the single files' one unpacker, packed before
+// this script) and run (its hash is in the page's policy); in the folder a
+// file beside
 // the page, whose service worker (servizio.js, the window page's, which
 // keeps every page of the folder) it registers for offline use.
 //   file      the module's file in the folder, "esercizio-modulo.js"
 //   fabbrica  () => the module's factory called, once its script has run
 //   avvia     (modulo) => the page started over it
 //   errore    (e) => why it could not start, told on the page
+/* global decomprimiGzip */
 /* exported avviaModulo */
 function avviaModulo(file, fabbrica, avvia, errore) {
   'use strict';
-
-  function decomprimi(base64) {
-    const binario = atob(base64.trim());
-    const byte = new Uint8Array(binario.length);
-    for (let i = 0; i < binario.length; ++i) byte[i] = binario.charCodeAt(i);
-    return new Response(new Blob([byte]).stream().pipeThrough(new DecompressionStream('gzip'))).text();
-  }
 
   function carica() {
     const script = document.createElement('script');
     const testo = document.getElementById('modulo');
     if (testo) {
-      decomprimi(testo.textContent).then((js) => {
+      decomprimiGzip(testo.textContent).then((js) => {
         script.textContent = js;
         document.body.appendChild(script);
         return fabbrica();

@@ -282,7 +282,7 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   const figure = ['resistenza.png', 'freccia_su.png', 'freccia_giu.png'];
   const script = { 'ambivolta.js': path.join(modulo, 'ambivolta.js'), 'pagina.js': path.join(sorgenti, 'pagina.js'),
     'lingua.js': path.join(sorgenti, 'lingua.js'), 'separatore.js': path.join(sorgenti, 'separatore.js'),
-    'suggerimento.js': path.join(sorgenti, 'suggerimento.js') };
+    'suggerimento.js': path.join(sorgenti, 'suggerimento.js'), 'decomprimi.js': path.join(sorgenti, 'decomprimi.js') };
   const conApertura = sostituisci(modello, '<script src="apertura.js"></script>',
     '<script>\n' + inline(senzaCommenti(apertura, 'apertura.js')) + '</script>');
   const fondo = '#' + forma.fondo.toString(16).padStart(6, '0');
@@ -297,7 +297,8 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   metti('ambivolta.svg', fs.readFileSync(path.join(icone, 'ambivolta.svg')));
   for (const lato of [192, 512]) metti('ambivolta-' + lato + '.png', fs.readFileSync(path.join(icone, 'ambivolta-' + lato + '.png')));
   for (const fig of figure) metti(fig, fs.readFileSync(path.join(assets, fig)));
-  for (const [nome, da] of Object.entries(script)) metti(nome, fs.readFileSync(da));
+  // The folder loads the module as a file: it needs no unpacker.
+  for (const [nome, da] of Object.entries(script)) if (nome !== 'decomprimi.js') metti(nome, fs.readFileSync(da));
   // The web app's manifest in each language: the Italian one, which the
   // page names, and ambivolta-<code>.webmanifest, which lingua.js names in
   // its place when the page is in that language.
@@ -347,6 +348,9 @@ function impacchettaCon(caricato, sorgenti, assets, icone, modulo, uscita, tradu
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', path.join(icone, 'ambivolta.svg')) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="ambivolta.css">', '<style>\n' + stile + '</style>');
+  // The unpacker of the module's block below, before the script that runs it.
+  unico = sostituisci(unico, '<script src="pagina.js"></script>',
+    inlineScript('decomprimi.js') + '\n<script src="pagina.js"></script>');
   for (const nome of ['separatore.js', 'suggerimento.js', 'pagina.js']) {
     unico = sostituisci(unico, '<script src="' + nome + '"></script>', inlineScript(nome));
   }

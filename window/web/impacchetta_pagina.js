@@ -119,17 +119,22 @@ function impacchettaPagina(o) {
   const stile = '\n' + leggi(path.join(finestra, 'pagine.css')) + leggi(path.join(sorgenti, css));
   const corpi = script.map((f) => '\n' + inline(leggi(origine(f))));
   const lingua = '\n' + inline(leggi(path.join(finestra, 'lingua.js')));
+  // The unpacker of the module's block, shared with the window's page,
+  // before the script that runs it; the folder loads the module as a file.
+  const decomprimi = '\n' + inline(leggi(path.join(finestra, 'decomprimi.js')));
   const moduloJs = leggi(path.join(moduloUnico, nome + '-modulo.js'));
   const compresso = zlib.gzipSync(Buffer.from(moduloJs, 'utf8'), { level: 9 }).toString('base64');
   let unico = modello;
   unico = sostituisci(unico, POLITICA, politica([
-    "default-src 'none'", 'script-src ' + [lingua, ...corpi, moduloJs].map(impronta).join(' ') + " 'wasm-unsafe-eval'",
+    "default-src 'none'", 'script-src ' + [lingua, ...corpi, decomprimi, moduloJs].map(impronta).join(' ') + " 'wasm-unsafe-eval'",
     "style-src " + impronta(stile), "img-src data:", "base-uri 'none'", "form-action 'none'"]));
   unico = sostituisci(unico, '<link rel="icon" href="ambivolta.svg">',
     '<link rel="icon" href="' + dataUrl('image/svg+xml', icona) + '">');
   unico = sostituisci(unico, '<link rel="stylesheet" href="pagine.css">\n<link rel="stylesheet" href="' + css + '">',
     '<style>' + stile + '</style>');
   unico = sostituisci(unico, '<script src="lingua.js"></script>', '<script>' + lingua + '</script>');
+  unico = sostituisci(unico, '<script src="avvio_modulo.js"></script>',
+    '<script>' + decomprimi + '</script>\n<script src="avvio_modulo.js"></script>');
   script.forEach((f, i) => {
     unico = sostituisci(unico, '<script src="' + f + '"></script>', '<script>' + corpi[i] + '</script>');
   });

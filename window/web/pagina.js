@@ -1,7 +1,7 @@
 // The page's glue. The C++ window (Pagina, in the module) gets every click
 // and every typed character by control name; it reaches the page only
 // through the surface below. Nothing here computes or reads a number.
-/* global AmbivoltaModulo, AmbivoltaLingua, AmbivoltaSuggerimenti, separatoreDecimale */
+/* global AmbivoltaModulo, AmbivoltaLingua, AmbivoltaSuggerimenti, separatoreDecimale, decomprimiGzip */
 (function () {
   'use strict';
 
@@ -253,15 +253,6 @@
     registraLavoratore();
   }
 
-  // The text that gzip data in base64 holds, by the browser's own gzip
-  // reader (nothing goes to the network).
-  function decomprimi(base64) {
-    const binario = atob(base64.trim());
-    const byte = new Uint8Array(binario.length);
-    for (let i = 0; i < binario.length; ++i) byte[i] = binario.charCodeAt(i);
-    return new Response(new Blob([byte]).stream().pipeThrough(new DecompressionStream('gzip'))).text();
-  }
-
   // The module is loaded once the window is on screen: reading its script
   // and decoding and compiling its WebAssembly would otherwise hold up the
   // first paint. A
@@ -278,13 +269,13 @@
           QT_TRANSLATE_NOOP('Pagina', 'Ambivolta non si avvia: %1')).replace('%1', String(e));
     };
     // The module's script: in the single file a block of gzip in base64,
-    // unpacked and run only now (its hash is in the page's policy), in the
+    // unpacked (decomprimi.js) and run only now (its hash is in the page's policy), in the
     // folder a file.
     const script = document.createElement('script');
     const testo = document.getElementById('modulo');
     if (testo) {
       // A browser without a gzip reader says so in the window's place.
-      Promise.resolve(testo.textContent).then(decomprimi).then((js) => {
+      Promise.resolve(testo.textContent).then(decomprimiGzip).then((js) => {
         script.textContent = js;
         document.body.appendChild(script);
         return AmbivoltaModulo();

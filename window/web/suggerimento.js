@@ -20,7 +20,9 @@
 // below), else the nearest place that meets none, else the nearest that
 // meets no step button and not its own box; always within the window's
 // visible part. It lives inside the window, so it scales and turns with
-// it; places are in the window's own pixels. On a touch screen the step
+// it; places are in the window's own pixels. Its text stays as large as
+// the desktop's however small the window is drawn (ambivolta.css), smaller
+// only where no place at that size is clear of the buttons and its box. On a touch screen the step
 // buttons and input boxes are as large as their touch areas.
 /* exported AmbivoltaSuggerimenti */
 (function () {
@@ -34,6 +36,9 @@
   const kDistanza = 2;
   // The grid of the places tried when none beside the box is free.
   const kPassoRicerca = 4;
+  // The desktop's font size of a tooltip, 9 pt, in the window's pixels:
+  // the least a smaller screen shrinks it to (ambivolta.css).
+  const kCorpoMinimo = 12;
 
   // Where an element lies in the window, in its pixels (layout values,
   // which no transform changes).
@@ -81,7 +86,8 @@
 
   // Where a tooltip of size t goes for the box at r, within area, clear of
   // the controls (each { r, passo, propria }: its rectangle, whether it is
-  // a step button, whether it is the box itself or its touch area).
+  // a step button, whether it is the box itself or its touch area); null
+  // when every place meets a step button or the box.
   function posto(r, t, area, controlli) {
     const dentro = (p) => ({
       x: Math.min(Math.max(p.x, area.x), Math.max(area.x, area.x + area.w - t.w)),
@@ -113,7 +119,7 @@
     griglia.sort((a, b) => a.d - b.d);
     const trovato = griglia.find(({ q }) => libero(q)) ||
       griglia.find(({ q }) => !controlli.some((c) => (c.passo || c.propria) && incontra(c.r, q)));
-    return trovato ? trovato.q : accanto[0];
+    return trovato ? trovato.q : null;
   }
 
   // form: the window; caselle: the value boxes, name -> element; pannelli:
@@ -140,11 +146,40 @@
       return lista;
     }
 
+    // The tooltip's size at a font size (in the window's pixels, '' for
+    // the style's): measured at the window's corner, no wider than what
+    // shows of the window (its lines wrap only where they would leave it),
+    // and kept that wide wherever it goes.
+    function misura(el, area, corpo) {
+      el.style.fontSize = corpo;
+      el.style.left = '0px';
+      el.style.top = '0px';
+      el.style.width = '';
+      el.style.maxWidth = Math.floor(area.w) + 'px';
+      // Its width as laid out, to the pixel above (offsetWidth rounds, and
+      // a hair less would wrap its longest line).
+      el.style.width = Math.ceil(parseFloat(getComputedStyle(el).width)) + 'px';
+      return { w: el.offsetWidth, h: el.offsetHeight };
+    }
+
+    // At the style's font size, legible however small the window is drawn;
+    // only when no place of the visible area at that size is clear of the
+    // step buttons and of its box (a long text on a small screen), a
+    // smaller one, down to the desktop's.
     function colloca() {
       if (!mostrato) return;
       const el = suggerimento(mostrato.nome);
-      const t = { w: el.offsetWidth, h: el.offsetHeight };
-      const q = posto(rettangolo(caselle.get(mostrato.nome), form), t, areaVisibile(form), controlli(mostrato.nome));
+      const area = areaVisibile(form);
+      const r = rettangolo(caselle.get(mostrato.nome), form);
+      const lista = controlli(mostrato.nome);
+      let t = misura(el, area, '');
+      let q = posto(r, t, area, lista);
+      for (let corpo = parseFloat(getComputedStyle(el).fontSize); !q && corpo > kCorpoMinimo;) {
+        corpo = Math.max(kCorpoMinimo, corpo * 0.9);
+        t = misura(el, area, corpo + 'px');
+        q = posto(r, t, area, lista);
+      }
+      q = q || { x: r.x, y: Math.max(area.y, r.y - kDistanza - t.h) };
       el.style.left = q.x + 'px';
       el.style.top = q.y + 'px';
     }
