@@ -19,6 +19,7 @@
 //   USCITA           where both forms go
 //   TRADUZIONI       the catalogues, ambivolta_<code>.ts
 'use strict';
+const fs = require('fs');
 const path = require('path');
 
 const argomenti = process.argv.slice(2);
@@ -42,11 +43,31 @@ const conIValori = (html) => sostituisci(html, '<!-- the five values -->', VALOR
   s + ' unita-Tx' + s + '">\n<span class="unita" id="unita-Tx' + s + '">' + unita + '</span>\n' + passo(s, 'p', '+') +
   '</span>\n</div>').join('\n'));
 
+// The test maker's texts that the reading of the address's circuit can
+// give (verifica/lettura.cpp, verifica/controllo.cpp, with the language's
+// separator and the variant's name of verifica/verifica.h and .cpp), and
+// only those of its context: each literal marked DA_TRADURRE("Verifica", ...) there, its
+// pieces joined and its escapes read.
+function testiDellaLettura() {
+  const letti = new Set();
+  for (const f of ['lettura.cpp', 'controllo.cpp', 'verifica.h', 'verifica.cpp']) {
+    const cpp = fs.readFileSync(path.resolve(finestra, '..', '..', 'verifica', f), 'utf8');
+    for (const m of cpp.matchAll(/DA_TRADURRE\("Verifica",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)/g)) {
+      const pezzi = [...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((p) => p[1]);
+      letti.add(pezzi.join('').replace(/\\u([0-9A-Fa-f]{4})|\\(.)/g, (x, u, c) => (u ? String.fromCharCode(parseInt(u, 16)) : c)));
+    }
+  }
+  if (letti.size === 0) throw new Error('no text of the reading found in verifica/');
+  return letti;
+}
+
 // The catalogues' contexts: the page's own, the lesson core's (the
 // sections), the window's description (the step buttons' names) and the
-// test maker's (the reading of the address's circuit). The practice page's texts are testi.js in the folder: the
-// lesson's go by another name.
+// reading's messages of the test maker's. The practice page's texts are
+// testi.js in the folder: the lesson's go by another name.
+const lettura = testiDellaLettura();
 impacchettaPagina({
   nome: 'metodi', sorgenti, finestra, icona, moduloCartella, moduloUnico, uscita, traduzioni, T,
-  testi: 'testi-metodi.js', contesti: [T.contesto, 'Metodi', 'Form1', 'Verifica'], modello: conIValori,
+  testi: 'testi-metodi.js', contesti: [T.contesto, 'Metodi', 'Form1', ['Verifica', (t) => lettura.has(t)]],
+  modello: conIValori,
 });

@@ -284,6 +284,12 @@ for (const [lingua, separatore, codice] of LINGUE) {
       const metodi = catalogo(codice, 'Metodi');
       assert.equal(italiani.length, 7);
       assert.deepEqual(nellaLingua, italiani.map((t) => (codice === 'it' ? t : metodi[t] || assert.fail(codice + ' lacks "' + t + '"'))));
+      // The address's message in the language, its number with the
+      // separator.
+      await vai(b, piccolo.replace('1:0,5:2:2:1', '24:12:0:4,5:10'));
+      const errore = (await leggi(b)).errore;
+      assert.ok(errore.includes(' 0' + separatore + '1 \u03A9'), errore);
+      if (codice !== 'it') assert.doesNotMatch(errore, /resistenza|deve|indirizzo/, errore);
       await vai(b, piccolo);
       const p = await leggi(b);
       const tacche = await b.valuta(() => [...document.querySelectorAll('#sezioni figure > svg text')].map((t) => t.textContent)

@@ -58,7 +58,8 @@ const politica = (regole) => POLITICA.replace('POLITICA', regole.join('; '));
 // module NOME-modulo.js), sorgenti: its folder, finestra: window/web,
 // icona, moduloCartella, moduloUnico, uscita, traduzioni, T: the page's
 // texts (contesto, fissi), testi: the name of its texts' script in the
-// folder, contesti: the catalogues' contexts it carries, modello: (html)
+// folder, contesti: the catalogues' contexts it carries, each a name or
+// [name, (Italian text) => whether the page needs it], modello: (html)
 // => html, what the page adds to its template (optional) }.
 function impacchettaPagina(o) {
   const { nome, sorgenti, finestra, icona, moduloCartella, moduloUnico, uscita, traduzioni, T } = o;
@@ -70,7 +71,11 @@ function impacchettaPagina(o) {
     const codice = f.slice('ambivolta_'.length, -'.ts'.length);
     const c = leggiCatalogo(leggi(path.join(traduzioni, f)), f);
     const pagina = {};
-    for (const k of o.contesti) if (c.contesti[k]) pagina[k] = c.contesti[k];
+    for (const k of o.contesti) {
+      const [nome, solo] = Array.isArray(k) ? k : [k, null];
+      const testi = c.contesti[nome];
+      if (testi) pagina[nome] = solo ? Object.fromEntries(Object.entries(testi).filter(([t]) => solo(t))) : testi;
+    }
     return { codice, testi: pagina[T.contesto] || {}, blocco: '<script type="application/json" data-catalogo="' +
         attributo(codice) + '">' + inline(JSON.stringify(pagina)) + '</script>' };
   });
