@@ -108,25 +108,30 @@
       $(n).value = testo;
       lezione.cambio(n);
     }
-
-    for (const n of CASELLE) {
-      $(n).addEventListener('input', () => lezione.cambio(n));
-      // The arrow keys step the value, as the buttons beside the box do.
-      $(n).addEventListener('keydown', (ev) => {
-        if (ev.key !== 'ArrowUp' && ev.key !== 'ArrowDown') return;
-        ev.preventDefault();
-        lezione.passo(n, ev.key === 'ArrowUp');
-      });
-      $('Bt' + n.slice(2) + 'p').addEventListener('click', () => lezione.passo(n, true));
-      $('Bt' + n.slice(2) + 'm').addEventListener('click', () => lezione.passo(n, false));
-    }
+    for (const n of CASELLE) $(n).addEventListener('input', () => lezione.cambio(n));
+    // The steps pressed meanwhile, in their order, then each as it comes.
+    passo = (n, su) => lezione.passo(n, su);
+    for (const [n, su] of prima.splice(0)) passo(n, su);
     // For tests and the curious: the lesson as the page holds it.
     window.ambivolta = { modulo, lezione, separatore };
   }
 
-  // The boxes typed into before the module has loaded.
+  // From the first paint on: the boxes typed into before the module has
+  // loaded, and the steps (a button, or the up and down arrow keys in a
+  // box, as the buttons beside it) pressed meanwhile, played once it has.
   const toccate = new Set();
-  for (const n of CASELLE) $(n).addEventListener('input', () => toccate.add(n));
+  const prima = [];
+  let passo = (n, su) => prima.push([n, su]);
+  for (const n of CASELLE) {
+    $(n).addEventListener('input', () => toccate.add(n));
+    $(n).addEventListener('keydown', (ev) => {
+      if (ev.key !== 'ArrowUp' && ev.key !== 'ArrowDown') return;
+      ev.preventDefault();
+      passo(n, ev.key === 'ArrowUp');
+    });
+    $('Bt' + n.slice(2) + 'p').addEventListener('click', () => passo(n, true));
+    $('Bt' + n.slice(2) + 'm').addEventListener('click', () => passo(n, false));
+  }
   $('circuito').addEventListener('submit', (ev) => ev.preventDefault());
   $('stampa').addEventListener('click', () => window.print());
 

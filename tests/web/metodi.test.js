@@ -8,7 +8,8 @@
 // Italian, English, German and on the phone; each language's separator in
 // every number of every section, drawings and plots included; every
 // drawing named; the handout on paper (Chromium's PDF, read back with
-// pdftotext); the security policy and the single file offline.
+// pdftotext); the security policy and the single file offline; edits
+// made while the module loads.
 // Screenshots of the desktop and the phone stay in OUT_DIR.
 // node metodi.test.js PAGE_HTML SITE_FOLDER TRANSLATIONS OUT_DIR
 'use strict';
@@ -348,5 +349,40 @@ test('the security policy of the window\'s pages, and the single file offline', 
     assert.deepEqual(await b.richieste(), []);
   } finally {
     await b.chiudi();
+  }
+});
+
+// Steps pressed and a box typed into while the module is still loading
+// (held back here a second and a half) count once it has loaded.
+test('edited before the module has loaded', {
+  skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
+}, async () => {
+  const { chromium } = require('playwright-core');
+  const server = await servi(sito);
+  const browser = await chromium.launch({ executablePath: motore().eseguibile() });
+  try {
+    // Without the service worker, whose own requests for the module would
+    // be held back too.
+    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
+    await page.route('**/metodi-modulo.js', async (r) => {
+      await new Promise((fatto) => setTimeout(fatto, 1500));
+      await r.continue();
+    });
+    // As soon as the form is there, not when the page has loaded.
+    await page.goto(server.url + 'metodi.html', { waitUntil: 'domcontentloaded' });
+    await page.click('#BtR3p');
+    await page.press('#TxR3', 'ArrowUp');
+    await page.fill('#TxE2', '12');
+    assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
+    await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+    assert.equal(await page.inputValue('#TxR3'), '20,2');
+    assert.equal(new URLSearchParams(new URL(page.url()).search).get('valori'), '100:12:2:2:20,2');
+    assert.deepEqual(errori, []);
+  } finally {
+    await browser.close();
+    await server.chiudi();
   }
 });
