@@ -234,6 +234,33 @@ async function audita(b) {
   return b.valuta(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
 }
 
+// A page of the folder (sito) served on the loopback and opened in
+// Chromium (Playwright's own page) with its module's file held back a
+// second and a half, and without the service worker, whose own requests
+// for it would be held back too; gives it as soon as its form is there,
+// not when the page has loaded (which waits for the module). corpo(page,
+// errori) runs then, errori the page's errors so far; all is closed after.
+async function conModuloTrattenuto(sito, indirizzo, modulo, corpo) {
+  const { chromium: driver } = require('playwright-core');
+  const server = await servi(sito);
+  const browser = await driver.launch({ executablePath: chromium() });
+  try {
+    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
+    await page.route('**/' + modulo, async (r) => {
+      await new Promise((fatto) => setTimeout(fatto, 1500));
+      await r.continue();
+    });
+    await page.goto(server.url + indirizzo, { waitUntil: 'domcontentloaded' });
+    await corpo(page, errori);
+  } finally {
+    await browser.close();
+    await server.chiudi();
+  }
+}
+
 // Serves a folder of static files on 127.0.0.1 at a free port (or the
 // port given), as scripts/web.sh does; gives its address and a way to stop
 // it.
@@ -340,7 +367,8 @@ function misuraTesto(img, zona) {
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
-  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, vai, premi, senzaPolitica, audita, servi, immagine,
+  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, vai, premi, senzaPolitica, audita, servi,
+  conModuloTrattenuto, immagine,
   sonde,
   luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo,
 };

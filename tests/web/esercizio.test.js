@@ -20,7 +20,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita } = require('./banco');
+const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita, conModuloTrattenuto } = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, verifica, tabella, traduzioni, uscita] = process.argv.slice(2);
@@ -486,34 +486,13 @@ test('the folder offline after one visit, through the service worker', {
 // nowhere.
 test('checked before the module has loaded', {
   skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
-}, async () => {
-  const { chromium } = require('playwright-core');
-  const server = await servi(sito);
-  const browser = await chromium.launch({ executablePath: motore().eseguibile() });
-  try {
-    // Without the service worker, whose own requests for the module would
-    // be held back too.
-    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
-    const errori = [];
-    page.on('pageerror', (e) => errori.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
-    await page.route('**/esercizio-modulo.js', async (r) => {
-      await new Promise((fatto) => setTimeout(fatto, 1500));
-      await r.continue();
-    });
-    // As soon as the form is there, not when the page has loaded (which
-    // waits for the module).
-    await page.goto(server.url + 'esercizio.html?seme=6', { waitUntil: 'domcontentloaded' });
-    await page.fill('#risposta-Re', '11,5');
-    await page.press('#risposta-Re', 'Enter');
-    assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
-    await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
-    assert.equal(await page.textContent('#punteggio'), '0 su 7');
-    assert.equal(await page.getAttribute('#esito-Re', 'data-sbaglio'), 're-serie');
-    assert.equal(new URL(page.url()).search, '?seme=6');
-    assert.deepEqual(errori, []);
-  } finally {
-    await browser.close();
-    await server.chiudi();
-  }
-});
+}, () => conModuloTrattenuto(sito, 'esercizio.html?seme=6', 'esercizio-modulo.js', async (page, errori) => {
+  await page.fill('#risposta-Re', '11,5');
+  await page.press('#risposta-Re', 'Enter');
+  assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
+  await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+  assert.equal(await page.textContent('#punteggio'), '0 su 7');
+  assert.equal(await page.getAttribute('#esito-Re', 'data-sbaglio'), 're-serie');
+  assert.equal(new URL(page.url()).search, '?seme=6');
+  assert.deepEqual(errori, []);
+}));

@@ -19,7 +19,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita } = require('./banco');
+const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita, conModuloTrattenuto } = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, traduzioni, uscita] = process.argv.slice(2);
@@ -356,33 +356,13 @@ test('the security policy of the window\'s pages, and the single file offline', 
 // (held back here a second and a half) count once it has loaded.
 test('edited before the module has loaded', {
   skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
-}, async () => {
-  const { chromium } = require('playwright-core');
-  const server = await servi(sito);
-  const browser = await chromium.launch({ executablePath: motore().eseguibile() });
-  try {
-    // Without the service worker, whose own requests for the module would
-    // be held back too.
-    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
-    const errori = [];
-    page.on('pageerror', (e) => errori.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
-    await page.route('**/metodi-modulo.js', async (r) => {
-      await new Promise((fatto) => setTimeout(fatto, 1500));
-      await r.continue();
-    });
-    // As soon as the form is there, not when the page has loaded.
-    await page.goto(server.url + 'metodi.html', { waitUntil: 'domcontentloaded' });
-    await page.click('#BtR3p');
-    await page.press('#TxR3', 'ArrowUp');
-    await page.fill('#TxE2', '12');
-    assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
-    await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
-    assert.equal(await page.inputValue('#TxR3'), '20,2');
-    assert.equal(new URLSearchParams(new URL(page.url()).search).get('valori'), '100:12:2:2:20,2');
-    assert.deepEqual(errori, []);
-  } finally {
-    await browser.close();
-    await server.chiudi();
-  }
-});
+}, () => conModuloTrattenuto(sito, 'metodi.html', 'metodi-modulo.js', async (page, errori) => {
+  await page.click('#BtR3p');
+  await page.press('#TxR3', 'ArrowUp');
+  await page.fill('#TxE2', '12');
+  assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
+  await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+  assert.equal(await page.inputValue('#TxR3'), '20,2');
+  assert.equal(new URLSearchParams(new URL(page.url()).search).get('valori'), '100:12:2:2:20,2');
+  assert.deepEqual(errori, []);
+}));
