@@ -68,6 +68,7 @@ set(AMBIVOLTA_TESTI_MARCATI
 # The test maker's (context Verifica): its core, the desktop program's
 # dialog, command line and pages, and the page's form.
 foreach(_f verifica.h verifica.cpp lettura.cpp generatore.cpp controllo.cpp passi.cpp documento.h
+           metodo.cpp procedimento.cpp
            documento.cpp qt/dialogo.cpp qt/riga_comando.cpp qt/pagine.cpp qt/stampa.cpp web/fogli.js
            web/impacchetta.js)
   list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/verifica/${_f})

@@ -215,8 +215,80 @@
         <translation>In den Nenner gehört Re, R1 und R2 parallel, nicht R1 + R2: I3 = Ve / (Re + R3) mit Re = (R1 * R2) / (R1 + R2).</translation>
     </message>
     <message>
-        <source>Lo stesso circuito risolto con tutti i metodi: Kirchhoff, sovrapposizione, Millman, Thévenin, Norton e le potenze</source>
-        <translation>Dieselbe Schaltung mit allen Verfahren gelöst: Kirchhoff, Überlagerung, Millman, Thévenin, Norton und die Leistungen</translation>
+        <source>R2 è comune alle due maglie, e le due correnti la percorrono in versi opposti: il suo termine ha il segno meno, (R1 + R2) * Ia - R2 * Ib = E1 - E2 e -R2 * Ia + (R2 + R3) * Ib = E2.</source>
+        <translation>R2 gehört zu beiden Maschen, und die beiden Ströme durchfließen ihn in entgegengesetzter Richtung: sein Glied hat das Minuszeichen, (R1 + R2) * Ia - R2 * Ib = E1 - E2 und -R2 * Ia + (R2 + R3) * Ib = E2.</translation>
+    </message>
+    <message>
+        <source>Con un generatore solo, l&apos;altro va sostituito da un cortocircuito: lasciandolo al suo posto si trova la corrente dei due generatori insieme, non l&apos;effetto parziale.</source>
+        <translation>Mit nur einem Generator wird der andere durch einen Kurzschluss ersetzt: bleibt er an seinem Platz, erhält man den Strom beider Generatoren zusammen, nicht die Teilwirkung.</translation>
+    </message>
+    <message>
+        <source>Con l&apos;altro generatore in cortocircuito, la sua resistenza e R3 sono in parallelo, non in serie: nel denominatore va R2∥R3 (o R1∥R3), il prodotto diviso la somma.</source>
+        <translation>Ist der andere Generator kurzgeschlossen, liegen sein Widerstand und R3 parallel, nicht in Reihe: in den Nenner gehört R2∥R3 (oder R1∥R3), das Produkt durch die Summe.</translation>
+    </message>
+    <message>
+        <source>Nella somma ogni effetto parziale va con il suo segno: una corrente parziale contro la freccia è negativa e si sottrae.</source>
+        <translation>In der Summe behält jede Teilwirkung ihr Vorzeichen: ein Teilstrom gegen den Pfeil ist negativ und wird abgezogen.</translation>
+    </message>
+    <message>
+        <source>Questo generatore assorbe potenza: la sua corrente scorre contro la freccia, quindi E * I è negativa, come per un carico.</source>
+        <translation>Dieser Generator nimmt Leistung auf: sein Strom fließt gegen den Pfeil, also ist E * I negativ, wie bei einem Verbraucher.</translation>
+    </message>
+    <message>
+        <source>Il massimo trasferimento si ha con R3 uguale alla resistenza del generatore equivalente, Re = (R1 * R2) / (R1 + R2), non R1 + R2.</source>
+        <translation>Die größte Leistungsübertragung ergibt sich, wenn R3 gleich dem Widerstand des Ersatzgenerators ist, Re = (R1 * R2) / (R1 + R2), nicht R1 + R2.</translation>
+    </message>
+    <message>
+        <source>Nel denominatore vanno le conduttanze di tutti i rami, anche 1/R3 del carico: senza, si trova la tensione a vuoto Ve, non E3.</source>
+        <translation>In den Nenner gehören die Leitwerte aller Zweige, auch 1/R3 des Verbrauchers: ohne ihn erhält man die Leerlaufspannung Ve, nicht E3.</translation>
+    </message>
+    <message>
+        <source>Ogni generatore porta E / R, la sua corrente di cortocircuito, non E * R: E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3).</source>
+        <translation>Jeder Generator bringt E / R ein, seinen Kurzschlussstrom, nicht E * R: E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3).</translation>
+    </message>
+    <message>
+        <source>(E1 - E2) / (R1 + R2) è Ie, la corrente nella maglia dei due generatori. La corrente di Norton è quella di cortocircuito dei morsetti: In = E1 / R1 + E2 / R2.</source>
+        <translation>(E1 - E2) / (R1 + R2) ist Ie, der Strom in der Masche der beiden Generatoren. Der Norton-Strom ist der Kurzschlussstrom der Klemmen: In = E1 / R1 + E2 / R2.</translation>
+    </message>
+    <message>
+        <source>Con i generatori cortocircuitati R1 e R2 sono in parallelo, non in serie: Rn = (R1 * R2) / (R1 + R2), come Re.</source>
+        <translation>Bei kurzgeschlossenen Generatoren liegen R1 und R2 parallel, nicht in Reihe: Rn = (R1 * R2) / (R1 + R2), wie Re.</translation>
+    </message>
+    <message>
+        <source>Il partitore di corrente è capovolto: al carico va la parte di In data dalla resistenza dell&apos;altro ramo, I3 = In * Rn / (Rn + R3), non In * R3 / (Rn + R3).</source>
+        <translation>Der Stromteiler ist umgedreht: der Verbraucher erhält den Teil von In, den der Widerstand des anderen Zweigs bestimmt, I3 = In * Rn / (Rn + R3), nicht In * R3 / (Rn + R3).</translation>
+    </message>
+    <message>
+        <source>Un generatore che assorbe potenza non la eroga: il rendimento è la potenza sul carico divisa per quella dei soli generatori che la erogano.</source>
+        <translation>Ein Generator, der Leistung aufnimmt, gibt keine ab: der Wirkungsgrad ist die Leistung am Verbraucher durch die Leistung nur der Generatoren, die sie abgeben.</translation>
+    </message>
+    <message>
+        <source>Un rendimento non supera mai il 100 %: la potenza sul carico è una parte di quella erogata. η = PR3 / Pe, non il contrario.</source>
+        <translation>Ein Wirkungsgrad ist nie größer als 100 %: die Leistung am Verbraucher ist ein Teil der abgegebenen. η = PR3 / Pe, nicht umgekehrt.</translation>
+    </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Lo stesso circuito nella lezione, con tutti i metodi</source>
+        <translation>Dieselbe Schaltung in der Lektion, mit allen Verfahren</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il metodo «%1» calcola i risultati, nell&apos;ordine, arrotondati al centesimo, poi premi &quot;Controlla&quot;. Il punto e la virgola vanno bene tutti e due.</source>
+        <translation>In der Schaltung des Schaltbilds sind E1 und E2 (in V), R1, R2 und R3 (in Ω) gegeben. Berechne mit dem Verfahren „%1“ die Ergebnisse der Reihe nach, auf Hundertstel gerundet, und drücke dann „Prüfen“. Punkt und Komma gehen beide.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: nessun generatore assorbe potenza.</source>
+        <translation>Falsch: kein Generator nimmt Leistung auf.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: assorbe potenza %1.</source>
+        <translation>Falsch: %1 nimmt Leistung auf.</translation>
+    </message>
+    <message>
+        <source>Il metodo nell&apos;indirizzo, &quot;%1&quot;, non c&apos;è: ecco il teorema di Thévenin. Gli altri sono nell&apos;elenco &quot;Metodo&quot;.</source>
+        <translation>Das Verfahren in der Adresse, „%1“, gibt es nicht: hier ist der Satz von Thévenin. Die anderen stehen in der Liste „Verfahren“.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +746,10 @@
         <source>Scarica la verifica in un file Moodle XML: una domanda Cloze per fila</source>
         <translation>Lädt den Test als Moodle-XML-Datei herunter: eine Lückentextfrage (Cloze) je Gruppe</translation>
     </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>Keiner</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>
@@ -1073,6 +1149,178 @@
         <translation>Gedruckt auf %1.</translation>
     </message>
     <message>
+        <source>Teorema di Thévenin</source>
+        <translation>Satz von Thévenin</translation>
+    </message>
+    <message>
+        <source>Kirchhoff: potenziali di nodo</source>
+        <translation>Kirchhoff: Knotenpotentiale</translation>
+    </message>
+    <message>
+        <source>Kirchhoff: correnti di maglia</source>
+        <translation>Kirchhoff: Maschenströme</translation>
+    </message>
+    <message>
+        <source>Sovrapposizione degli effetti</source>
+        <translation>Überlagerungssatz</translation>
+    </message>
+    <message>
+        <source>Teorema di Millman</source>
+        <translation>Satz von Millman</translation>
+    </message>
+    <message>
+        <source>Teorema di Norton</source>
+        <translation>Satz von Norton</translation>
+    </message>
+    <message>
+        <source>Bilancio delle potenze e massimo trasferimento</source>
+        <translation>Leistungsbilanz und Leistungsanpassung</translation>
+    </message>
+    <message>
+        <source>il potenziale del nodo superiore, dall&apos;equazione al nodo I1 + I2 = I3</source>
+        <translation>das Potential des oberen Knotens, aus der Knotengleichung I1 + I2 = I3</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico, con il teorema di Millman</source>
+        <translation>die Spannung am Verbraucher, mit dem Satz von Millman</translation>
+    </message>
+    <message>
+        <source>il determinante del sistema delle due maglie</source>
+        <translation>die Determinante des Systems der beiden Maschen</translation>
+    </message>
+    <message>
+        <source>il determinante con i termini noti nella colonna di Ia</source>
+        <translation>die Determinante mit den bekannten Gliedern in der Spalte von Ia</translation>
+    </message>
+    <message>
+        <source>il determinante con i termini noti nella colonna di Ib</source>
+        <translation>die Determinante mit den bekannten Gliedern in der Spalte von Ib</translation>
+    </message>
+    <message>
+        <source>la corrente della maglia di sinistra (E1, R1, R2, E2), in senso orario</source>
+        <translation>der Strom der linken Masche (E1, R1, R2, E2), im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>la corrente della maglia di destra (E2, R2, R3), in senso orario</source>
+        <translation>der Strom der rechten Masche (E2, R2, R3), im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>R2 e R3 in parallelo, con il solo E1 (E2 in cortocircuito)</source>
+        <translation>R2 und R3 parallel, mit E1 allein (E2 kurzgeschlossen)</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 1 con il solo E1 (E2 in cortocircuito)</source>
+        <translation>der Strom von Zweig 1 mit E1 allein (E2 kurzgeschlossen)</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico con il solo E1</source>
+        <translation>die Spannung am Verbraucher mit E1 allein</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 2 con il solo E1</source>
+        <translation>der Strom von Zweig 2 mit E1 allein</translation>
+    </message>
+    <message>
+        <source>la corrente nel carico con il solo E1</source>
+        <translation>der Strom im Verbraucher mit E1 allein</translation>
+    </message>
+    <message>
+        <source>R1 e R3 in parallelo, con il solo E2 (E1 in cortocircuito)</source>
+        <translation>R1 und R3 parallel, mit E2 allein (E1 kurzgeschlossen)</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 2 con il solo E2 (E1 in cortocircuito)</source>
+        <translation>der Strom von Zweig 2 mit E2 allein (E1 kurzgeschlossen)</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico con il solo E2</source>
+        <translation>die Spannung am Verbraucher mit E2 allein</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 1 con il solo E2</source>
+        <translation>der Strom von Zweig 1 mit E2 allein</translation>
+    </message>
+    <message>
+        <source>la corrente nel carico con il solo E2</source>
+        <translation>der Strom im Verbraucher mit E2 allein</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 1, somma dei due effetti</source>
+        <translation>der Strom von Zweig 1, die Summe der beiden Wirkungen</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 2, somma dei due effetti</source>
+        <translation>der Strom von Zweig 2, die Summe der beiden Wirkungen</translation>
+    </message>
+    <message>
+        <source>la corrente nel carico, somma dei due effetti</source>
+        <translation>der Strom im Verbraucher, die Summe der beiden Wirkungen</translation>
+    </message>
+    <message>
+        <source>la corrente di cortocircuito del generatore equivalente di Norton</source>
+        <translation>der Kurzschlussstrom des Norton-Ersatzgenerators</translation>
+    </message>
+    <message>
+        <source>la resistenza del generatore equivalente di Norton</source>
+        <translation>der Widerstand des Norton-Ersatzgenerators</translation>
+    </message>
+    <message>
+        <source>la potenza del generatore 1, positiva se la eroga</source>
+        <translation>die Leistung von Generator 1, positiv, wenn er sie abgibt</translation>
+    </message>
+    <message>
+        <source>la potenza del generatore 2, positiva se la eroga</source>
+        <translation>die Leistung von Generator 2, positiv, wenn er sie abgibt</translation>
+    </message>
+    <message>
+        <source>la potenza dissipata in R1</source>
+        <translation>die in R1 umgesetzte Leistung</translation>
+    </message>
+    <message>
+        <source>la potenza dissipata in R2</source>
+        <translation>die in R2 umgesetzte Leistung</translation>
+    </message>
+    <message>
+        <source>la potenza sul carico R3</source>
+        <translation>die Leistung am Verbraucher R3</translation>
+    </message>
+    <message>
+        <source>la potenza erogata dai generatori che la erogano</source>
+        <translation>die Leistung, die die abgebenden Generatoren abgeben</translation>
+    </message>
+    <message>
+        <source>il rendimento, la potenza sul carico su quella erogata</source>
+        <translation>der Wirkungsgrad, die Leistung am Verbraucher durch die abgegebene</translation>
+    </message>
+    <message>
+        <source>la potenza massima che il carico può ricevere, con R3 = Re</source>
+        <translation>die größte Leistung, die der Verbraucher aufnehmen kann, mit R3 = Re</translation>
+    </message>
+    <message>
+        <source>il valore di R3 che riceve la potenza massima</source>
+        <translation>der Wert von R3, der die größte Leistung aufnimmt</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il metodo «%1» calcola, nell&apos;ordine:</source>
+        <translation>In der Schaltung des Schaltbilds sind E1 und E2 (in V), R1, R2 und R3 (in Ω) gegeben. Berechne mit dem Verfahren „%1“ der Reihe nach:</translation>
+    </message>
+    <message>
+        <source>Quali generatori assorbono potenza invece di erogarla?</source>
+        <translation>Welche Generatoren nehmen Leistung auf, statt sie abzugeben?</translation>
+    </message>
+    <message>
+        <source>Nessun generatore assorbe potenza: tutti e due la erogano.</source>
+        <translation>Kein Generator nimmt Leistung auf: beide geben sie ab.</translation>
+    </message>
+    <message>
+        <source>Assorbe potenza, come un carico: %1.</source>
+        <translation>Nimmt Leistung auf wie ein Verbraucher: %1.</translation>
+    </message>
+    <message>
+        <source>Suggerimento: le formule del procedimento</source>
+        <translation>Hinweis: die Formeln des Verfahrens</translation>
+    </message>
+    <message>
         <source>Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]
 Prepara una verifica su due generatori reali in parallelo: una pagina per fila
 (Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.
@@ -1093,6 +1341,8 @@ Senza argomenti apre la finestra.
   --titolo TITOLO   il titolo della verifica
   --lingua L        la lingua dei fogli e delle soluzioni: %1
                     (se manca: quella del programma)
+  --metodo M        il metodo che la verifica chiede e le soluzioni
+                    svolgono: %2 (se manca: thevenin)
   -h, --help        questo aiuto
 
 Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
@@ -1119,10 +1369,48 @@ Ohne Argumente öffnet sich das Fenster.
   --titolo TITEL    der Titel des Tests
   --lingua L        die Sprache der Blätter und der Lösungen: %1
                     (sonst: die des Programms)
+  --metodo M        das Verfahren, nach dem der Test fragt und die
+                    Lösungen rechnen: %2 (sonst: thevenin)
   -h, --help        diese Hilfe
 
 Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
 </translation>
+    </message>
+    <message>
+        <source>Il metodo «%1» non c&apos;è: i metodi sono %2.</source>
+        <translation>Das Verfahren „%1“ gibt es nicht: die Verfahren sind %2.</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico, somma dei due effetti</source>
+        <translation>die Spannung am Verbraucher, die Summe der beiden Wirkungen</translation>
+    </message>
+    <message>
+        <source>la potenza assorbita dalle resistenze e dai generatori che la assorbono</source>
+        <translation>die Leistung, die die Widerstände und die aufnehmenden Generatoren aufnehmen</translation>
+    </message>
+    <message>
+        <source>il bilancio, zero</source>
+        <translation>die Bilanz, null</translation>
+    </message>
+    <message>
+        <source>Pe = la somma delle PE positive</source>
+        <translation>Pe = die Summe der positiven PE</translation>
+    </message>
+    <message>
+        <source>Pa = PR1 + PR2 + PR3 meno le PE negative</source>
+        <translation>Pa = PR1 + PR2 + PR3 minus die negativen PE</translation>
+    </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Il metodo che la verifica chiede e le soluzioni svolgono</source>
+        <translation>Das Verfahren, nach dem der Test fragt und die Lösungen rechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Metodo:</source>
+        <translation>&amp;Verfahren:</translation>
     </message>
     <message>
         <source>,</source>

@@ -215,8 +215,80 @@
         <translation>The denominator takes Re, R1 and R2 in parallel, not R1 + R2: I3 = Ve / (Re + R3) with Re = (R1 * R2) / (R1 + R2).</translation>
     </message>
     <message>
-        <source>Lo stesso circuito risolto con tutti i metodi: Kirchhoff, sovrapposizione, Millman, Thévenin, Norton e le potenze</source>
-        <translation>The same circuit solved by every method: Kirchhoff, superposition, Millman, Thévenin, Norton and the powers</translation>
+        <source>R2 è comune alle due maglie, e le due correnti la percorrono in versi opposti: il suo termine ha il segno meno, (R1 + R2) * Ia - R2 * Ib = E1 - E2 e -R2 * Ia + (R2 + R3) * Ib = E2.</source>
+        <translation>R2 is shared by the two meshes, and the two currents run through it in opposite directions: its term takes the minus sign, (R1 + R2) * Ia - R2 * Ib = E1 - E2 and -R2 * Ia + (R2 + R3) * Ib = E2.</translation>
+    </message>
+    <message>
+        <source>Con un generatore solo, l&apos;altro va sostituito da un cortocircuito: lasciandolo al suo posto si trova la corrente dei due generatori insieme, non l&apos;effetto parziale.</source>
+        <translation>With one generator alone, the other is replaced by a short circuit: left in place, it gives the current of both generators together, not the partial effect.</translation>
+    </message>
+    <message>
+        <source>Con l&apos;altro generatore in cortocircuito, la sua resistenza e R3 sono in parallelo, non in serie: nel denominatore va R2∥R3 (o R1∥R3), il prodotto diviso la somma.</source>
+        <translation>With the other generator short-circuited, its resistance and R3 are in parallel, not in series: the denominator takes R2∥R3 (or R1∥R3), the product over the sum.</translation>
+    </message>
+    <message>
+        <source>Nella somma ogni effetto parziale va con il suo segno: una corrente parziale contro la freccia è negativa e si sottrae.</source>
+        <translation>In the sum each partial effect keeps its sign: a partial current against the arrow is negative and is subtracted.</translation>
+    </message>
+    <message>
+        <source>Questo generatore assorbe potenza: la sua corrente scorre contro la freccia, quindi E * I è negativa, come per un carico.</source>
+        <translation>This generator absorbs power: its current flows against the arrow, so E * I is negative, as for a load.</translation>
+    </message>
+    <message>
+        <source>Il massimo trasferimento si ha con R3 uguale alla resistenza del generatore equivalente, Re = (R1 * R2) / (R1 + R2), non R1 + R2.</source>
+        <translation>The maximum transfer comes with R3 equal to the resistance of the equivalent generator, Re = (R1 * R2) / (R1 + R2), not R1 + R2.</translation>
+    </message>
+    <message>
+        <source>Nel denominatore vanno le conduttanze di tutti i rami, anche 1/R3 del carico: senza, si trova la tensione a vuoto Ve, non E3.</source>
+        <translation>The denominator takes the conductances of every branch, the load&apos;s 1/R3 too: without it you get the open-circuit voltage Ve, not E3.</translation>
+    </message>
+    <message>
+        <source>Ogni generatore porta E / R, la sua corrente di cortocircuito, non E * R: E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3).</source>
+        <translation>Each generator brings E / R, its short-circuit current, not E * R: E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3).</translation>
+    </message>
+    <message>
+        <source>(E1 - E2) / (R1 + R2) è Ie, la corrente nella maglia dei due generatori. La corrente di Norton è quella di cortocircuito dei morsetti: In = E1 / R1 + E2 / R2.</source>
+        <translation>(E1 - E2) / (R1 + R2) is Ie, the current in the loop of the two generators. Norton&apos;s current is the short-circuit current of the terminals: In = E1 / R1 + E2 / R2.</translation>
+    </message>
+    <message>
+        <source>Con i generatori cortocircuitati R1 e R2 sono in parallelo, non in serie: Rn = (R1 * R2) / (R1 + R2), come Re.</source>
+        <translation>With the generators short-circuited, R1 and R2 are in parallel, not in series: Rn = (R1 * R2) / (R1 + R2), as Re.</translation>
+    </message>
+    <message>
+        <source>Il partitore di corrente è capovolto: al carico va la parte di In data dalla resistenza dell&apos;altro ramo, I3 = In * Rn / (Rn + R3), non In * R3 / (Rn + R3).</source>
+        <translation>The current divider is upside down: the load takes the part of In set by the other branch&apos;s resistance, I3 = In * Rn / (Rn + R3), not In * R3 / (Rn + R3).</translation>
+    </message>
+    <message>
+        <source>Un generatore che assorbe potenza non la eroga: il rendimento è la potenza sul carico divisa per quella dei soli generatori che la erogano.</source>
+        <translation>A generator that absorbs power does not deliver it: the efficiency is the load&apos;s power over the power of only the generators that deliver it.</translation>
+    </message>
+    <message>
+        <source>Un rendimento non supera mai il 100 %: la potenza sul carico è una parte di quella erogata. η = PR3 / Pe, non il contrario.</source>
+        <translation>An efficiency is never above 100 %: the load&apos;s power is a part of the power delivered. η = PR3 / Pe, not the other way round.</translation>
+    </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Lo stesso circuito nella lezione, con tutti i metodi</source>
+        <translation>The same circuit in the lesson, by every method</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il metodo «%1» calcola i risultati, nell&apos;ordine, arrotondati al centesimo, poi premi &quot;Controlla&quot;. Il punto e la virgola vanno bene tutti e due.</source>
+        <translation>In the circuit of the schematic E1 and E2 (in V), R1, R2 and R3 (in Ω) are given. By the method “%1” work out the results, in order, rounded to the hundredth, then press &quot;Check&quot;. The point and the comma both do.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: nessun generatore assorbe potenza.</source>
+        <translation>Wrong: no generator absorbs power.</translation>
+    </message>
+    <message>
+        <source>Sbagliato: assorbe potenza %1.</source>
+        <translation>Wrong: %1 absorbs power.</translation>
+    </message>
+    <message>
+        <source>Il metodo nell&apos;indirizzo, &quot;%1&quot;, non c&apos;è: ecco il teorema di Thévenin. Gli altri sono nell&apos;elenco &quot;Metodo&quot;.</source>
+        <translation>The method in the address, &quot;%1&quot;, does not exist: here is Thévenin&apos;s theorem. The others are in the list &quot;Method&quot;.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +746,10 @@
         <source>Scarica la verifica in un file Moodle XML: una domanda Cloze per fila</source>
         <translation>Downloads the test as a Moodle XML file: one Cloze question per variant</translation>
     </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>
@@ -1073,6 +1149,178 @@
         <translation>Printed on %1.</translation>
     </message>
     <message>
+        <source>Teorema di Thévenin</source>
+        <translation>Thévenin&apos;s theorem</translation>
+    </message>
+    <message>
+        <source>Kirchhoff: potenziali di nodo</source>
+        <translation>Kirchhoff: node potentials</translation>
+    </message>
+    <message>
+        <source>Kirchhoff: correnti di maglia</source>
+        <translation>Kirchhoff: mesh currents</translation>
+    </message>
+    <message>
+        <source>Sovrapposizione degli effetti</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Teorema di Millman</source>
+        <translation>Millman&apos;s theorem</translation>
+    </message>
+    <message>
+        <source>Teorema di Norton</source>
+        <translation>Norton&apos;s theorem</translation>
+    </message>
+    <message>
+        <source>Bilancio delle potenze e massimo trasferimento</source>
+        <translation>Power balance and maximum transfer</translation>
+    </message>
+    <message>
+        <source>il potenziale del nodo superiore, dall&apos;equazione al nodo I1 + I2 = I3</source>
+        <translation>the potential of the top node, from the node equation I1 + I2 = I3</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico, con il teorema di Millman</source>
+        <translation>the voltage across the load, by Millman&apos;s theorem</translation>
+    </message>
+    <message>
+        <source>il determinante del sistema delle due maglie</source>
+        <translation>the determinant of the two meshes&apos; system</translation>
+    </message>
+    <message>
+        <source>il determinante con i termini noti nella colonna di Ia</source>
+        <translation>the determinant with the known terms in the column of Ia</translation>
+    </message>
+    <message>
+        <source>il determinante con i termini noti nella colonna di Ib</source>
+        <translation>the determinant with the known terms in the column of Ib</translation>
+    </message>
+    <message>
+        <source>la corrente della maglia di sinistra (E1, R1, R2, E2), in senso orario</source>
+        <translation>the current of the left mesh (E1, R1, R2, E2), clockwise</translation>
+    </message>
+    <message>
+        <source>la corrente della maglia di destra (E2, R2, R3), in senso orario</source>
+        <translation>the current of the right mesh (E2, R2, R3), clockwise</translation>
+    </message>
+    <message>
+        <source>R2 e R3 in parallelo, con il solo E1 (E2 in cortocircuito)</source>
+        <translation>R2 and R3 in parallel, with E1 alone (E2 short-circuited)</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 1 con il solo E1 (E2 in cortocircuito)</source>
+        <translation>the current of branch 1 with E1 alone (E2 short-circuited)</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico con il solo E1</source>
+        <translation>the voltage across the load with E1 alone</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 2 con il solo E1</source>
+        <translation>the current of branch 2 with E1 alone</translation>
+    </message>
+    <message>
+        <source>la corrente nel carico con il solo E1</source>
+        <translation>the current in the load with E1 alone</translation>
+    </message>
+    <message>
+        <source>R1 e R3 in parallelo, con il solo E2 (E1 in cortocircuito)</source>
+        <translation>R1 and R3 in parallel, with E2 alone (E1 short-circuited)</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 2 con il solo E2 (E1 in cortocircuito)</source>
+        <translation>the current of branch 2 with E2 alone (E1 short-circuited)</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico con il solo E2</source>
+        <translation>the voltage across the load with E2 alone</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 1 con il solo E2</source>
+        <translation>the current of branch 1 with E2 alone</translation>
+    </message>
+    <message>
+        <source>la corrente nel carico con il solo E2</source>
+        <translation>the current in the load with E2 alone</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 1, somma dei due effetti</source>
+        <translation>the current of branch 1, the sum of the two effects</translation>
+    </message>
+    <message>
+        <source>la corrente del ramo 2, somma dei due effetti</source>
+        <translation>the current of branch 2, the sum of the two effects</translation>
+    </message>
+    <message>
+        <source>la corrente nel carico, somma dei due effetti</source>
+        <translation>the current in the load, the sum of the two effects</translation>
+    </message>
+    <message>
+        <source>la corrente di cortocircuito del generatore equivalente di Norton</source>
+        <translation>the short-circuit current of Norton&apos;s equivalent generator</translation>
+    </message>
+    <message>
+        <source>la resistenza del generatore equivalente di Norton</source>
+        <translation>the resistance of Norton&apos;s equivalent generator</translation>
+    </message>
+    <message>
+        <source>la potenza del generatore 1, positiva se la eroga</source>
+        <translation>the power of generator 1, positive when it delivers it</translation>
+    </message>
+    <message>
+        <source>la potenza del generatore 2, positiva se la eroga</source>
+        <translation>the power of generator 2, positive when it delivers it</translation>
+    </message>
+    <message>
+        <source>la potenza dissipata in R1</source>
+        <translation>the power dissipated in R1</translation>
+    </message>
+    <message>
+        <source>la potenza dissipata in R2</source>
+        <translation>the power dissipated in R2</translation>
+    </message>
+    <message>
+        <source>la potenza sul carico R3</source>
+        <translation>the power in the load R3</translation>
+    </message>
+    <message>
+        <source>la potenza erogata dai generatori che la erogano</source>
+        <translation>the power delivered by the generators that deliver it</translation>
+    </message>
+    <message>
+        <source>il rendimento, la potenza sul carico su quella erogata</source>
+        <translation>the efficiency, the load&apos;s power over the power delivered</translation>
+    </message>
+    <message>
+        <source>la potenza massima che il carico può ricevere, con R3 = Re</source>
+        <translation>the greatest power the load can receive, with R3 = Re</translation>
+    </message>
+    <message>
+        <source>il valore di R3 che riceve la potenza massima</source>
+        <translation>the value of R3 that receives the greatest power</translation>
+    </message>
+    <message>
+        <source>Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il metodo «%1» calcola, nell&apos;ordine:</source>
+        <translation>In the circuit of the schematic E1 and E2 (in V), R1, R2 and R3 (in Ω) are given. By the method “%1” work out, in order:</translation>
+    </message>
+    <message>
+        <source>Quali generatori assorbono potenza invece di erogarla?</source>
+        <translation>Which generators absorb power instead of delivering it?</translation>
+    </message>
+    <message>
+        <source>Nessun generatore assorbe potenza: tutti e due la erogano.</source>
+        <translation>No generator absorbs power: both deliver it.</translation>
+    </message>
+    <message>
+        <source>Assorbe potenza, come un carico: %1.</source>
+        <translation>Absorbs power, as a load does: %1.</translation>
+    </message>
+    <message>
+        <source>Suggerimento: le formule del procedimento</source>
+        <translation>Hint: the formulas of the method</translation>
+    </message>
+    <message>
         <source>Uso: ambivolta-verifica --file N --seme S -o FILE.pdf [opzioni]
 Prepara una verifica su due generatori reali in parallelo: una pagina per fila
 (Fila A, Fila B, ...) e le soluzioni svolte, in un PDF.
@@ -1093,6 +1341,8 @@ Senza argomenti apre la finestra.
   --titolo TITOLO   il titolo della verifica
   --lingua L        la lingua dei fogli e delle soluzioni: %1
                     (se manca: quella del programma)
+  --metodo M        il metodo che la verifica chiede e le soluzioni
+                    svolgono: %2 (se manca: thevenin)
   -h, --help        questo aiuto
 
 Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
@@ -1117,10 +1367,48 @@ Without arguments it opens the window.
   --titolo TITLE    the title of the test
   --lingua L        the language of the sheets and the solutions: %1
                     (default: the program&apos;s)
+  --metodo M        the method the test asks for and the key works:
+                    %2 (default: thevenin)
   -h, --help        this help
 
 Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
 </translation>
+    </message>
+    <message>
+        <source>Il metodo «%1» non c&apos;è: i metodi sono %2.</source>
+        <translation>There is no method “%1”: the methods are %2.</translation>
+    </message>
+    <message>
+        <source>la tensione sul carico, somma dei due effetti</source>
+        <translation>the voltage across the load, the sum of the two effects</translation>
+    </message>
+    <message>
+        <source>la potenza assorbita dalle resistenze e dai generatori che la assorbono</source>
+        <translation>the power absorbed by the resistances and by the generators that absorb it</translation>
+    </message>
+    <message>
+        <source>il bilancio, zero</source>
+        <translation>the balance, zero</translation>
+    </message>
+    <message>
+        <source>Pe = la somma delle PE positive</source>
+        <translation>Pe = the sum of the positive PE</translation>
+    </message>
+    <message>
+        <source>Pa = PR1 + PR2 + PR3 meno le PE negative</source>
+        <translation>Pa = PR1 + PR2 + PR3 minus the negative PE</translation>
+    </message>
+    <message>
+        <source>Metodo</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Il metodo che la verifica chiede e le soluzioni svolgono</source>
+        <translation>The method the test asks for and the key works</translation>
+    </message>
+    <message>
+        <source>&amp;Metodo:</source>
+        <translation>&amp;Method:</translation>
     </message>
     <message>
         <source>,</source>

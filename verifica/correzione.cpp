@@ -20,28 +20,31 @@ bool Vuoto(std::string_view t) {
   return true;
 }
 
-double& Campo(Soluzione& s, std::size_t i) { return s.*kCampiPassi[i]; }
-
 }  // namespace
 
-Correzione Correggi(const Valori& v, const std::array<std::string, 7>& risposte,
+Correzione Correggi(Metodo metodo, const Valori& v, const std::vector<std::string>& risposte,
                     const std::array<bool, 3>& contro, std::string_view separatore) {
-  const Soluzione s = Risolvi(v.E1, v.E2, v.R1, v.R2, v.R3);
-  const std::array<Giuste, 7> giuste = RisposteGiuste(v, s);
+  const Procedimento s = Svolgi(metodo, v);
+  const std::vector<Giuste> giuste = RisposteGiuste(s);
+  // Each asked line's answer, by line.
+  std::vector<const std::string*> testi(s.passi.size(), nullptr);
+  for (std::size_t q = 0; q < s.domande.size() && q < risposte.size(); ++q)
+    testi[s.domande[q]] = &risposte[q];
+  std::vector<Voce> voci(s.passi.size());
   Correzione c;
-  // The earlier answers as the worked steps put them in, to the hundredth:
+  // The earlier lines as the worked lines put them in, to the hundredth:
   // the student's where right (rounded half up), else the window's; both
-  // as the numbers the step shows and as the decimals it is worked on.
-  Soluzione conLeGiuste = s;
+  // as the numbers the line shows and as the decimals it is worked on.
+  std::vector<double> conLeGiuste = s.risultati;
   std::vector<Noto> noti = DatiDi(v);
-  Risposte sbagliate{};
-  for (std::size_t i = 0; i < 7; ++i) {
-    Voce& voce = c.voci[i];
-    const Passo& passo = Passi()[i];
+  std::vector<std::optional<double>> sbagliate(s.passi.size());
+  for (std::size_t i = 0; i < s.passi.size(); ++i) {
+    Voce& voce = voci[i];
+    const Passo& passo = s.passi[i];
     voce.simbolo = passo.simbolo;
     std::int32_t mostrata = giuste[i].finestra;
-    if (!Vuoto(risposte[i])) {
-      const Esito<double> letta = LeggiValore(risposte[i], passo.simbolo);
+    if (testi[i] != nullptr && !Vuoto(*testi[i])) {
+      const Esito<double> letta = LeggiValore(*testi[i], voce.simbolo);
       if (!letta) {
         voce.verdetto = Verdetto::Illeggibile;
       } else if (const double x = *letta.valore; Giusta(giuste[i], x)) {
@@ -51,28 +54,35 @@ Correzione Correggi(const Valori& v, const std::array<std::string, 7>& risposte,
         mostrata = d ? CentesimiMezzoSu(*d).value_or(mostrata) : mostrata;
       } else {
         voce.verdetto = Verdetto::Sbagliata;
-        if (const std::optional<std::int32_t> k = Centesimi(x))
-          voce.sbaglio = SbaglioDi(passo.simbolo, v, sbagliate, *k);
+        voce.sbaglio = SbaglioDi(s, i, sbagliate, x);
         sbagliate[i] = x;
-        // The step worked on the numbers it shows, as the school rounds.
+        // The line worked on the numbers it shows, as the school rounds.
         const std::optional<Frazione> esatto = Calcola(Espressione(passo), noti);
         const std::optional<std::int32_t> k = esatto ? CentesimiMezzoSu(*esatto) : std::nullopt;
-        Soluzione svolta = conLeGiuste;
-        Campo(svolta, i) = k ? *k / 100.0 : ValorePasso(i, v, conLeGiuste);
-        voce.svolgimento = Svolgimento(passo, v, svolta, separatore);
+        std::vector<double> svolta = conLeGiuste;
+        svolta[i] = k ? *k / 100.0 : ValoreRiga(s, i, conLeGiuste);
+        voce.svolgimento = Svolgimento(s, i, svolta, separatore);
       }
     }
-    Campo(conLeGiuste, i) = mostrata / 100.0;
+    conLeGiuste[i] = mostrata / 100.0;
     noti.push_back({passo.simbolo, Frazione::Centesimi(mostrata)});
   }
-  const double correnti[3] = {s.I1, s.I2, s.I3};
+  for (const std::size_t i : s.domande) c.voci.push_back(voci[i]);
+  const std::string giusti = s.scelta == Scelta::Versi ? ControcorrentiDi(s) : Assorbitori(s);
+  const std::string_view nomi[2][3] = {{"I1", "I2", "I3"}, {"E1", "E2", ""}};
   c.versiGiusti = true;
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::optional<std::int32_t> k = Centesimi(correnti[i]);
-    c.controcorrenti[i] = k && *k < 0;
+    const std::string_view nome = nomi[s.scelta == Scelta::Versi ? 0 : 1][i];
+    c.controcorrenti[i] = !nome.empty() && giusti.find(nome) != std::string::npos;
     c.versiGiusti = c.versiGiusti && c.controcorrenti[i] == contro[i];
   }
   return c;
+}
+
+Correzione Correggi(const Valori& v, const std::array<std::string, 7>& risposte,
+                    const std::array<bool, 3>& contro, std::string_view separatore) {
+  return Correggi(Metodo::Thevenin, v, std::vector<std::string>(risposte.begin(), risposte.end()),
+                  contro, separatore);
 }
 
 }  // namespace ambivolta::verifica

@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "verifica/sbagli.h"
 #include "verifica/verifica.h"
@@ -26,10 +27,10 @@ enum class Verdetto {
 };
 
 struct Voce {
-  std::string_view simbolo;  // "Ie", in the order of Passi()
+  std::string_view simbolo;  // "Ie", "I1′"
   Verdetto verdetto = Verdetto::Vuota;
   const Sbaglio* sbaglio = nullptr;  // the typical mistake a wrong answer matches
-  // For a wrong answer, the step worked three ways as the key writes it
+  // For a wrong answer, the line worked three ways as the key writes it
   // (Svolgimento), with the student's own earlier answers where they are
   // right (to the hundredth, half up) and the window's where they are not,
   // and its result worked exactly from those numbers, half up.
@@ -37,16 +38,24 @@ struct Voce {
 };
 
 struct Correzione {
-  std::array<Voce, 7> voci;
-  int giuste = 0;  // of the seven
-  // The currents that flow against their arrows (their value texts
-  // negative), I1, I2, I3, and whether the student ticked just those.
+  std::vector<Voce> voci;  // the lines the sheet asks, in its order
+  int giuste = 0;          // of those
+  // The choice's right boxes: the currents that flow against their arrows
+  // (their value texts negative), I1, I2, I3, or for the power balance the
+  // generators that absorb power, E1, E2; and whether the student ticked
+  // just those.
   std::array<bool, 3> controcorrenti{};
   bool versiGiusti = false;
 };
 
-// The answers as the boxes hold them, Ie to I2, and the three checkboxes,
-// I1 to I3, for the variant's values; value texts with the separator.
+// The answers as the boxes hold them, in the order of the sheet's
+// questions (Procedimento::domande; fewer: the rest blank), and the choice's
+// checkboxes (I1 to I3, or E1 and E2), for the variant's values worked by
+// the method; value texts with the separator.
+Correzione Correggi(Metodo metodo, const Valori& v, const std::vector<std::string>& risposte,
+                    const std::array<bool, 3>& contro, std::string_view separatore);
+
+// The same for Thévenin's seven steps, Ie to I2.
 Correzione Correggi(const Valori& v, const std::array<std::string, 7>& risposte,
                     const std::array<bool, 3>& contro, std::string_view separatore);
 

@@ -5,6 +5,7 @@
 #include "model/testo_valore.h"
 #include "verifica/lettura.h"
 #include "verifica/passi.h"
+#include "verifica/procedimento.h"
 
 namespace ambivolta::verifica {
 
@@ -22,19 +23,22 @@ std::string Seme(const Richiesta& r, const Lingua& lingua) {
   return Componi(Tr(lingua, DA_TRADURRE("Verifica", "Seme %1")), {ScriviSeme(r.seme)});
 }
 
-std::vector<std::string> Domande(const Lingua& lingua) {
+std::vector<std::string> Domande(const Procedimento& s, const Lingua& lingua) {
   std::vector<std::string> domande;
   std::uint64_t n = 1;
-  for (const Passo& p : Passi()) {
+  const auto Scelta = [&] {
+    domande.push_back(ScriviSeme(n++) + ". " + Tr(lingua, TestoScelta(s.scelta)) + " ____________");
+  };
+  for (const std::size_t i : s.domande) {
+    if (domande.size() == s.sceltaDopo) Scelta();
+    const Passo& p = s.passi[i];
     std::string d = ScriviSeme(n++);
     d.append(". ").append(p.simbolo).append(", ").append(Tr(lingua, p.descrizione));
-    d.append(": ____________ ").append(p.unita);
+    d.append(": ____________");
+    if (!p.unita.empty()) d.append(" ").append(p.unita);
     domande.push_back(std::move(d));
   }
-  domande.push_back(ScriviSeme(n) + ". " +
-                    Tr(lingua, DA_TRADURRE("Verifica", "Quali correnti scorrono nel verso "
-                                                       "opposto alla loro freccia?")) +
-                    " ____________");
+  if (domande.size() == s.sceltaDopo) Scelta();
   return domande;
 }
 
@@ -50,6 +54,19 @@ std::string RigaValori(const Valori& v, std::string_view sep) {
   return riga;
 }
 
+std::string Consegna(Metodo metodo, const Lingua& lingua) {
+  if (metodo == Metodo::Thevenin)
+    return Tr(lingua, DA_TRADURRE("Verifica",
+                                  "Nel circuito dello schema sono dati E1 ed E2 (in V), R1, "
+                                  "R2 e R3 (in \u03A9). Con il teorema di Th\u00E9venin "
+                                  "calcola, nell'ordine:"));
+  return Componi(Tr(lingua, DA_TRADURRE("Verifica",
+                                        "Nel circuito dello schema sono dati E1 ed E2 (in V), R1, "
+                                        "R2 e R3 (in \u03A9). Con il metodo \u00AB%1\u00BB "
+                                        "calcola, nell'ordine:")),
+                 {Tr(lingua, NomeMetodo(metodo))});
+}
+
 }  // namespace
 
 std::string TestoCasella(Casella casella, const Valori& v, std::string_view separatore) {
@@ -61,6 +78,29 @@ std::string TestoCasella(Casella casella, const Valori& v, std::string_view sepa
     case Casella::TxR3: return Testo(v.R3, separatore);
     default: return {};
   }
+}
+
+std::string_view TestoScelta(Scelta scelta) {
+  return scelta == Scelta::Versi
+             ? DA_TRADURRE("Verifica",
+                           "Quali correnti scorrono nel verso opposto alla loro freccia?")
+             : DA_TRADURRE("Verifica", "Quali generatori assorbono potenza invece di erogarla?");
+}
+
+std::string RispostaScelta(const Procedimento& s, const Lingua& lingua) {
+  if (s.scelta == Scelta::Versi) {
+    const std::string contro = ControcorrentiDi(s);
+    return contro.empty() ? Tr(lingua, DA_TRADURRE("Verifica", "Tutte le correnti scorrono nel "
+                                                               "verso della loro freccia."))
+                          : Componi(Tr(lingua, DA_TRADURRE("Verifica", "Contro la freccia: %1.")),
+                                    {contro});
+  }
+  const std::string assorbono = Assorbitori(s);
+  return assorbono.empty()
+             ? Tr(lingua, DA_TRADURRE("Verifica", "Nessun generatore assorbe potenza: tutti e due "
+                                                  "la erogano."))
+             : Componi(Tr(lingua, DA_TRADURRE("Verifica", "Assorbe potenza, come un carico: %1.")),
+                       {assorbono});
 }
 
 std::string Controcorrenti(const Soluzione& s) {
@@ -82,6 +122,8 @@ std::string Piede(const Richiesta& richiesta, const Fila& fila, const Lingua& li
   if (!richiesta.controcorrente) piede.append(kPunto).append(Tr(lingua, kConcordi));
   if (fila.dellInsegnante)
     piede.append(kPunto).append(Tr(lingua, DA_TRADURRE("Verifica", "valori dell'insegnante")));
+  if (richiesta.metodo != Metodo::Thevenin)
+    piede.append(kPunto).append(Tr(lingua, NomeMetodo(richiesta.metodo)));
   return piede;
 }
 
@@ -92,9 +134,9 @@ std::string Titolo(const Richiesta& richiesta, const Lingua& lingua) {
 Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
                  std::string_view separatore, const Lingua& lingua) {
   Documento d;
-  const std::vector<std::string> domande = Domande(lingua);
   const std::string titolo = Titolo(richiesta, lingua);
   for (const Fila& fila : file) {
+    const Procedimento svolto = Svolgi(richiesta.metodo, fila.valori);
     Foglio f;
     f.titolo = titolo;
     f.fila = NomeFila(fila.lettera, lingua);
@@ -104,15 +146,30 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
         Tr(lingua, DA_TRADURRE("Verifica", "Data:")) + " ____________"};
     for (std::size_t i = 0; i < kOrdineAggiornamento.size(); ++i)
       f.caselle[i] = TestoCasella(kOrdineAggiornamento[i], fila.valori, separatore);
-    f.consegna = Tr(lingua, DA_TRADURRE("Verifica",
-                                        "Nel circuito dello schema sono dati E1 ed E2 (in V), R1, "
-                                        "R2 e R3 (in \u03A9). Con il teorema di Th\u00E9venin "
-                                        "calcola, nell'ordine:"));
-    f.domande = domande;
+    f.consegna = Consegna(richiesta.metodo, lingua);
+    f.domande = Domande(svolto, lingua);
     if (richiesta.suggerimento) {
       f.titoloSuggerimento =
-          Tr(lingua, DA_TRADURRE("Verifica", "Suggerimento: le formule dei sette passaggi"));
-      for (const Passo& p : Passi()) f.suggerimento.push_back(p.formula);
+          richiesta.metodo == Metodo::Thevenin
+              ? Tr(lingua, DA_TRADURRE("Verifica", "Suggerimento: le formule dei sette passaggi"))
+              : Tr(lingua, DA_TRADURRE("Verifica", "Suggerimento: le formule del procedimento"));
+      // The other methods' longer lists two formulas a line, so that the
+      // sheet keeps to one page.
+      const bool coppie = richiesta.metodo != Metodo::Thevenin;
+      for (std::size_t i = 0; i < svolto.passi.size(); ++i) {
+        // The delivered and absorbed powers' formulas would tell which
+        // generator absorbs.
+        const std::string_view simbolo = svolto.passi[i].simbolo;
+        const std::string formula =
+            simbolo == "Pe"   ? Tr(lingua, DA_TRADURRE("Verifica", "Pe = la somma delle PE positive"))
+            : simbolo == "Pa" ? Tr(lingua, DA_TRADURRE("Verifica",
+                                                       "Pa = PR1 + PR2 + PR3 meno le PE negative"))
+                              : svolto.passi[i].formula;
+        if (coppie && i % 2 == 1)
+          f.suggerimento.back().append("      ").append(formula);
+        else
+          f.suggerimento.push_back(formula);
+      }
     }
     f.piede = Piede(richiesta, fila, lingua);
     d.fogli.push_back(std::move(f));
@@ -136,17 +193,16 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
     if (fila.dellInsegnante)
       sf.fila.append(" (").append(Tr(lingua, DA_TRADURRE("Verifica", "valori dell'insegnante"))).append(")");
     sf.valori = RigaValori(fila.valori, separatore);
-    for (const Passo& p : Passi())
-      sf.passi.push_back(Svolgimento(p, fila.valori, fila.soluzione, separatore));
-    const std::string contro = Controcorrenti(fila.soluzione);
-    sf.versi = contro.empty()
-                   ? Tr(lingua, DA_TRADURRE("Verifica", "Tutte le correnti scorrono nel verso "
-                                                        "della loro freccia."))
-                   : Componi(Tr(lingua, DA_TRADURRE("Verifica", "Contro la freccia: %1.")), {contro});
+    const Procedimento svolto = Svolgi(richiesta.metodo, fila.valori);
+    for (std::size_t i = 0; i < svolto.passi.size(); ++i)
+      sf.passi.push_back(Svolgimento(svolto, i, svolto.risultati, separatore));
+    sf.versi = RispostaScelta(svolto, lingua);
     k.file.push_back(std::move(sf));
   }
   k.piede = Seme(richiesta, lingua);
   if (!richiesta.controcorrente) k.piede.append(kPunto).append(Tr(lingua, kConcordi));
+  if (richiesta.metodo != Metodo::Thevenin)
+    k.piede.append(kPunto).append(Tr(lingua, NomeMetodo(richiesta.metodo)));
   return d;
 }
 

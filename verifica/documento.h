@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/caselle.h"
+#include "verifica/procedimento.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -37,8 +38,8 @@ struct Foglio {
 struct SoluzioneFila {
   std::string fila;                      // "Fila B"
   std::string valori;                    // "E1 = 24 V   E2 = 12 V   R1 = 2 Ω   ..."
-  std::vector<std::string> passi;        // the seven steps worked (Svolgimento)
-  std::string versi;                     // which currents flow against their arrows
+  std::vector<std::string> passi;        // the method's lines worked (Svolgimento)
+  std::string versi;                     // the choice's answer (RispostaScelta)
 };
 
 struct Chiave {
@@ -64,6 +65,13 @@ std::string TestoCasella(Casella casella, const Valori& v, std::string_view sepa
 // their value texts (a current shown as "0" flows along no arrow): "I2" or
 // "I1, I2", empty when none does.
 std::string Controcorrenti(const Soluzione& s);
+
+// The question of the choice, Italian (context "Verifica").
+std::string_view TestoScelta(Scelta scelta);
+
+// The choice's answer as the key writes it: "Contro la freccia: I2." or
+// "Assorbe potenza, come un carico: E2.", or that none does.
+std::string RispostaScelta(const Procedimento& s, const Lingua& lingua);
 
 // The sheets and the key of the variants that Genera made for richiesta,
 // in lingua. The default title (kTitoloPredefinito) reads in lingua too.

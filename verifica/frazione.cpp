@@ -1,9 +1,11 @@
 #include "verifica/frazione.h"
 
+
 #include <cmath>
 #include <limits>
 
 #include "model/testo_valore.h"
+#include "verifica/formula.h"
 
 namespace ambivolta::verifica {
 
@@ -45,112 +47,29 @@ std::optional<Frazione> Riduci(Largo n, Largo d) {
   return FrazioneRidotta(static_cast<std::int64_t>(n), static_cast<std::int64_t>(d));
 }
 
-// The formula's reader: one pass from left to right over the text.
-class Lettore {
+// A fraction or none, for the formula's reader (formula.h): each operation
+// on none, or without an exact result, gives none.
+class Esatto {
  public:
-  Lettore(std::string_view testo, std::span<const Noto> noti) : t_(testo), noti_(noti) {}
+  explicit Esatto(int n) : f_(Frazione::Di(n, 1)) {}
+  explicit Esatto(std::optional<Frazione> f) : f_(f) {}
+  const std::optional<Frazione>& Valore() const { return f_; }
 
-  std::optional<Frazione> Tutto() {
-    std::optional<Frazione> x = Espressione();
-    Spazi();
-    if (i_ != t_.size()) return std::nullopt;
-    return x;
+  friend Esatto operator+(const Esatto& a, const Esatto& b) { return Fai(a, b, Somma); }
+  friend Esatto operator-(const Esatto& a, const Esatto& b) { return Fai(a, b, Differenza); }
+  friend Esatto operator*(const Esatto& a, const Esatto& b) { return Fai(a, b, Prodotto); }
+  friend Esatto operator/(const Esatto& a, const Esatto& b) { return Fai(a, b, Quoziente); }
+  friend Esatto operator-(const Esatto& a) { return Esatto(0) - a; }
+  friend bool operator<(const Esatto& a, const Esatto& b) {
+    return a.f_ && b.f_ && Differenza(*a.f_, *b.f_).value_or(*b.f_).Segno() < 0;
   }
 
  private:
-  void Spazi() {
-    while (i_ < t_.size() && t_[i_] == ' ') ++i_;
-  }
-  bool Prendi(char c) {
-    Spazi();
-    if (i_ < t_.size() && t_[i_] == c) {
-      ++i_;
-      return true;
-    }
-    return false;
-  }
-  static bool Lettera(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-  static bool Cifra(char c) { return c >= '0' && c <= '9'; }
-
-  // The depth of brackets is bounded, so that no text runs the stack out.
-  static constexpr int kProfonditaMax = 64;
-
   using Operazione = std::optional<Frazione> (*)(const Frazione&, const Frazione&) noexcept;
-  struct Operatore {
-    char segno;
-    Operazione fai;
-  };
-  static constexpr Operatore kSomme[] = {{'+', Somma}, {'-', Differenza}};
-  static constexpr Operatore kProdotti[] = {{'*', Prodotto}, {'/', Quoziente}};
-
-  // Operands of the next level joined by the operators of this one, from
-  // left to right.
-  std::optional<Frazione> Livello(std::optional<Frazione> (Lettore::*operando)(),
-                                  std::span<const Operatore> operatori) {
-    std::optional<Frazione> x = (this->*operando)();
-    while (x) {
-      const Operatore* o = nullptr;
-      for (const Operatore& c : operatori)
-        if (!o && Prendi(c.segno)) o = &c;
-      if (!o) break;
-      const std::optional<Frazione> y = (this->*operando)();
-      x = y ? o->fai(*x, *y) : std::nullopt;
-    }
-    return x;
+  static Esatto Fai(const Esatto& a, const Esatto& b, Operazione fai) {
+    return Esatto(a.f_ && b.f_ ? fai(*a.f_, *b.f_) : std::nullopt);
   }
-
-  std::optional<Frazione> Espressione() { return Livello(&Lettore::Termine, kSomme); }
-  std::optional<Frazione> Termine() { return Livello(&Lettore::Fattore, kProdotti); }
-
-  std::optional<Frazione> Fattore() {
-    if (++profondita_ > kProfonditaMax) return std::nullopt;
-    std::optional<Frazione> x = Primo();
-    --profondita_;
-    return x;
-  }
-
-  std::optional<Frazione> Primo() {
-    if (Prendi('-')) {
-      const std::optional<Frazione> x = Fattore();
-      return x ? Differenza(Frazione::Centesimi(0), *x) : std::nullopt;
-    }
-    if (Prendi('+')) return Fattore();
-    if (Prendi('(')) {
-      std::optional<Frazione> x = Espressione();
-      return Prendi(')') ? x : std::nullopt;
-    }
-    Spazi();
-    const std::size_t inizio = i_;
-    if (i_ < t_.size() && Lettera(t_[i_])) {
-      while (i_ < t_.size() && (Lettera(t_[i_]) || Cifra(t_[i_]))) ++i_;
-      const std::string_view nome = t_.substr(inizio, i_ - inizio);
-      for (const Noto& n : noti_)
-        if (n.simbolo == nome) return n.valore;
-      return std::nullopt;
-    }
-    // A number: digits, then the point and digits; at most 18 digits in all.
-    std::int64_t cifre = 0;
-    std::int64_t scala = 1;
-    int quante = 0;
-    bool punto = false;
-    while (i_ < t_.size() && (Cifra(t_[i_]) || (t_[i_] == '.' && !punto))) {
-      if (t_[i_] == '.') {
-        punto = true;
-      } else {
-        if (++quante > 18) return std::nullopt;
-        cifre = cifre * 10 + (t_[i_] - '0');
-        if (punto) scala *= 10;
-      }
-      ++i_;
-    }
-    if (quante == 0) return std::nullopt;
-    return Frazione::Di(cifre, scala);
-  }
-
-  std::string_view t_;
-  std::span<const Noto> noti_;
-  std::size_t i_ = 0;
-  int profondita_ = 0;
+  std::optional<Frazione> f_;
 };
 
 }  // namespace
@@ -205,7 +124,16 @@ std::optional<std::int32_t> CentesimiMezzoSu(const Frazione& f) noexcept {
 }
 
 std::optional<Frazione> Calcola(std::string_view espressione, std::span<const Noto> noti) {
-  return Lettore(espressione, noti).Tutto();
+  const auto simbolo = [&](std::string_view nome) -> std::optional<Esatto> {
+    for (const Noto& n : noti)
+      if (n.simbolo == nome) return Esatto(n.valore);
+    return std::nullopt;
+  };
+  const auto numero = [](std::int64_t cifre, std::int64_t scala) {
+    return std::optional<Esatto>(Esatto(Frazione::Di(cifre, scala)));
+  };
+  const std::optional<Esatto> x = Valuta<Esatto>(espressione, simbolo, numero);
+  return x ? x->Valore() : std::nullopt;
 }
 
 }  // namespace ambivolta::verifica

@@ -63,6 +63,13 @@ std::string MessaggioFile(const Lingua& lingua) {
             DA_TRADURRE("Verifica", "Il numero di file deve essere un numero intero da 1 a 26."));
 }
 
+Esito<Metodo> LeggiMetodo(std::string_view testo, const Lingua& lingua) {
+  if (const std::optional<Metodo> m = MetodoDi(testo)) return Esito<Metodo>::Bene(*m);
+  return Esito<Metodo>::Male(Componi(
+      Tr(lingua, DA_TRADURRE("Verifica", "Il metodo \u00AB%1\u00BB non c'\u00E8: i metodi sono %2.")),
+      {testo, CodiciMetodi()}));
+}
+
 Esito<int> LeggiFile(std::string_view testo, const Lingua& lingua) {
   const std::string_view t = SenzaBlank(testo);
   int n = 0;

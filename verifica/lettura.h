@@ -26,6 +26,10 @@ Esito<std::uint64_t> LeggiSeme(std::string_view testo, const Lingua& lingua = It
 // The seed's decimal digits, as LeggiSeme reads them: "2027".
 std::string ScriviSeme(std::uint64_t seme);
 
+// The method by its code, exactly as CodiceMetodo writes it ("millman");
+// any other text refused with the list of the codes.
+Esito<Metodo> LeggiMetodo(std::string_view testo, const Lingua& lingua = Italiano());
+
 // One value: an optional sign, digits, at most one decimal point or comma
 // among them ("12", "-5", "2,5", "0.5"). nome ("E1") goes into the message.
 Esito<double> LeggiValore(std::string_view testo, std::string_view nome,

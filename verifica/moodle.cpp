@@ -8,6 +8,7 @@
 #include "verifica/lettura.h"
 #include "verifica/passi.h"
 #include "verifica/schema_svg.h"
+#include "verifica/procedimento.h"
 #include "verifica/valutazione.h"
 #include "verifica/xml.h"
 
@@ -58,19 +59,24 @@ std::string Quota(std::size_t n, bool giusta) {
   return q;
 }
 
-std::string Multipla(const Soluzione& s, const Lingua& lingua) {
-  const std::string contro = Controcorrenti(s);  // "I2", "I1, I2" or empty
-  struct Scelta {
+std::string Multipla(const Procedimento& s, const Lingua& lingua) {
+  const bool versi = s.scelta == Scelta::Versi;
+  // "I2", "I1, I2", "E2" or empty
+  const std::string giusti = versi ? ControcorrentiDi(s) : Assorbitori(s);
+  struct Voce {
     std::string testo;
     bool giusta;
   };
-  std::vector<Scelta> scelte;
-  for (const std::string_view nome : {"I1", "I2", "I3"})
-    scelte.push_back({std::string(nome), contro.find(nome) != std::string::npos});
-  scelte.push_back(
-      {lingua.Traduci(kContestoMoodle, DA_TRADURRE("Moodle", "Nessuna")), contro.empty()});
+  std::vector<Voce> scelte;
+  const std::initializer_list<std::string_view> correnti = {"I1", "I2", "I3"};
+  const std::initializer_list<std::string_view> generatori = {"E1", "E2"};
+  for (const std::string_view nome : versi ? correnti : generatori)
+    scelte.push_back({std::string(nome), giusti.find(nome) != std::string::npos});
+  scelte.push_back({lingua.Traduci(kContestoMoodle, versi ? DA_TRADURRE("Moodle", "Nessuna")
+                                                          : DA_TRADURRE("Moodle", "Nessuno")),
+                    giusti.empty()});
   std::size_t giuste = 0;
-  for (const Scelta& c : scelte) giuste += c.giusta ? 1 : 0;
+  for (const Voce& c : scelte) giuste += c.giusta ? 1 : 0;
   std::string parte = "{1:MULTIRESPONSE:";
   for (std::size_t i = 0; i < scelte.size(); ++i) {
     if (i > 0) parte.push_back('~');
@@ -131,10 +137,12 @@ std::string Domanda(const Richiesta& r, const Fila& fila, const Foglio& foglio,
     testo.append("<p><strong>").append(TestoHtml(foglio.titoloSuggerimento)).append("</strong></p>\n");
     for (const std::string& f : foglio.suggerimento) testo.append(Paragrafo(f));
   }
-  const std::array<Giuste, 7> giuste = RisposteGiuste(fila.valori, fila.soluzione);
+  const Procedimento svolto = Svolgi(r.metodo, fila.valori);
+  const std::vector<Giuste> giuste = RisposteGiuste(svolto);
   for (std::size_t i = 0; i < foglio.domande.size(); ++i) {
     const std::string parte =
-        i < giuste.size() ? Numerica(giuste[i]) : Multipla(fila.soluzione, lingua);
+        i == svolto.sceltaDopo ? Multipla(svolto, lingua)
+                               : Numerica(giuste[svolto.domande[i < svolto.sceltaDopo ? i : i - 1]]);
     testo.append(ConParte(foglio.domande[i], parte));
   }
 

@@ -40,7 +40,11 @@ std::array<Passo, 7> CostruisciPassi() {
       {"I1", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo del generatore 1"), {}},
       {"I2", kAmpere, DA_TRADURRE("Verifica", "la corrente del ramo del generatore 2"), {}},
   }};
-  for (Passo& p : passi) p.formula = FormulaDellaSpiegazione(p.simbolo);
+  int domanda = 0;
+  for (Passo& p : passi) {
+    p.formula = FormulaDellaSpiegazione(p.simbolo);
+    p.domanda = ++domanda;
+  }
   return passi;
 }
 
@@ -63,10 +67,10 @@ const std::array<Passo, 7>& Passi() {
   return passi;
 }
 
-std::string_view Espressione(const Passo& passo) {
-  const std::string_view formula = passo.formula;
-  const std::size_t uguale = formula.find(" = ");
-  return uguale == std::string_view::npos ? std::string_view() : formula.substr(uguale + 3);
+std::size_t IndicePasso(std::string_view simbolo) {
+  std::size_t i = 0;
+  while (i < Passi().size() && Passi()[i].simbolo != simbolo) ++i;
+  return i;
 }
 
 double ValoreDi(std::string_view simbolo, const Valori& v, const Soluzione& s) {
@@ -84,8 +88,9 @@ std::string_view UnitaDi(std::string_view simbolo) {
 
 std::string Svolto::Testo(std::string_view unita) const {
   std::string testo = formula;
-  // A formula that is one symbol ("I1 = Ia") has its number once.
-  if (numeri != valore) testo.append(" = ").append(numeri);
+  // A formula that is one symbol ("I1 = Ia") has its number once, a
+  // negative one too.
+  if (numeri != valore && numeri != "(" + valore + ")") testo.append(" = ").append(numeri);
   testo.append(" = ").append(valore);
   if (!unita.empty()) testo.append(" ").append(unita);
   return testo;

@@ -14,10 +14,13 @@
 //   7. I2 = (E2 - E3) / R2          A
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "model/testo_valore.h"
+#include "verifica/formula.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -25,6 +28,7 @@ namespace ambivolta::verifica {
 inline constexpr std::string_view kVolt = "V";
 inline constexpr std::string_view kAmpere = "A";
 inline constexpr std::string_view kOhm = "\u03A9";
+inline constexpr std::string_view kWatt = "W";
 
 struct Passo {
   std::string_view simbolo;      // "Ie"
@@ -33,13 +37,19 @@ struct Passo {
   // it up in the test's language (Tr).
   std::string_view descrizione;
   std::string formula;           // "Ie = (E1 - E2) / (R1 + R2)"
+  // Its place among the sheet's questions, from 1; 0 for a line only the
+  // key works (procedimento.h).
+  int domanda = 0;
 };
 
 // The seven steps, in their order.
 const std::array<Passo, 7>& Passi();
 
+// The step's index, 0 for Ie to 6 for I2; 7 for no step.
+std::size_t IndicePasso(std::string_view simbolo);
+
 // The formula's right-hand side, after its " = ": "(E1 - E2) / (R1 + R2)".
-std::string_view Espressione(const Passo& passo);
+inline std::string_view Espressione(const Passo& passo) { return Espressione(passo.formula); }
 
 // The value of a symbol of the formulas: one of the five parameters or one
 // of the seven answers.
@@ -83,5 +93,6 @@ Svolto SvolgiFormula(std::string_view formula, std::span<const Simbolo> simboli,
 // put in for earlier answers are their value texts too.
 std::string Svolgimento(const Passo& passo, const Valori& v, const Soluzione& s,
                         std::string_view separatore);
+
 
 }  // namespace ambivolta::verifica

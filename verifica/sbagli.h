@@ -1,9 +1,10 @@
 #pragma once
 
-// The typical mistakes of a student working the seven steps, one table:
-// each row names a mistake of one step, says what it gives (the wrong value,
-// worked from the five values and the earlier steps' answers) and carries
-// the message that the practice page shows when an answer matches it.
+// The typical mistakes of a student working a method's lines, one table for
+// every method: each row names a mistake of one line (or a kind any line of
+// its methods can have), says what it gives (the wrong value, worked from
+// the five values and the earlier lines) and carries the message that the
+// practice page shows when an answer matches it.
 //
 // How data flows: the page reads the student's answers, the grading rule
 // says which are right; for each wrong one SbaglioDi walks the rows of its
@@ -19,8 +20,10 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "model/lingua.h"
+#include "verifica/procedimento.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -28,40 +31,51 @@ namespace ambivolta::verifica {
 // The context of the practice page's texts in the catalogues.
 inline constexpr std::string_view kContestoEsercizio = "Esercizio";
 
-// Some of the student's answers, in the order of the steps (Ie, Ve, Re, I3,
-// E3, I1, I2); none where there is no such answer.
-using Risposte = std::array<std::optional<double>, 7>;
+// What a row's wrong value is.
+enum class Genere {
+  Formula,        // the row's own wrong formula over the earlier lines
+  Trascinato,     // the right formula over the student's own wrong earlier answers
+  ControFreccia,  // the right value with its sign turned (a current's)
+  Troncato,       // the right value cut, not rounded, to the hundredth
+  OltreUno,       // not a value: any answer above 100 (an efficiency in %)
+};
+
+// The methods a row is about, one bit each.
+constexpr unsigned Di(Metodo m) noexcept { return 1u << static_cast<unsigned>(m); }
 
 struct Sbaglio {
   std::string_view nome;       // "re-serie": the row's name, for tests and the page
-  std::string_view simbolo;    // "Re": the step it is a mistake of
+  // The line it is a mistake of ("Re", "I1′"); empty for every line of its
+  // methods (a kind that any line can have).
+  std::string_view simbolo;
   std::string_view messaggio;  // Italian, in the context kContestoEsercizio
-  // The wrong value the mistake gives, from the five values and the
-  // answers of the earlier steps in prima (its later fields unused).
-  double (*valore)(const Valori& v, const Soluzione& prima);
-  // The right formula over the student's own earlier answers that are
-  // wrong: the mistake is an earlier step's, carried into this one.
-  bool trascinato = false;
+  // The wrong formula's right-hand side, as the key writes formulas
+  // (formula.h): over the five values and the earlier lines.
+  std::string_view formula;
+  Genere genere = Genere::Formula;
+  unsigned metodi = Di(Metodo::Thevenin);
 };
 
-// The table, its rows grouped by step in the steps' order.
+// The table, the rows of each method's line together, in the lines' order;
+// the first matching row of a line wins.
 std::span<const Sbaglio> Sbagli();
 
-// The step's index, 0 for Ie to 6 for I2; 7 for no step.
-std::size_t IndicePasso(std::string_view simbolo);
+// Whether the row is about that line of the method.
+bool Riguarda(const Sbaglio& sbaglio, Metodo metodo, std::string_view simbolo) noexcept;
 
-// The step's right formula (0 for Ie ... 6 for I2) over the earlier
-// answers in prima, one double operation after another as Risolvi works it.
-double ValorePasso(std::size_t passo, const Valori& v, const Soluzione& prima);
+// The wrong value the row gives for line riga of s, over the earlier lines'
+// values in prima; none for a row that gives no value (OltreUno) or a
+// formula that does not read.
+std::optional<double> ValoreSbagliato(const Sbaglio& sbaglio, const Procedimento& s, std::size_t riga,
+                                      const std::vector<double>& prima);
 
-// The first row of the step's mistakes whose wrong value, to the
-// hundredth, is the answer's hundredths (centesimi), worked from the
-// earlier steps as the grading rule takes them (valutazione.h: exact, or
-// each rounded) or, for a carried mistake, from those with the student's
-// own wrong answers put in (sbagliate: the earlier answers that the grading
-// rule has found wrong); none when no row matches. Only for an answer that
-// the grading rule has found wrong.
-const Sbaglio* SbaglioDi(std::string_view simbolo, const Valori& v, const Risposte& sbagliate,
-                         std::int32_t centesimi);
+// The first row about line riga whose wrong value, to the hundredth, is the
+// answer's, worked from the earlier lines as the grading rule takes them
+// (valutazione.h: the window's, or each rounded) or, for a carried mistake,
+// from those with the student's own wrong answers put in (sbagliate, by
+// line: the earlier answers the grading rule has found wrong); none when
+// no row matches. Only for an answer that the grading rule has found wrong.
+const Sbaglio* SbaglioDi(const Procedimento& s, std::size_t riga,
+                         const std::vector<std::optional<double>>& sbagliate, double risposta);
 
 }  // namespace ambivolta::verifica

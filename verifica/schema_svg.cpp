@@ -136,7 +136,7 @@ std::string NomeSchema(const std::array<std::string, 9>& caselle, const Lingua& 
   nome.append(":");
   for (std::size_t i = 0, n = 0; i < kOrdineAggiornamento.size(); ++i) {
     if (!Ingresso(kOrdineAggiornamento[i])) continue;
-    nome.append(n++ == 0 ? " " : ", ").append(Simbolo(kOrdineAggiornamento[i]));
+    nome.append(n++ == 0 ? " " : ", ").append(ambivolta::Simbolo(kOrdineAggiornamento[i]));
     nome.append(" ").append(caselle[i]);
   }
   return nome;

@@ -75,13 +75,23 @@ std::vector<Noto> DatiDi(const Valori& v) {
   return dati;
 }
 
+std::vector<Giuste> RisposteGiuste(const Procedimento& s) {
+  return GiustePassi(DatiDi(s.valori), s.passi, s.risultati);
+}
+
+std::vector<double> RigheArrotondate(const Procedimento& s) {
+  const std::vector<std::optional<Frazione>> c = Catena(DatiDi(s.valori), s.passi, true);
+  std::vector<double> righe(c.size(), std::numeric_limits<double>::quiet_NaN());
+  for (std::size_t i = 0; i < c.size(); ++i)
+    if (const std::optional<std::int32_t> k = c[i] ? CentesimiMezzoSu(*c[i]) : std::nullopt)
+      righe[i] = *k / 100.0;
+  return righe;
+}
+
 Soluzione PassiArrotondati(const Valori& v) {
-  const std::vector<std::optional<Frazione>> c = Catena(DatiDi(v), Passi(), true);
+  const std::vector<double> righe = RigheArrotondate(Svolgi(Metodo::Thevenin, v));
   Soluzione s{};
-  for (std::size_t i = 0; i < kCampiPassi.size(); ++i) {
-    const std::optional<std::int32_t> k = c[i] ? CentesimiMezzoSu(*c[i]) : std::nullopt;
-    s.*kCampiPassi[i] = k ? *k / 100.0 : std::numeric_limits<double>::quiet_NaN();
-  }
+  for (std::size_t i = 0; i < kCampiPassi.size(); ++i) s.*kCampiPassi[i] = righe[i];
   return s;
 }
 

@@ -22,8 +22,8 @@
 // decimals they stand for) and the steps with their formulas as the sheet
 // writes them (Passo) go into GiustePassi with the window's values of the
 // steps; each formula is worked exactly (frazione.h) over the known values
-// and the earlier steps, exact or rounded. RisposteGiuste is that for the
-// seven steps of Thévenin.
+// and the earlier steps, exact or rounded. RisposteGiuste is that for a
+// method's lines (procedimento.h), Thévenin's seven steps among them.
 
 #include <array>
 #include <cstdint>
@@ -35,6 +35,7 @@
 
 #include "verifica/frazione.h"
 #include "verifica/passi.h"
+#include "verifica/procedimento.h"
 #include "verifica/verifica.h"
 
 namespace ambivolta::verifica {
@@ -72,6 +73,15 @@ std::vector<Giuste> GiustePassi(std::span<const Noto> dati, std::span<const Pass
 // The five values of a variant by name, E1 ... R3, each as the decimal it
 // stands for (a value with no such decimal left out).
 std::vector<Noto> DatiDi(const Valori& v);
+
+// What is right for each line of a method (procedimento.h), in the order of
+// s.passi, from the window's values s.risultati: GiustePassi over the
+// method's own lines, in its own order.
+std::vector<Giuste> RisposteGiuste(const Procedimento& s);
+
+// The method's lines as the calculator student works them, each rounded
+// half up to hundredths; NaN for a line without one, and every line after.
+std::vector<double> RigheArrotondate(const Procedimento& s);
 
 // The seven answers of the calculator student, each rounded half up to
 // hundredths; NaN for a step without one, and for every step after it.

@@ -27,6 +27,7 @@
 
 #include "model/lingua.h"
 #include "model/soluzione.h"
+#include "verifica/metodo.h"
 
 namespace ambivolta::verifica {
 
@@ -65,6 +66,8 @@ struct Richiesta {
   // The teacher's own values of a variant, by its position (0 is "Fila A");
   // none, or a list shorter than file, leaves the drawn values.
   std::vector<std::optional<Valori>> valori;
+  // The method the sheets ask for and the key works (metodo.h).
+  Metodo metodo = Metodo::Thevenin;
 };
 
 // One variant as it goes on the sheet and the key.

@@ -1,23 +1,26 @@
 // The practice page. How data flows: the seed comes from the address
-// (?seme=S) or is drawn at random, and goes in as text; the module's
-// esercizio() reads it with the core's reading, draws the test maker's
-// Fila A for it and gives the schematic's nine box texts; on "Controlla"
-// the seven answers and the three checkboxes go to controlla() as they
-// stand, which reads each answer with the project's number reading, grades
-// it with the core's one rule, names a typical mistake where the answer
-// matches one and works the step for each wrong answer; then the lesson
-// (metodi.html) is offered at the same circuit. This script only
+// (?seme=S) or is drawn at random, and the method from ?metodo=M or the
+// page's choice; both go in as text; the module's esercizio() reads them
+// with the core's reading, draws the test maker's Fila A for the seed and
+// gives the schematic's nine box texts and the method's questions, which
+// replace the page's own (Thévenin's seven) for another method; on
+// "Controlla" the answers and the choice's checkboxes go to controlla() as
+// they stand, which reads each answer with the project's number reading,
+// grades it with the core's one rule, names a typical mistake of the
+// method where the answer matches one and works the line for each wrong
+// answer; then a link opens the lesson program at the same circuit. This script only
 // lays the verdicts out, in the page's language (testi.js): every text that
 // reaches the page goes in as text (textContent, value), never as markup.
 // Nothing here reads a number. The address follows every new exercise.
-/* global AmbivoltaEsercizioModulo, avviaModulo, AmbivoltaLingua, AmbivoltaTestiEsercizio, separatoreDecimale */
+/* global AmbivoltaEsercizioModulo, AmbivoltaLingua, AmbivoltaTestiEsercizio, separatoreDecimale, avviaModulo */
 (function () {
   'use strict';
 
   const T = AmbivoltaTestiEsercizio;
-  const SIMBOLI = T.domande.map((d) => d[0]);
-  const CORRENTI = ['I1', 'I2', 'I3'];
   const $ = (id) => document.getElementById(id);
+  // The questions and the choice's boxes as the page now holds them.
+  let SIMBOLI = T.domande.map((d) => d[0]);
+  let SCELTE = ['I1', 'I2', 'I3'];
 
   // A seed drawn at random, as the test maker draws it: a whole number
   // from 1 to 999999, short enough to read out and to type.
@@ -27,10 +30,13 @@
     return String(1 + (a[0] % 999999));
   }
 
-  // The seed into the address, the rest of it (?lingua=) kept.
-  function nellIndirizzo(seme) {
+  // The seed and the method into the address (Thévenin's, the default,
+  // left out), the rest of it (?lingua=) kept.
+  function nellIndirizzo(seme, metodo) {
     const q = new URLSearchParams(location.search);
     q.set('seme', seme);
+    if (metodo === 'thevenin') q.delete('metodo');
+    else q.set('metodo', metodo);
     try {
       history.replaceState(null, '', location.pathname + '?' + q.toString() + location.hash);
     } catch (e) {
@@ -39,22 +45,60 @@
     }
   }
 
-  // The lesson page at the exercise's circuit, in the page's language:
-  // the single file's sibling, or the folder's page.
-  function indirizzoLezione(circuito) {
-    const q = new URLSearchParams();
-    q.set('valori', circuito);
-    const lingua = new URLSearchParams(location.search).get('lingua');
-    if (lingua) q.set('lingua', lingua);
-    return ($('modulo') ? 'ambivolta-metodi.html' : 'metodi.html') + '?' + q.toString().replace(/%3A/gi, ':').replace(/%2C/gi, ',');
+  // The questions of a method, [[symbol, unit, text]], in place of the
+  // page's: each block a copy of the first one's, its ids, texts and names
+  // its own; and the choice's boxes, each a copy of the first one's.
+  function domande(lista, scelte) {
+    const blocchi = [...document.querySelectorAll('#risposte .domanda')];
+    const modello = blocchi[0];
+    for (const [s, unita, testo] of lista) {
+      const b = modello.cloneNode(true);
+      b.id = 'blocco-' + s;
+      const etichetta = b.querySelector('label');
+      etichetta.id = 'domanda-' + s;
+      etichetta.htmlFor = 'risposta-' + s;
+      etichetta.textContent = testo;
+      const box = b.querySelector('input');
+      box.id = 'risposta-' + s;
+      box.name = s;
+      box.value = '';
+      box.removeAttribute('aria-invalid');
+      box.setAttribute('aria-labelledby', 'domanda-' + s + ' unita-' + s);
+      box.setAttribute('aria-describedby', 'esito-' + s);
+      const u = b.querySelector('.unita');
+      u.id = 'unita-' + s;
+      u.textContent = unita;
+      const segno = b.querySelector('.segno');
+      segno.id = 'segno-' + s;
+      segno.setAttribute('aria-label', T.componi(T.composti.segno, s));
+      b.querySelector('.esito').id = 'esito-' + s;
+      $('versi').before(b);
+    }
+    for (const b of blocchi) b.remove();
+    const etichette = [...document.querySelectorAll('#versi .spunte label')];
+    for (const nome of scelte) {
+      const l = etichette[0].cloneNode(true);
+      const c = l.querySelector('input');
+      c.id = 'contro-' + nome;
+      c.checked = false;
+      l.replaceChildren(c, ' ' + nome);
+      etichette[0].parentNode.appendChild(l);
+    }
+    for (const l of etichette) l.remove();
+    SIMBOLI = lista.map((d) => d[0]);
+    SCELTE = scelte;
   }
 
   function avvia(modulo) {
     const separatore = separatoreDecimale();
     const catalogo = AmbivoltaLingua.catalogo;
-    const risposte = SIMBOLI.map((s) => $('risposta-' + s));
-    const contro = CORRENTI.map((c) => $('contro-' + c));
+    const risposte = () => SIMBOLI.map((s) => $('risposta-' + s));
+    const contro = () => SCELTE.map((c) => $('contro-' + c));
+    const indirizzo = new URLSearchParams(location.search);
     let seme = '';
+    let metodo = indirizzo.get('metodo') || 'thevenin';
+    let domandeDi = 'thevenin';
+    let lezione = '';
 
     // Every verdict cleared: a new exercise, or the answers checked anew.
     function pulisci() {
@@ -67,7 +111,25 @@
       $('esito-versi').replaceChildren();
       $('esito-versi').className = 'esito';
       $('punteggio').textContent = '';
-      $('al-metodo').hidden = true;
+      $('lezione').hidden = true;
+    }
+
+    // The method's questions, its choice and its task, once it changes;
+    // the list of methods in the page's language.
+    function perIlMetodo(e) {
+      const scelta = $('metodo');
+      if (scelta.options.length !== e.metodi.length) {
+        scelta.replaceChildren(...e.metodi.map((m) => new Option(m.nome, m.codice)));
+        scelta.disabled = false;
+      }
+      scelta.value = e.metodo;
+      if (e.metodo === domandeDi) return;
+      const thevenin = e.metodo === 'thevenin';
+      domande(thevenin ? T.domande.map(([s, u, d]) => [s, u, T.traduci(d)])
+        : e.domande.map((d) => [d.simbolo, d.unita, d.testo]), e.scelte);
+      $('domanda-versi').textContent = thevenin ? T.traduci(T.fissi['domanda-versi']) : e.domandaScelta;
+      $('consegna').textContent = thevenin ? T.traduci(T.fissi.consegna) : T.componi(T.composti.consegna, e.nome);
+      domandeDi = e.metodo;
     }
 
     // The exercise of a seed, given as text: the schematic with the five
@@ -75,11 +137,13 @@
     // was typed while the module loaded); or the seed's message, the text
     // shown as text, and no exercise.
     function mostra(testo, nuovo) {
-      const e = modulo.esercizio(testo, separatore, catalogo);
+      const e = modulo.esercizio(testo, separatore, catalogo, metodo);
+      metodo = e.metodo;
+      perIlMetodo(e);
       pulisci();
       if (nuovo) {
-        for (const box of risposte) box.value = '';
-        for (const c of contro) c.checked = false;
+        for (const box of risposte()) box.value = '';
+        for (const c of contro()) c.checked = false;
       }
       $('schema').replaceChildren();
       $('valori').textContent = '';
@@ -93,11 +157,12 @@
         return e;
       }
       seme = e.seme;
+      lezione = e.lezione;
       $('seme').textContent = seme;
       $('schema').appendChild(schema(e));
       $('valori').textContent = e.valori;
-      $('lezione').href = indirizzoLezione(e.circuito);
-      nellIndirizzo(seme);
+      if (e.metodoSbagliato) $('errore-seme').textContent = T.componi(T.composti.metodoSbagliato, indirizzo.get('metodo'));
+      nellIndirizzo(seme, metodo);
       return e;
     }
 
@@ -118,7 +183,9 @@
 
     function controlla() {
       pulisci();
-      const esito = modulo.controlla(seme, risposte.map((b) => b.value), contro.map((c) => c.checked), separatore);
+      const caselle = risposte();
+      const spunte = contro();
+      const esito = modulo.controlla(seme, caselle.map((b) => b.value), spunte.map((c) => c.checked), separatore, metodo);
       let primo = null;
       esito.voci.forEach((v, i) => {
         const dove = $('esito-' + v.simbolo);
@@ -129,8 +196,8 @@
           dove.appendChild(riga('verdetto', T.traduci(T.composti.giusta)));
           return;
         }
-        risposte[i].setAttribute('aria-invalid', 'true');
-        if (!primo) primo = risposte[i];
+        caselle[i].setAttribute('aria-invalid', 'true');
+        if (!primo) primo = caselle[i];
         if (v.esito === 'illeggibile') {
           dove.appendChild(riga('verdetto', T.componi(T.composti.illeggibile, '2' + separatore + '38')));
           return;
@@ -140,30 +207,40 @@
         dove.appendChild(riga('titolo-svolgimento', T.traduci(T.composti.svolgimento)));
         dove.appendChild(riga('svolgimento', v.svolgimento));
       });
-      // The arrows' question is answered once a box is ticked.
-      if (contro.some((c) => c.checked)) {
+      // The choice is answered once a box is ticked: the currents against
+      // their arrows, or the generators that absorb power.
+      if (spunte.some((c) => c.checked)) {
         const versi = $('esito-versi');
+        const correnti = SCELTE.includes('I1');
         versi.classList.add(esito.versi.giusto ? 'giusta' : 'sbagliata');
         versi.appendChild(riga('verdetto', esito.versi.giusto ? T.traduci(T.composti.versiGiusti)
-          : esito.versi.contro ? T.componi(T.composti.controAlcune, esito.versi.contro)
-            : T.traduci(T.composti.controNessuna)));
-        if (!esito.versi.giusto && !primo) primo = contro[0];
+          : esito.versi.contro ? T.componi(correnti ? T.composti.controAlcune : T.composti.assorbeAlcuni, esito.versi.contro)
+            : T.traduci(correnti ? T.composti.controNessuna : T.composti.assorbeNessuno)));
+        if (!esito.versi.giusto && !primo) primo = spunte[0];
       }
       $('punteggio').textContent = T.componi(T.composti.punteggio, esito.giuste, SIMBOLI.length);
-      // After the check, the lesson at this circuit: every method worked.
-      $('al-metodo').hidden = false;
+      // After the check, the same circuit in the lesson program, in the
+      // page's language when the address chose one.
+      // The single file's lesson is its sibling, ambivolta-metodi.html.
+      $('link-lezione').href = ($('modulo') ? 'ambivolta-' : '') + lezione +
+        (indirizzo.has('lingua') ? '&lingua=' + encodeURIComponent(indirizzo.get('lingua')) : '');
+      $('lezione').hidden = false;
       if (primo) primo.focus();
       return esito;
     }
 
-    const q = new URLSearchParams(location.search);
-    mostra(q.has('seme') ? q.get('seme') : semeCasuale());
+    mostra(indirizzo.has('seme') ? indirizzo.get('seme') : semeCasuale());
     azioni.controlla = () => { if (seme) controlla(); };
     azioni.nuovo = () => mostra(semeCasuale(), true);
+    // Another method: the same circuit, the method's questions.
+    $('metodo').addEventListener('change', () => {
+      metodo = $('metodo').value;
+      mostra(seme || semeCasuale(), true);
+    });
     // What was pressed while the module loaded, now.
     for (const a of prima.splice(0)) azioni[a]();
     // For tests and the curious: the exercise as the page holds it.
-    window.ambivolta = { modulo, separatore, seme: () => seme, mostra, controlla };
+    window.ambivolta = { modulo, separatore, seme: () => seme, metodo: () => metodo, mostra, controlla };
   }
 
   // "Controlla" and "Nuovo esercizio" from the first paint on: pressed
@@ -180,14 +257,15 @@
   // The sign of a box's answer turned, for the number keyboards that have
   // no minus (an iPhone's): a "-" put before the text or taken away, the
   // caret back in the box. Only the text changes; nothing is read here.
-  for (const s of SIMBOLI) {
-    $('segno-' + s).addEventListener('click', () => {
-      const box = $('risposta-' + s);
-      const testo = box.value.replace(/^\s+/, '');
-      box.value = testo.startsWith('-') ? testo.slice(1) : '-' + (testo.startsWith('+') ? testo.slice(1) : testo);
-      box.focus();
-    });
-  }
+  // One listener for every question's button, a method's too.
+  $('risposte').addEventListener('click', (ev) => {
+    const segno = ev.target.closest('.segno');
+    if (!segno) return;
+    const box = segno.closest('.domanda').querySelector('input');
+    const testo = box.value.replace(/^\s+/, '');
+    box.value = testo.startsWith('-') ? testo.slice(1) : '-' + (testo.startsWith('+') ? testo.slice(1) : testo);
+    box.focus();
+  });
 
   const errore = (e) => {
     $('errore-seme').textContent = T.componi(T.composti.nonSiAvvia, String(e));

@@ -48,9 +48,20 @@ function conLeDomande(html) {
   return sostituisci(html, '<!-- the questions -->', domande);
 }
 
-// The catalogues' contexts: the page's and the window's description (the
-// schematic's texts).
+// The texts of the context Verifica the page looks up (the methods' names,
+// questions and choices), as the module itself lists them, run under node.
+function testiVerifica() {
+  const programma = 'require(process.argv[1])().then((m) => process.stdout.write(JSON.stringify(m.testiVerifica())))';
+  const modulo = path.resolve(moduloUnico, 'esercizio-modulo.js');
+  return new Set(JSON.parse(require('child_process').execFileSync(process.execPath, ['-e', programma, modulo],
+    { encoding: 'utf8' })));
+}
+
+// The catalogues' contexts: the page's, the window's description (the
+// schematic's texts) and the test maker's texts of the methods' names and
+// questions.
+const verifica = testiVerifica();
 impacchettaPagina({
   nome: 'esercizio', sorgenti, finestra, icona, moduloCartella, moduloUnico, uscita, traduzioni, T,
-  testi: 'testi.js', contesti: [T.contesto, 'Form1'], modello: conLeDomande,
+  testi: 'testi.js', contesti: [T.contesto, 'Form1', ['Verifica', (t) => verifica.has(t)]], modello: conLeDomande,
 });

@@ -20,12 +20,13 @@ var AmbivoltaTestiEsercizio = (function () {
     'titolo': QT_TRANSLATE_NOOP('Esercizio', 'Esercizio: due generatori reali in parallelo'),
     'descrizione-pagina content': QT_TRANSLATE_NOOP('Esercizio', 'Un circuito nuovo ogni volta, due generatori reali in parallelo su un carico: risolvilo con il teorema di Thévenin e controlla ogni passaggio.'),
     'etichetta-seme': QT_TRANSLATE_NOOP('Esercizio', 'Seme'),
+    'etichetta-metodo': QT_TRANSLATE_NOOP('Esercizio', 'Metodo'),
+    'link-lezione': QT_TRANSLATE_NOOP('Esercizio', 'Lo stesso circuito nella lezione, con tutti i metodi'),
     'nuovo': QT_TRANSLATE_NOOP('Esercizio', 'Nuovo esercizio'),
     'nuovo title': QT_TRANSLATE_NOOP('Esercizio', 'Un altro circuito, con un altro seme'),
     'consegna': QT_TRANSLATE_NOOP('Esercizio', 'Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il teorema di Thévenin calcola i sette risultati, nell\'ordine, arrotondati al centesimo, poi premi "Controlla". Il punto e la virgola vanno bene tutti e due.'),
     'domanda-versi': QT_TRANSLATE_NOOP('Esercizio', 'Quali correnti scorrono contro la loro freccia?'),
     'controlla': QT_TRANSLATE_NOOP('Esercizio', 'Controlla'),
-    'lezione': QT_TRANSLATE_NOOP('Esercizio', 'Lo stesso circuito risolto con tutti i metodi: Kirchhoff, sovrapposizione, Millman, Thévenin, Norton e le potenze'),
     'senza-script': QT_TRANSLATE_NOOP('Esercizio', 'Questa pagina ha bisogno di JavaScript.'),
   };
 
@@ -54,6 +55,10 @@ var AmbivoltaTestiEsercizio = (function () {
     semeSbagliato: QT_TRANSLATE_NOOP('Esercizio', 'Il seme nell\'indirizzo, "%1", non è un numero intero: premi "Nuovo esercizio" per un altro circuito.'),
     nonSiAvvia: QT_TRANSLATE_NOOP('Esercizio', 'La pagina non si avvia: %1'),
     segno: QT_TRANSLATE_NOOP('Esercizio', 'Cambia il segno di %1'),
+    consegna: QT_TRANSLATE_NOOP('Esercizio', 'Nel circuito dello schema sono dati E1 ed E2 (in V), R1, R2 e R3 (in Ω). Con il metodo «%1» calcola i risultati, nell\'ordine, arrotondati al centesimo, poi premi "Controlla". Il punto e la virgola vanno bene tutti e due.'),
+    assorbeNessuno: QT_TRANSLATE_NOOP('Esercizio', 'Sbagliato: nessun generatore assorbe potenza.'),
+    assorbeAlcuni: QT_TRANSLATE_NOOP('Esercizio', 'Sbagliato: assorbe potenza %1.'),
+    metodoSbagliato: QT_TRANSLATE_NOOP('Esercizio', 'Il metodo nell\'indirizzo, "%1", non c\'è: ecco il teorema di Thévenin. Gli altri sono nell\'elenco "Metodo".'),
   };
 
   // The fixed texts in the page's language before the first paint

@@ -12,8 +12,10 @@
 // reaches half a hundredth beyond the smallest and the largest of those
 // that count; and for values like the drawn ones (at most 100 in
 // magnitude) both are those of the calculator worked apart in the tests'
-// support (sostegno/calcolatrice.h). A formula ends in a value or in none,
-// never in a crash.
+// support (sostegno/calcolatrice.h). In every method (procedimento.h) each
+// line's window value is right and its negation never, and the window's
+// answers checked as the practice page checks them are all right. A
+// formula ends in a value or in none, never in a crash.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,7 +29,10 @@
 
 #include "segnala.h"
 #include "sostegno/calcolatrice.h"
+#include "model/testo_valore.h"
 #include "verifica/controllo.h"
+#include "verifica/correzione.h"
+#include "verifica/procedimento.h"
 #include "verifica/frazione.h"
 #include "verifica/lettura.h"
 #include "verifica/valutazione.h"
@@ -83,6 +88,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (comeEstratti)
       Deve(g.esatta == riferimento.esatta[i] && g.calcolatrice == riferimento.arrotondata[i],
            "not the calculator's worked apart", riga, g);
+  }
+
+  for (const Metodo m : kMetodi) {
+    const Procedimento p = Svolgi(m, v);
+    const std::vector<Giuste> righe = RisposteGiuste(p);
+    std::vector<std::string> testi;
+    for (const std::size_t i : p.domande) {
+      const Giuste& g = righe[i];
+      Deve(Giusta(g, g.finestra / 100.0), "a method's window value not right", riga, g);
+      Deve(g.finestra == 0 || !Giusta(g, -(g.finestra / 100.0)), "a method's negated window right",
+           riga, g);
+      testi.push_back(TestoCentesimi(g.finestra, ","));
+    }
+    const Correzione c = Correggi(m, v, testi, {}, ",");
+    if (c.giuste != static_cast<int>(testi.size()))
+      Fallisci("the window's answers in " + std::string(CodiceMetodo(m)) + " not all right for " +
+               Citato(riga));
   }
 
   if (a_capo != std::string_view::npos) {

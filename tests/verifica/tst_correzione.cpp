@@ -151,20 +151,31 @@ void TstCorrezione::punteggioEVersi() {
 }
 
 void TstCorrezione::sbagli() {
-  // Every row: a step of its own, a name used once, a message; the rows of
-  // a step together, in the steps' order.
+  // Every row: a name used once, a message, about a line of each of its
+  // methods (or a kind, about every line), its wrong formula read there;
+  // the rows of a method's lines together, in the lines' order.
   std::set<std::string_view> nomi;
-  std::size_t passo = 0;
   for (const Sbaglio& s : Sbagli()) {
     QVERIFY(nomi.insert(s.nome).second);
     QVERIFY(!s.messaggio.empty());
-    const std::size_t i = IndicePasso(s.simbolo);
-    QVERIFY(i < 7);
-    QVERIFY(i >= passo);
-    passo = i;
-    QVERIFY(s.valore != nullptr);
+    QVERIFY(s.metodi != 0);
+    QCOMPARE(s.formula.empty(), s.genere != Genere::Formula);
   }
-  QCOMPARE(passo, std::size_t{6});
+  for (const Metodo m : kMetodi) {
+    const Procedimento svolto = Svolgi(m, FilaA(6));
+    std::size_t riga = 0;
+    for (const Sbaglio& s : Sbagli()) {
+      if ((s.metodi & Di(m)) == 0 || s.simbolo.empty()) continue;
+      std::size_t i = 0;
+      while (i < svolto.passi.size() && svolto.passi[i].simbolo != s.simbolo) ++i;
+      QVERIFY2(i < svolto.passi.size(), s.nome.data());
+      QVERIFY2(svolto.passi[i].domanda > 0, s.nome.data());
+      QVERIFY2(i >= riga, s.nome.data());
+      riga = i;
+      if (s.genere == Genere::Formula)
+        QVERIFY2(ValoreSbagliato(s, svolto, i, svolto.risultati).has_value(), s.nome.data());
+    }
+  }
   // A mistake that gives the right value is never named: the right answer
   // is right (seed 6's Ve cut is Ve rounded).
   const Correzione c = Correggi(FilaA(6), {"", "33,52"}, {}, ",");

@@ -396,24 +396,30 @@ void TstDialogo::esportaComeLaRigaDiComando_data() {
   QTest::addColumn<bool>("controcorrente");
   QTest::addColumn<bool>("suggerimento");
   QTest::addColumn<QStringList>("valori");  // the teacher's, from Fila A on
+  QTest::addColumn<QString>("metodo");
   const QString predefinito = QStringLiteral("Verifica: due generatori reali in parallelo");
-  QTest::newRow("the defaults") << 4 << "2027" << predefinito << true << false << QStringList{};
+  QTest::newRow("the defaults") << 4 << "2027" << predefinito << true << false << QStringList{}
+                                << "thevenin";
+  QTest::newRow("Millman, the hint") << 3 << "2027" << predefinito << true << true << QStringList{}
+                                     << "millman";
+  QTest::newRow("the power balance, the teacher's values")
+      << 2 << "5" << predefinito << true << false << QStringList{"24:12:2:4,5:10"} << "potenza";
   QTest::newRow("26 variants with the hint")
-      << 26 << "99" << predefinito << true << true << QStringList{};
+      << 26 << "99" << predefinito << true << true << QStringList{} << "thevenin";
   QTest::newRow("the teacher's values")
       << 3 << "5" << "Verifica 3B" << true << false
-      << QStringList{"24:12:2:4,5:10", "-5:12:0,5:3:26"};
+      << QStringList{"24:12:2:4,5:10", "-5:12:0,5:3:26"} << "thevenin";
   QTest::newRow("a hostile title")
       << 2 << "7"
       << QStringLiteral("</text><script>alert(1)</script> {1:NUMERICAL:=1} ]]> a/b & \"q\" 'x'")
-      << true << false << QStringList{};
+      << true << false << QStringList{} << "thevenin";
   QTest::newRow("no current against its arrow")
-      << 5 << "2027" << "" << false << false << QStringList{};
+      << 5 << "2027" << "" << false << false << QStringList{} << "sovrapposizione";
 }
 
 // The dialog's Moodle file is the command line's, byte for byte, for the
-// same choices: the file's numbers do not follow the locale (the comma
-// here, whatever the cells were typed with).
+// same choices, the method among them: the file's numbers do not follow
+// the locale (the comma here, whatever the cells were typed with).
 void TstDialogo::esportaComeLaRigaDiComando() {
   QFETCH(int, file);
   QFETCH(QString, seme);
@@ -421,7 +427,11 @@ void TstDialogo::esportaComeLaRigaDiComando() {
   QFETCH(bool, controcorrente);
   QFETCH(bool, suggerimento);
   QFETCH(QStringList, valori);
+  QFETCH(QString, metodo);
   Dialogo d(1);
+  QComboBox* scelta = Trova<QComboBox>(d, "metodo");
+  scelta->setCurrentIndex(scelta->findData(metodo));
+  QVERIFY(scelta->currentIndex() >= 0);
   Trova<QSpinBox>(d, "file")->setValue(file);
   Trova<QLineEdit>(d, "seme")->setText(seme);
   Trova<QLineEdit>(d, "titolo")->setText(titolo);
@@ -443,6 +453,7 @@ void TstDialogo::esportaComeLaRigaDiComando() {
   if (!controcorrente) argomenti << "--concordi";
   if (suggerimento) argomenti << "--suggerimento";
   for (const QString& v : valori) argomenti << "--valori" << v;
+  if (metodo != QLatin1String("thevenin")) argomenti << "--metodo" << metodo;
   const QString riga = cartella.filePath(QStringLiteral("riga.xml"));
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -37,7 +37,7 @@ QMap<QString, QString> Finestra(const Valori& v, const std::string& sep) {
   c.R3 = v.R3;
   QMap<QString, QString> testi;
   Calcola(c, sep, [&](const Scrittura& s) {
-    testi[QString::fromUtf8(Simbolo(s.casella).data(), 2)] = Q(s.testo);
+    testi[QString::fromUtf8(ambivolta::Simbolo(s.casella).data(), 2)] = Q(s.testo);
   });
   return testi;
 }
@@ -240,7 +240,7 @@ void TstDocumento::comeLaFinestra() {
     QCOMPARE(chi, QStringLiteral("Fila %1").arg(QChar('A' + static_cast<int>(i))));
     for (std::size_t j = 0; j < kOrdineAggiornamento.size(); ++j) {
       const Casella c = kOrdineAggiornamento[j];
-      const QString simbolo = QString::fromUtf8(Simbolo(c).data(), 2);
+      const QString simbolo = QString::fromUtf8(ambivolta::Simbolo(c).data(), 2);
       const QString atteso = Ingresso(c) ? finestra[simbolo] : QString();
       QVERIFY2(Q(foglio.caselle[j]) == atteso, qPrintable(chi + " " + simbolo));
     }

@@ -29,6 +29,9 @@
 #include "verifica/moodle.h"
 #include "verifica/qt/pagine.h"
 #include "verifica/schema_svg.h"
+#include "verifica/procedimento.h"
+#include "verifica/valutazione.h"
+#include "window/qt/lingua.h"
 
 using namespace ambivolta;
 using namespace ambivolta::verifica;
@@ -122,6 +125,8 @@ class TstMoodle : public QObject {
  private slots:
   void file_data();
   void file();
+  void metodi_data();
+  void metodi();
 };
 
 void TstMoodle::file_data() {
@@ -336,6 +341,105 @@ void TstMoodle::file() {
     QCOMPARE(Righe(q.riscontro), chiave);
     const QString parole = Parole(chiave.mid(2).join(' ')).join(' ');
     QVERIFY2(Parole(chiavePdf).join(' ').contains(parole), qPrintable(parole));
+  }
+}
+
+void TstMoodle::metodi_data() {
+  QTest::addColumn<QString>("metodo");
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<QString>("valori");     // Fila A's, the teacher's; "" keeps the drawn
+  QTest::addColumn<QString>("accettate");  // answers of a calculator student, worked apart
+  for (const Metodo m : kMetodi)
+    for (const char* l : {"", "en"})
+      QTest::addRow("%s, %s", CodiceMetodo(m).data(), *l ? l : "it")
+          << QString::fromUtf8(CodiceMetodo(m).data()) << QString::fromLatin1(l) << QString()
+          << QString();
+  // E3 = 27,42 rounded, then I1 = (5 - 27,42) / 1,5 = -14,95 -> -9,09 ... by
+  // the calculator, where the exact value is -9,08.
+  QTest::newRow("millman, the calculator's I1") << "millman" << "" << "5:47:1,5:3:50" << "I1=-9,09; I1=-9,08";
+  // The partial currents each rounded, then summed: -1,62 for the exact -1,61.
+  QTest::newRow("sovrapposizione, the calculator's I1")
+      << "sovrapposizione" << "" << "20:42:9:2,5:25" << "I1=-1,62; I1=-1,61";
+}
+
+// Every method's questions as Cloze parts, in the sheet's order: each
+// line the sheet asks a NUMERICAL part whose first answer is the key's
+// number to half a hundredth, all its answers the grading rule's interval
+// (never the window's value negated); the choice a MULTIRESPONSE at its
+// place, right for the currents against their arrows or the absorbing
+// generators; the feedback the key's lines of the variant.
+void TstMoodle::metodi() {
+  QFETCH(QString, metodo);
+  QFETCH(QString, lingua);
+  QFETCH(QString, valori);
+  QFETCH(QString, accettate);
+  Richiesta r = sostegno::RichiestaVerifica(2027, 2, true);
+  r.metodo = *MetodoDi(metodo.toStdString());
+  if (!valori.isEmpty()) r.valori = {*LeggiValori(valori.toStdString()).valore};
+  const std::vector<Fila> file = *Genera(r).valore;
+  const LinguaDi l(lingua);
+  const FileLetto letto = Leggi(ScriviMoodle(r, file, l));
+  QVERIFY2(letto.errore.isEmpty(), qPrintable(letto.errore));
+  QCOMPARE(letto.domande.size(), 2);
+  const Documento d = Scrivi(r, file, kSeparatoreMoodle, l);
+  static const QRegularExpression parte(QStringLiteral("\\{1:(NUMERICAL|MULTIRESPONSE):([^}]*)\\}"));
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const DomandaLetta& q = letto.domande[static_cast<int>(i)];
+    const Procedimento s = Svolgi(r.metodo, file[i].valori);
+    const std::vector<Giuste> giuste = RisposteGiuste(s);
+    QList<QRegularExpressionMatch> parti;
+    for (const QRegularExpressionMatch& m : parte.globalMatch(q.testo)) parti << m;
+    QCOMPARE(parti.size(), static_cast<qsizetype>(s.domande.size()) + 1);
+    std::size_t numero = 0;
+    for (qsizetype k = 0; k < parti.size(); ++k) {
+      const QRegularExpressionMatch& m = parti[k];
+      if (static_cast<std::size_t>(k) == s.sceltaDopo) {
+        QCOMPARE(m.captured(1), QStringLiteral("MULTIRESPONSE"));
+        QStringList giusteScelte;
+        for (const QString& scelta : m.captured(2).split('~'))
+          if (!scelta.startsWith(QStringLiteral("%-"))) giusteScelte << scelta.section('%', 2);
+        QString attese = Q(s.scelta == Scelta::Versi ? ControcorrentiDi(s) : Assorbitori(s));
+        if (attese.isEmpty())
+          attese = Q(l.Traduci(kContestoMoodle, s.scelta == Scelta::Versi ? "Nessuna" : "Nessuno"));
+        QCOMPARE(giusteScelte.join(QStringLiteral(", ")), attese);
+        continue;
+      }
+      QCOMPARE(m.captured(1), QStringLiteral("NUMERICAL"));
+      const std::size_t riga = s.domande[numero++];
+      const Giuste& g = giuste[riga];
+      // "=20.31:0.005~%100%20.305:0.015"
+      QList<std::pair<double, double>> risposte;
+      const QStringList voci = m.captured(2).split('~');
+      for (const QString& voce : voci) {
+        const QString t = voce.startsWith('=') ? voce.mid(1) : voce.section('%', 2);
+        risposte.append({t.section(':', 0, 0).toDouble(), t.section(':', 1).toDouble()});
+      }
+      const QString simbolo = Q(std::string(s.passi[riga].simbolo));
+      const QByteArray dove = (simbolo + " in " + Q(NomeFila(file[i].lettera))).toUtf8();
+      QVERIFY2(voci.first().startsWith('='), dove);
+      QCOMPARE(voci.first().section(':', 0, 0).mid(1), Q(TestoMillesimi(std::int64_t{g.finestra} * 10)));
+      QCOMPARE(voci.first().section(':', 1), QStringLiteral("0.005"));
+      const auto dentro = [&](double x) {
+        for (const auto& [centro, tolleranza] : risposte)
+          if (x >= centro - tolleranza - 1e-9 && x <= centro + tolleranza + 1e-9) return true;
+        return false;
+      };
+      const double minimo = static_cast<double>(g.minimo) / 1000;
+      const double massimo = static_cast<double>(g.massimo) / 1000;
+      QVERIFY2(dentro(minimo) && dentro(massimo), dove);
+      QVERIFY2(!dentro(minimo - 0.001) && !dentro(massimo + 0.001), dove);
+      if (g.finestra != 0) QVERIFY2(!dentro(-g.finestra / 100.0), dove);
+      // The calculator's answers worked apart, for Fila A.
+      for (const QString& a : accettate.split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        if (i == 0 && a.section('=', 0, 0) == simbolo)
+          QVERIFY2(dentro(a.section('=', 1).replace(',', '.').toDouble()), qPrintable(a));
+    }
+    // The feedback: the key of the variant, line by line.
+    const SoluzioneFila& k = d.chiave.file[i];
+    QStringList chiave{Q(d.chiave.titolo), Q(d.chiave.nota), Q(k.fila), Q(k.valori)};
+    for (const std::string& p : k.passi) chiave << Q(p);
+    chiave << Q(k.versi);
+    QCOMPARE(Righe(q.riscontro), chiave);
   }
 }
 

@@ -18,6 +18,8 @@
 #include "verifica/passi.h"
 #include "sostegno/catalogo.h"
 #include "verifica/qt/pagine.h"
+#include "verifica/formula.h"
+#include "verifica/procedimento.h"
 #include "window/forma.h"
 #include "window/qt/lingua.h"
 
@@ -87,6 +89,8 @@ class TstPdf : public QObject {
   void titoliLunghi();
   void chiaveNelleLingue_data();
   void chiaveNelleLingue();
+  void chiaveDeiMetodi_data();
+  void chiaveDeiMetodi();
   void dentroLaPagina_data();
   void dentroLaPagina();
   void titoloLungoNellaChiave();
@@ -249,6 +253,84 @@ void TstPdf::chiaveNelleLingue() {
   const QString chiave = pagine.mid(r.file).join(' ').simplified();
   QVERIFY(chiave.contains(Q(atteso.chiave.nota).simplified()));
   QVERIFY(chiave.contains(Q(atteso.chiave.piede)));
+}
+
+void TstPdf::chiaveDeiMetodi_data() {
+  QTest::addColumn<QString>("metodo");
+  QTest::addColumn<QString>("lingua");
+  for (const Metodo m : kMetodi)
+    for (const char* l : {"", "en", "de"})
+      QTest::addRow("%s, %s", CodiceMetodo(m).data(), *l ? l : "it")
+          << QString::fromUtf8(CodiceMetodo(m).data()) << QString::fromLatin1(l);
+}
+
+// The test in each method and language, read back: each sheet asks the
+// method's questions; the key works every line of the method, each number
+// put in and each result the core's value text, each line with its unit,
+// then the choice's answer in the language.
+void TstPdf::chiaveDeiMetodi() {
+  QFETCH(QString, metodo);
+  QFETCH(QString, lingua);
+  Richiesta r = Prova();
+  r.file = 3;
+  r.metodo = *MetodoDi(metodo.toStdString());
+  const QString pdf = cartella_.filePath(QStringLiteral("metodo-%1-%2.pdf").arg(metodo, lingua));
+  const std::vector<Fila> file = *Genera(r).valore;
+  const LinguaDi l(lingua);
+  const Documento d = Scrivi(r, file, ",", l);
+  QCOMPARE(ScriviPdf(d, pdf), QString());
+  const QStringList pagine = Pagine(pdf);
+  QVERIFY(pagine.size() > r.file);
+  const QString chiave = pagine.mid(r.file).join('\n');
+  const QRegularExpression numero(QStringLiteral("-?\\d+(,\\d+)?"));
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    const QString pagina = pagine[static_cast<int>(i)].simplified();
+    for (const std::string& q : d.fogli[i].domande)
+      QVERIFY2(pagina.contains(Q(q).simplified()), qPrintable(Q(q)));
+    const Procedimento s = Svolgi(r.metodo, file[i].valori);
+    const QString fila = Q(NomeFila(file[i].lettera, l));
+    const qsizetype inizio =
+        chiave.indexOf(QRegularExpression("^" + fila + "\\b", QRegularExpression::MultilineOption));
+    QVERIFY2(inizio >= 0, qPrintable(fila));
+    const QStringList righe = chiave.mid(inizio).split('\n');
+    QVERIFY(righe.size() > static_cast<qsizetype>(s.passi.size()) + 2);
+    for (std::size_t k = 0; k < s.passi.size(); ++k) {
+      const Passo& passo = s.passi[k];
+      const QString riga = righe[2 + static_cast<qsizetype>(k)].trimmed();
+      QVERIFY2(riga.startsWith(Q(passo.formula) + " = "), qPrintable(riga));
+      // The numbers after the formula: each symbol's value text and each
+      // whole number of the formula, in order, then the result.
+      const std::string_view destra = Espressione(passo.formula);
+      QStringList attesi;
+      std::size_t lettere = 0;
+      while (lettere < destra.size() && ParteSimbolo(destra, lettere)) ++lettere;
+      const bool soloUnSimbolo = lettere == destra.size() && InizioSimbolo(destra, 0);
+      for (std::size_t j = 0; j < destra.size() && !soloUnSimbolo;) {
+        std::size_t fine = j + 1;
+        if (Operatore(destra, j)) {
+          fine = j + 2;
+        } else if (InizioSimbolo(destra, j)) {
+          while (fine < destra.size() && ParteSimbolo(destra, fine)) ++fine;
+          QString t = T(*ValoreDi(s, destra.substr(j, fine - j)));
+          // "-E3′" written "-4,21", and "-(-4,21)" read as "-4,21".
+          if (j > 0 && destra[j - 1] == '-' && !t.startsWith('-')) t.prepend('-');
+          attesi << t;
+        } else if (destra[j] >= '0' && destra[j] <= '9') {
+          while (fine < destra.size() && destra[fine] >= '0' && destra[fine] <= '9') ++fine;
+          attesi << Q(std::string(destra.substr(j, fine - j)));
+        }
+        j = fine;
+      }
+      attesi << T(s.risultati[k]);
+      QStringList trovati;
+      for (auto m = numero.globalMatch(riga.mid(Q(passo.formula).size() + 3));
+           m.hasNext();)
+        trovati << m.next().captured();
+      QVERIFY2(trovati == attesi, qPrintable(fila + ": " + riga + " | " + attesi.join(' ')));
+      if (!passo.unita.empty()) QVERIFY2(riga.endsWith(" " + Q(std::string(passo.unita))), qPrintable(riga));
+    }
+    QCOMPARE(righe[2 + static_cast<qsizetype>(s.passi.size())].trimmed(), Q(RispostaScelta(s, l)));
+  }
 }
 
 void TstPdf::dentroLaPagina_data() {

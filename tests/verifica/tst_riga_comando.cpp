@@ -67,6 +67,7 @@ class TstRigaComando : public QObject {
   void avvisi_data();
   void avvisi();
   void senzaCartellaDiRuntime();
+  void stessoSemeInOgniMetodo();
 };
 
 void TstRigaComando::rifiuti_data() {
@@ -118,6 +119,19 @@ void TstRigaComando::rifiuti_data() {
       << QStringLiteral("La lingua \u00AB\u00BB non ha un catalogo: le lingue sono de, en, it.");
   QTest::newRow("lingua due volte") << QStringList{"--lingua", "en", "--lingua", "de"}
                                     << QStringLiteral("L'opzione --lingua \u00E8 data pi\u00F9 volte.");
+  const QString metodi =
+      QStringLiteral("thevenin, nodi, maglie, sovrapposizione, millman, norton, potenza.");
+  QTest::newRow("metodo sconosciuto")
+      << QStringList{"--metodo", "kirchhoff"}
+      << QStringLiteral("Il metodo \u00ABkirchhoff\u00BB non c'\u00E8: i metodi sono ") + metodi;
+  QTest::newRow("metodo in maiuscole") << QStringList{"--metodo=Millman"}
+                                       << QStringLiteral("Il metodo \u00ABMillman\u00BB non c'\u00E8: i metodi sono ") + metodi;
+  QTest::newRow("metodo vuoto") << QStringList{"--metodo="}
+                                << QStringLiteral("Il metodo \u00AB\u00BB non c'\u00E8: i metodi sono ") + metodi;
+  QTest::newRow("metodo senza valore") << QStringList{"--metodo"}
+                                       << QStringLiteral("Manca il valore di --metodo.");
+  QTest::newRow("metodo due volte") << QStringList{"--metodo", "norton", "--metodo", "millman"}
+                                    << QStringLiteral("L'opzione --metodo \u00E8 data pi\u00F9 volte.");
 }
 
 void TstRigaComando::rifiuti() {
@@ -550,6 +564,45 @@ void TstRigaComando::senzaCartellaDiRuntime() {
   QCOMPARE(c.err, QString());
   QCOMPARE(c.stato, 0);
   QVERIFY(QFile::exists(pdf));
+}
+
+// The same seed in every method: the same circuits on the key, each
+// method's own lines; its name in the key's footer.
+void TstRigaComando::stessoSemeInOgniMetodo() {
+  QTemporaryDir cartella;
+  QVERIFY(cartella.isValid());
+  QStringList valori;
+  for (const char* metodo : {"thevenin", "nodi", "maglie", "sovrapposizione", "millman", "norton",
+                             "potenza"}) {
+    const QString pdf = cartella.filePath(QString::fromLatin1(metodo) + ".pdf");
+    const Corsa c =
+        Esegui({"--file", "3", "--seme", "2027", "--metodo", metodo, "-o", pdf}, cartella.path());
+    QCOMPARE(c.stato, 0);
+    QCOMPARE(c.err, QString());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    QStringList righe;
+    for (const QString& r : testo.split('\n'))
+      if (r.startsWith(QStringLiteral("E1 = "))) righe << r.simplified();
+    QCOMPARE(righe.size(), 3);
+    if (valori.isEmpty()) valori = righe;
+    QCOMPARE(righe, valori);
+    const QString riga = QString::fromLatin1(metodo) == QLatin1String("sovrapposizione")
+                             ? QStringLiteral("I1\u2032 = E1 / (R1 + R2\u2225R3) = ")
+                         : QString::fromLatin1(metodo) == QLatin1String("potenza")
+                             ? QStringLiteral("PE1 = E1 \u00B7 I1 = ")
+                         : QString::fromLatin1(metodo) == QLatin1String("norton")
+                             ? QStringLiteral("In = E1 / R1 + E2 / R2 = ")
+                         : QString::fromLatin1(metodo) == QLatin1String("maglie")
+                             ? QStringLiteral("Ia = Da / D = ")
+                         : QString::fromLatin1(metodo) == QLatin1String("thevenin")
+                             ? QStringLiteral("Ie = (E1 - E2) / (R1 + R2) = ")
+                             : QStringLiteral("E3 = (E1 / R1 + E2 / R2) / (1 / R1 + 1 / R2 + 1 / R3) = ");
+    QVERIFY2(testo.contains(riga), qPrintable(riga));
+    QCOMPARE(testo.contains(QStringLiteral("Teorema di Th\u00E9venin")), false);
+  }
 }
 
 QTEST_GUILESS_MAIN(TstRigaComando)

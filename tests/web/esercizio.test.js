@@ -13,7 +13,12 @@
 // language of the catalogues; the security policy and no request; the
 // single file offline. Screenshots of the phone
 // and the desktop, in Italian and English, stay in OUT_DIR.
-// node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE TRANSLATIONS OUT_DIR
+// The other methods: ?metodo= gives the method's questions, the core's
+// table of answers in those methods (tests/verifica/esercizi_metodi.tsv:
+// right answers by calculator, a typical mistake of each method named)
+// typed in and checked, the choice of method on the page and the link to
+// the lesson at the exercise's circuit after the check.
+// node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE TRANSLATIONS OUT_DIR METHODS_TABLE
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -23,12 +28,12 @@ const path = require('node:path');
 const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita, conModuloTrattenuto } = require('./banco');
 const { motore } = require('./motori');
 
-const [pagina, sito, verifica, tabella, traduzioni, uscita] = process.argv.slice(2);
-if (!uscita) {
-  console.error('usage: node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE TRANSLATIONS OUT_DIR');
+const [pagina, sito, verifica, tabella, traduzioni, uscita, tabellaMetodi] = process.argv.slice(2);
+if (!tabellaMetodi) {
+  console.error('usage: node esercizio.test.js PAGE_HTML SITE_FOLDER TEST_MAKER_HTML TABLE TRANSLATIONS OUT_DIR METHODS_TABLE');
   process.exit(2);
 }
-richiedi(pagina, sito, verifica, tabella);
+richiedi(pagina, sito, verifica, tabella, tabellaMetodi);
 fs.mkdirSync(uscita, { recursive: true });
 const suffisso = motore().nome === 'chromium' ? '' : '-' + motore().nome;
 
@@ -136,6 +141,112 @@ async function tabellaNellaPagina(t, base) {
 
 test('the table of answers, the single file', (t) => tabellaNellaPagina(t, fileUrl(pagina)));
 
+// The rows of the other methods' table: name, method, seed, answers, box,
+// verdict, mistake.
+const righeMetodi = fs.readFileSync(tabellaMetodi, 'utf8').split('\n').filter((r) => r && !r.startsWith('#')).map((r) => {
+  const [nome, metodo, seme, risposte, casella, verdetto, sbaglio] = r.split('\t');
+  const caselle = {};
+  for (const parte of risposte.split('; ')) {
+    const i = parte.indexOf('=');
+    caselle[parte.slice(0, i)] = parte.slice(i + 1);
+  }
+  return { nome, metodo, seme, caselle, casella, verdetto, sbaglio };
+});
+
+// The method's questions as the page shows them, each box's verdict and
+// mistake, the choice's boxes, the score and the lesson's link.
+const leggiMetodo = (b) => b.valuta(() => {
+  const $ = (id) => document.getElementById(id);
+  const simboli = [...document.querySelectorAll('#risposte .domanda input')].map((i) => i.name);
+  const esiti = {};
+  for (const s of simboli) {
+    const e = $('esito-' + s);
+    esiti[s] = {
+      esito: ['giusta', 'sbagliata', 'illeggibile'].find((c) => e.classList.contains(c)) || 'vuota',
+      sbaglio: e.dataset.sbaglio || '',
+      messaggio: (e.querySelector('.sbaglio') || { textContent: '' }).textContent,
+      testo: e.textContent,
+    };
+  }
+  return {
+    simboli,
+    esiti,
+    scelte: [...document.querySelectorAll('#versi input')].map((c) => c.id),
+    metodo: $('metodo').value,
+    punteggio: $('punteggio').textContent,
+    lezione: $('lezione').hidden ? '' : $('link-lezione').getAttribute('href'),
+    indirizzo: location.search,
+    valori: $('valori').textContent,
+  };
+});
+
+test('every method: the address\'s method, its questions, answers by calculator right, its mistakes named, the lesson\'s link', async (t) => {
+  const base = fileUrl(pagina);
+  const b = await apri(base + '?seme=6', { larghezza: 1000, altezza: 800 });
+  try {
+    const thevenin = await leggiMetodo(b);
+    assert.deepEqual(thevenin.simboli, SIMBOLI);
+    assert.equal(thevenin.metodo, 'thevenin');
+    const domande = {
+      sovrapposizione: ['I1\u2032', 'I2\u2032', 'I3\u2032', 'I1\u2033', 'I2\u2033', 'I3\u2033', 'I1', 'I2', 'I3'],
+      millman: ['E3', 'I1', 'I2', 'I3'],
+      potenza: ['PE1', 'PE2', 'PR1', 'PR2', 'PR3', '\u03B7', 'P3max', 'R3max'],
+    };
+    let aperto = '';
+    for (const r of righeMetodi) {
+      await t.test(r.nome, async () => {
+        if (aperto !== r.metodo + r.seme) {
+          await vai(b, base + '?metodo=' + r.metodo + '&seme=' + r.seme);
+          aperto = r.metodo + r.seme;
+          const s = await leggiMetodo(b);
+          // The method is the address's: its questions, its choice.
+          assert.equal(s.metodo, r.metodo);
+          assert.deepEqual(s.simboli, domande[r.metodo]);
+          assert.deepEqual(s.scelte, r.metodo === 'potenza' ? ['contro-E1', 'contro-E2'] : ['contro-I1', 'contro-I2', 'contro-I3']);
+          // The same circuit as Thévenin's for the seed.
+          assert.equal(s.valori, 'E1 = 45 V, E2 = 21 V, R1 = 5,5 \u03A9, R2 = 6 \u03A9, R3 = 28 \u03A9');
+          assert.equal(s.lezione, '');
+        }
+        const simboli = domande[r.metodo];
+        for (const x of simboli) await b.imposta('risposta-' + x, r.caselle[x] || '');
+        await premi(b, 'controlla');
+        const s = await leggiMetodo(b);
+        const guardate = r.casella === '*' ? Object.keys(r.caselle) : [r.casella];
+        for (const x of guardate) {
+          assert.equal(s.esiti[x].esito, r.verdetto, x + ': ' + s.esiti[x].testo);
+          assert.equal(s.esiti[x].sbaglio, r.sbaglio, x + ': ' + s.esiti[x].testo);
+          assert.equal(s.esiti[x].messaggio === '', r.sbaglio === '');
+        }
+        if (r.casella === '*') assert.equal(s.punteggio, simboli.length + ' su ' + simboli.length);
+        // After the check, the lesson at the same circuit: in the single
+        // file its sibling.
+        assert.equal(s.lezione, 'ambivolta-metodi.html?valori=45:21:5,5:6:28');
+      });
+    }
+    await t.test('the choice of method: the same circuit in another method, and the address follows', async () => {
+      await vai(b, base + '?seme=6&metodo=sovrapposizione');
+      await b.valuta(() => {
+        const m = document.getElementById('metodo');
+        m.value = 'norton';
+        m.dispatchEvent(new Event('change'));
+      });
+      const s = await leggiMetodo(b);
+      assert.deepEqual(s.simboli, ['In', 'Rn', 'I3', 'E3', 'I1', 'I2']);
+      assert.equal(new URLSearchParams(s.indirizzo).get('metodo'), 'norton');
+      assert.equal(new URLSearchParams(s.indirizzo).get('seme'), '6');
+      // A method that is none: Thévenin's, said as text.
+      await vai(b, base + '?seme=6&metodo=%3Cb%3Ex');
+      const x = await leggiMetodo(b);
+      assert.deepEqual(x.simboli, SIMBOLI);
+      assert.equal(await b.valuta(() => document.getElementById('errore-seme').textContent.includes('"<b>x"')), true);
+      assert.equal(await b.valuta(() => document.querySelector('#errore-seme b')), null);
+    });
+    assert.deepEqual(await b.errori(), []);
+  } finally {
+    await b.chiudi();
+  }
+});
+
 test('a student works an exercise, the folder over http', async (t) => {
   const server = await servi(sito);
   const base = server.url + 'esercizio.html';
@@ -206,7 +317,7 @@ test('a student works an exercise, the folder over http', async (t) => {
       const s = await rispondi(b, { Ie: '2,09' });
       assert.equal(await b.visibile('lezione'), true);
       await b.valuta(() => { window.vecchia = true; });
-      await premi(b, 'lezione');
+      await premi(b, 'link-lezione');
       let lezione = null;
       for (let i = 0; i < 100 && !lezione; ++i) {
         await new Promise((fatto) => setTimeout(fatto, 100));

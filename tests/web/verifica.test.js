@@ -84,6 +84,7 @@ const sbagliati = [
   ['a value that is no number', 'file=2&seme=1&B=24:12:x:4:10', 'valore-B-E1', 'Fila B'],
   ['a resistance below 0.1', 'file=2&seme=1&A=24:12:0,05:4:10', 'valore-A-R1', 'almeno 0,1'],
   ['answers beyond the display limit', 'file=2&seme=1&A=21474836:0:0,1:0,1:0,1', 'valore-A-R3', 'oltre'],
+  ['a method that is none', 'file=2&seme=1&metodo=kirchhoff', 'metodo', 'i metodi sono thevenin, nodi, maglie'],
 ];
 
 async function forma(t, nome, base) {
@@ -111,6 +112,24 @@ async function forma(t, nome, base) {
         assert.deepEqual(caselle, [E1, E2, vuota, R1, R2, R3, vuota, vuota, vuota]);
       });
       assert.notEqual(s.tabella[0].join(':'), s.tabella[1].join(':'));
+    });
+
+    await t.test(nome + ': "Metodo" from the address and the form: the same circuits, the method\'s key', async () => {
+      const thevenin = await vai('file=2&seme=2027');
+      const millman = await vai('file=2&seme=2027&metodo=millman');
+      assert.deepEqual(millman.tabella, thevenin.tabella);
+      assert.equal(await page.evaluate(() => document.getElementById('metodo').value), 'millman');
+      assert.match(millman.testo, /E3 = \(E1 \/ R1 \+ E2 \/ R2\) \/ \(1 \/ R1 \+ 1 \/ R2 \+ 1 \/ R3\) = /);
+      assert.doesNotMatch(millman.testo, /Ie = \(E1 - E2\)/);
+      await page.selectOption('#metodo', 'potenza');
+      const potenza = await leggi(page);
+      assert.equal(potenza.indirizzo.get('metodo'), 'potenza');
+      assert.match(potenza.testo, /PE1 = E1 \u00B7 I1 = /);
+      assert.match(potenza.testo, /Quali generatori assorbono potenza/);
+      await page.selectOption('#metodo', 'thevenin');
+      assert.equal((await leggi(page)).indirizzo.has('metodo'), false);
+      // Back to the test the next steps start from.
+      await vai('file=4&seme=2027');
     });
 
     await t.test(nome + ': the same address gives the same test, another seed another', async () => {

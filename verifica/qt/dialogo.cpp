@@ -76,6 +76,12 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   for (const QString& codice : codici)
     lingua_->addItem(Q(Tr(LinguaDi(codice), kNomeDellaLingua)), codice);
   lingua_->setCurrentIndex(std::max(0, lingua_->findData(LinguaInstallata())));
+  // The method the sheets ask for and the key works, Thévenin's first.
+  metodo_ = Nominato(new QComboBox(this), "metodo", T(DA_TRADURRE("Verifica", "Metodo")),
+                     T(DA_TRADURRE("Verifica", "Il metodo che la verifica chiede e le soluzioni "
+                                               "svolgono")));
+  for (const Metodo m : kMetodi)
+    metodo_->addItem(Q(Tr(LinguaQt(), NomeMetodo(m))), Q(std::string(CodiceMetodo(m))));
   titoloPredefinito_ = Q(Tr(LinguaDi(LinguaVerifica()), kTitoloPredefinito));
   titolo_ = Nominato(new QLineEdit(titoloPredefinito_, this), "titolo", T(DA_TRADURRE("Verifica", "Titolo")));
   const QString contro = T(DA_TRADURRE("Verifica", "Una corrente scorre contro la sua freccia"));
@@ -122,6 +128,7 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   moduli->addRow(etichettaSeme, riga);
   moduli->addRow(T(DA_TRADURRE("Verifica", "&Titolo:")), titolo_);
   moduli->addRow(T(DA_TRADURRE("Verifica", "&Lingua della verifica:")), lingua_);
+  moduli->addRow(T(DA_TRADURRE("Verifica", "&Metodo:")), metodo_);
   auto* tutto = new QVBoxLayout(this);
   tutto->addLayout(moduli);
   tutto->addWidget(controcorrente_);
@@ -290,6 +297,7 @@ Esito<Richiesta> Dialogo::Leggi() const {
   r.controcorrente = controcorrente_->isChecked();
   r.suggerimento = suggerimento_->isChecked();
   r.titolo = titolo_->text().toStdString();
+  r.metodo = MetodoDi(metodo_->currentData().toString().toStdString()).value_or(Metodo::Thevenin);
   for (const auto& [riga, testi] : modificate_) {
     if (riga >= r.file) continue;
     double x[5];

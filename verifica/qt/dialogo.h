@@ -86,6 +86,7 @@ class Dialogo : public QDialog {
   QCheckBox* controcorrente_;
   QCheckBox* suggerimento_;
   QComboBox* lingua_;
+  QComboBox* metodo_;
   QTableWidget* valori_;
   QPushButton* ripristina_;
   QLabel* messaggio_;

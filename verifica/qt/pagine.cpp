@@ -80,7 +80,9 @@ void Foglio1(QPainter& p, double larghezza, const Foglio& f, int pagina) {
 
   penna.y = kOrigineSchema.y() + forma::Pixel(forma::kAltezzaForm) * kScalaSchema + 16;
   penna.Scrivi(Q(f.consegna), Carattere(10.5), 8);
-  for (const std::string& d : f.domande) penna.Scrivi(Q(d), Carattere(10.5), 9);
+  // A method's longer list of questions closer together.
+  const double tra = f.domande.size() > 8 ? 5 : 9;
+  for (const std::string& d : f.domande) penna.Scrivi(Q(d), Carattere(10.5), tra);
   if (!f.suggerimento.empty()) {
     penna.y += 4;
     penna.Scrivi(Q(f.titoloSuggerimento), Carattere(10, true), 3);

@@ -62,10 +62,12 @@ QString Aiuto() {
       "  --titolo TITOLO   il titolo della verifica\n"
       "  --lingua L        la lingua dei fogli e delle soluzioni: %1\n"
       "                    (se manca: quella del programma)\n"
+      "  --metodo M        il metodo che la verifica chiede e le soluzioni\n"
+      "                    svolgono: %2 (se manca: thevenin)\n"
       "  -h, --help        questo aiuto\n"
       "\n"
       "Esempio: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf\n"),
-      {U(CodiciLingue().join(QStringLiteral(", ")))}));
+      {U(CodiciLingue().join(QStringLiteral(", "))), CodiciMetodi()}));
 }
 
 Esito<std::vector<Opzione>> LeggiOpzioni(const QStringList& argomenti, const Opzioni& note,
@@ -140,7 +142,8 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
   const Esito<std::vector<Opzione>> opzioni = LeggiOpzioni(
       argomenti,
       {{QStringLiteral("--file"), QStringLiteral("--seme"), QStringLiteral("-o"),
-        QStringLiteral("--valori"), QStringLiteral("--titolo"), QStringLiteral("--lingua")},
+        QStringLiteral("--valori"), QStringLiteral("--titolo"), QStringLiteral("--lingua"),
+        QStringLiteral("--metodo")},
        {QStringLiteral("--suggerimento"), QStringLiteral("--concordi")},
        {QStringLiteral("--valori")}},
       LinguaQt());
@@ -176,6 +179,10 @@ Esito<Comando> LeggiComando(const QStringList& argomenti) {
       const Esito<QString> lingua = LeggiLingua(valore, LinguaQt());
       if (!lingua) return R::Male(lingua.errore);
       c.lingua = *lingua.valore;
+    } else if (nome == QStringLiteral("--metodo")) {
+      const Esito<Metodo> m = LeggiMetodo(v, LinguaQt());
+      if (!m) return R::Male(m.errore);
+      c.richiesta.metodo = *m.valore;
     } else {
       const Esito<Valori> x = LeggiValori(v, LinguaQt());
       if (!x) return R::Male(x.errore);

@@ -3,7 +3,7 @@
 // The command line of ambivolta-verifica, for teachers who script it:
 //   ambivolta-verifica --file N --seme S -o FILE.pdf [--valori E1:E2:R1:R2:R3]...
 //                      [--suggerimento] [--concordi] [--titolo TITOLO]
-//                      [--lingua it|en|de]
+//                      [--lingua it|en|de] [--metodo M]
 // The extension chooses what is written: .pdf the sheets and the key, .xml
 // the test for Moodle; any other is refused.
 // Each --valori gives the values of the next variant, from Fila A on. Bad
@@ -12,7 +12,10 @@
 // be written, status 1. A teacher's values unlike the drawn ones are
 // warned about on the error stream, and the file is written (status 0).
 // The sheets and the key are in --lingua's language, by default the
-// program's; help and messages in the program's.
+// program's; help and messages in the program's. --metodo names the method
+// the sheets ask for and the key works (verifica/metodo.h: thevenin, the
+// default, nodi, maglie, sovrapposizione, millman, norton, potenza); any
+// other is refused with the list, status 2.
 
 #include <vector>
 

@@ -53,6 +53,8 @@
     ['label[for="titolo"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Titolo')],
     ['label[for="lingua-verifica"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Lingua della verifica')],
     ['#lingua-verifica', 'title', QT_TRANSLATE_NOOP('Verifica', 'La lingua dei fogli e delle soluzioni')],
+    ['label[for="metodo"]', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Metodo')],
+    ['#metodo', 'title', QT_TRANSLATE_NOOP('Verifica', 'Il metodo che la verifica chiede e le soluzioni svolgono')],
     ['#controcorrente', 'title',
       QT_TRANSLATE_NOOP('Verifica', 'In ogni fila la stessa corrente scorre nel verso opposto alla freccia')],
     ['#testo-controcorrente', 'textContent', QT_TRANSLATE_NOOP('Verifica', 'Una corrente scorre contro la sua freccia')],
@@ -104,8 +106,8 @@
   }
 
   // The choices from the address: ?file=4&seme=2027&titolo=...
-  // &controcorrente=0&suggerimento=1&B=24:12:2:4,5:10 (a variant's own
-  // values, E1:E2:R1:R2:R3). What the address lacks takes its default; a
+  // &controcorrente=0&suggerimento=1&metodo=millman&B=24:12:2:4,5:10 (a
+  // variant's own values, E1:E2:R1:R2:R3). What the address lacks takes its default; a
   // seed it lacks is drawn.
   function dallIndirizzo(titoloPredefinito) {
     const q = new URLSearchParams(location.search);
@@ -118,6 +120,7 @@
       titolo: q.has('titolo') ? q.get('titolo') : titoloPredefinito(lingua),
       controcorrente: q.get('controcorrente') !== '0',
       suggerimento: q.get('suggerimento') === '1',
+      metodo: q.has('metodo') ? q.get('metodo') : 'thevenin',
       proprie: {},
     };
     for (const l of LETTERE) if (q.has(l)) scelte.proprie[l] = cinque(q.get(l));
@@ -144,6 +147,7 @@
     if (scelte.titolo !== titoloPredefinito(scelte.lingua)) q.set('titolo', scelte.titolo);
     if (!scelte.controcorrente) q.set('controcorrente', '0');
     if (scelte.suggerimento) q.set('suggerimento', '1');
+    if (scelte.metodo !== 'thevenin') q.set('metodo', scelte.metodo);
     for (const l of LETTERE) if (l in scelte.proprie) q.set(l, unite(scelte.proprie[l]));
     const indirizzo = location.pathname + '?' + q.toString() + location.hash;
     try {
@@ -166,6 +170,7 @@
       titolo: scelte.titolo,
       controcorrente: scelte.controcorrente,
       suggerimento: scelte.suggerimento,
+      metodo: scelte.metodo,
       valori,
       // A test's language other than the page's: its numbers take that
       // language's separator.
@@ -258,13 +263,20 @@
     // The default title in the test's language.
     const predefinito = (lingua) => inLingua(catalogoDi(lingua) || {}, modulo.titoloPredefinito);
     const $ = (id) => document.getElementById(id);
-    const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo'), lingua: $('lingua-verifica') };
+    const campi = { file: $('file'), seme: $('seme'), titolo: $('titolo'), lingua: $('lingua-verifica'),
+      metodo: $('metodo') };
+    // The methods, named in the page's language; a code the address gives
+    // that is none of them stays a choice of its own, which the module
+    // refuses with the list.
+    const metodi = modulo.metodi(AmbivoltaLingua.catalogo);
+    $('metodo').replaceChildren(...metodi.map((m) => new Option(m.nome, m.codice)));
     const spunte = { controcorrente: $('controcorrente'), suggerimento: $('suggerimento') };
     const corpo = $('valori').tBodies[0];
     const messaggio = $('messaggio');
     const fogli = $('fogli');
 
     const scelte = dallIndirizzo(predefinito);
+    if (!metodi.some((m) => m.codice === scelte.metodo)) $('metodo').append(new Option(scelte.metodo, scelte.metodo));
     for (const k of Object.keys(campi)) campi[k].value = scelte[k];
     for (const k of Object.keys(spunte)) spunte[k].checked = scelte[k];
 
@@ -352,7 +364,7 @@
     // at its variant's row, the row marked.
     function segnala(errori, avvisi) {
       const sbagliati = new Set(errori.map((e) => e.campo));
-      for (const k of ['file', 'seme', 'lingua']) campi[k].setAttribute('aria-invalid', String(sbagliati.has(k)));
+      for (const k of ['file', 'seme', 'lingua', 'metodo']) campi[k].setAttribute('aria-invalid', String(sbagliati.has(k)));
       for (const tr of righeFile()) {
         const male = sbagliati.has('valori-' + tr.dataset.fila);
         for (const box of tr.querySelectorAll('input')) box.setAttribute('aria-invalid', String(male));
@@ -390,7 +402,7 @@
     }
 
     for (const k of Object.keys(campi)) {
-      campi[k].addEventListener(k === 'lingua' ? 'change' : 'input', () => {
+      campi[k].addEventListener(k === 'lingua' || k === 'metodo' ? 'change' : 'input', () => {
         // A title the teacher left as it was follows the language.
         if (k === 'lingua' && scelte.titolo === predefinito(scelte.lingua)) {
           scelte.titolo = campi.titolo.value = predefinito(campi.lingua.value);

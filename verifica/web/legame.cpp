@@ -29,6 +29,7 @@
 #include "verifica/schema_svg.h"
 #include "verifica/uscita.h"
 #include "verifica/verifica.h"
+#include "verifica/web/metodi_js.h"
 #include "window/web/legame_forma.h"
 
 namespace ambivolta::verifica {
@@ -129,7 +130,11 @@ Letta Leggi(val scelte, const std::string& separatore, const Lingua& lingua) {
   r.controcorrente = scelte["controcorrente"].as<bool>();
   r.suggerimento = scelte["suggerimento"].as<bool>();
   r.titolo = scelte["titolo"].as<std::string>();
-  if (!file || !seme) return l;
+  const val metodo = scelte["metodo"];
+  const Esito<Metodo> m = LeggiMetodo(metodo.isString() ? metodo.as<std::string>() : "thevenin", lingua);
+  if (m) r.metodo = *m.valore;
+  else Errore(errori, "metodo", m.errore);
+  if (!file || !seme || !m) return l;
 
   const Esito<std::vector<Fila>> estratte = Estrai(r.seme, r.file, r.controcorrente, lingua);
   if (!estratte) {
@@ -170,7 +175,7 @@ Letta Leggi(val scelte, const std::string& separatore, const Lingua& lingua) {
   return l;
 }
 
-// scelte: { file, seme, titolo: strings; controcorrente, suggerimento,
+// scelte: { file, seme, titolo, metodo (its code): strings; controcorrente, suggerimento,
 // linguaScelta (the test's language chosen apart from the page's):
 // booleans; valori: for each variant from Fila A on, the teacher's
 // "E1:E2:R1:R2:R3" or null for the drawn values }. Gives { errori: [{
@@ -229,6 +234,9 @@ val Moodle(val scelte, val catalogo, val catalogoVerifica) {
   return esito;
 }
 
+// Every method, for the form's choice, in the catalogue's language.
+val MetodiJs(val catalogo) { return ElencoMetodi(LinguaJs(std::move(catalogo))); }
+
 }  // namespace
 
 }  // namespace ambivolta::verifica
@@ -237,5 +245,6 @@ EMSCRIPTEN_BINDINGS(ambivolta_verifica) {
   using namespace emscripten;
   function("prepara", &ambivolta::verifica::Prepara);
   function("moodle", &ambivolta::verifica::Moodle);
+  function("metodi", &ambivolta::verifica::MetodiJs);
   constant("titoloPredefinito", std::string(ambivolta::verifica::kTitoloPredefinito));
 }
