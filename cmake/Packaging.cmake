@@ -19,25 +19,34 @@ endif()
 if(TARGET ambivolta-verifica)
   install(TARGETS ambivolta-verifica RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# The lesson, with its own desktop entry (lezione/qt).
+if(TARGET ambivolta-metodi)
+  install(TARGETS ambivolta-metodi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 # The desktop entry and the metainfo as installed: with the translations of
 # every catalogue (translations/) added at build time, when the Qt window is
 # built and with it the catalogues; as committed otherwise.
 set(_desktop_file ${_desktop_dir}/${AMBIVOLTA_APP_ID}.desktop)
 set(_metainfo_file ${_desktop_dir}/${AMBIVOLTA_APP_ID}.metainfo.xml)
+set(_metodi_file ${_desktop_dir}/it.ambivolta.metodi.desktop)
 if(TARGET ambivolta_window)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
   add_executable(traduci_voci ${_desktop_dir}/traduci_voci.cpp)
   target_link_libraries(traduci_voci PRIVATE Qt6::Core ambivolta_warnings)
   get_property(_qm GLOBAL PROPERTY AMBIVOLTA_QM)
   set(_uscite "")
-  foreach(_tipo desktop metainfo)
+  foreach(_tipo desktop metainfo metodi)
     set(_sorgente ${_${_tipo}_file})
     get_filename_component(_nome ${_sorgente} NAME)
     set(_uscita ${PROJECT_BINARY_DIR}/desktop/${_nome})
+    set(_formato ${_tipo})
+    if(_tipo STREQUAL metodi)
+      set(_formato desktop)
+    endif()
     add_custom_command(OUTPUT ${_uscita}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/desktop
-      COMMAND traduci_voci ${_tipo} ${_sorgente} ${_uscita} ${_qm}
+      COMMAND traduci_voci ${_formato} ${_sorgente} ${_uscita} ${_qm}
       DEPENDS traduci_voci ${_sorgente} ${_qm}
       COMMENT "Translating ${_nome}"
       VERBATIM)
@@ -54,6 +63,10 @@ if(UNIX AND NOT APPLE)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${_metainfo_file}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  if(TARGET ambivolta-metodi)
+    install(FILES ${_metodi_file}
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  endif()
   install(FILES ${_desktop_dir}/ambivolta.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   # The licence, where Debian looks for it.
@@ -81,7 +94,7 @@ if(UNIX AND NOT APPLE)
       COMMENT "Compressing ${uscita}")
     list(APPEND _compressi ${uscita})
   endmacro()
-  foreach(_pagina ambivolta ambivolta-verifica)
+  foreach(_pagina ambivolta ambivolta-verifica ambivolta-metodi)
     foreach(_lingua en it)
       if(_lingua STREQUAL en)
         set(_sorgente ${_man_dir}/${_pagina}.1)

@@ -22,7 +22,9 @@ endforeach()
 # (xml:lang="it"), context Desktop, in a header that only lupdate reads:
 # the entry and the metainfo stay their one source (assets/desktop), and
 # the build adds their translations to them (traduci_voci).
-set(_desktop ${PROJECT_SOURCE_DIR}/assets/desktop/it.ambivolta.ambivolta.desktop)
+# The window's entry and the lesson's (ambivolta-metodi).
+set(_desktop ${PROJECT_SOURCE_DIR}/assets/desktop/it.ambivolta.ambivolta.desktop
+             ${PROJECT_SOURCE_DIR}/assets/desktop/it.ambivolta.metodi.desktop)
 set(_metainfo ${PROJECT_SOURCE_DIR}/assets/desktop/it.ambivolta.ambivolta.metainfo.xml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_desktop} ${_metainfo})
 set(_voci "// Made by cmake/Traduzioni.cmake from the desktop entry and the metainfo.\n")
@@ -32,12 +34,14 @@ function(_ambivolta_voce testo)
   string(REPLACE "\"" "\\\"" testo "${testo}")
   set(_voci "${_voci}DA_TRADURRE(\"Desktop\", \"${testo}\")\n" PARENT_SCOPE)
 endfunction()
-file(READ ${_desktop} _testo)
-string(REPLACE ";" "<PV>" _testo "${_testo}")
-string(REGEX MATCHALL "\n[A-Za-z0-9-]+\\[it\\]=[^\n]*" _righe "${_testo}")
-foreach(_riga IN LISTS _righe)
-  string(REGEX REPLACE "^\n[^=]*=" "" _valore "${_riga}")
-  _ambivolta_voce("${_valore}")
+foreach(_voce IN LISTS _desktop)
+  file(READ ${_voce} _testo)
+  string(REPLACE ";" "<PV>" _testo "${_testo}")
+  string(REGEX MATCHALL "\n[A-Za-z0-9-]+\\[it\\]=[^\n]*" _righe "${_testo}")
+  foreach(_riga IN LISTS _righe)
+    string(REGEX REPLACE "^\n[^=]*=" "" _valore "${_riga}")
+    _ambivolta_voce("${_valore}")
+  endforeach()
 endforeach()
 file(READ ${_metainfo} _testo)
 string(REPLACE ";" "<PV>" _testo "${_testo}")
@@ -76,6 +80,10 @@ endforeach()
 # The lesson's (context Metodi): its core.
 foreach(_f lezione.cpp schemi.cpp grafici.cpp)
   list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/lezione/${_f})
+endforeach()
+# The lesson's desktop program (context Metodi).
+foreach(_f riga_comando.cpp finestra.cpp sezioni.cpp dispensa.cpp)
+  list(APPEND AMBIVOLTA_TESTI_MARCATI ${PROJECT_SOURCE_DIR}/lezione/qt/${_f})
 endforeach()
 set(AMBIVOLTA_LUPDATE_OPZIONI
   -tr-function-alias QT_TRANSLATE_NOOP+=DA_TRADURRE -locations none -no-obsolete)

@@ -39,6 +39,22 @@
         <source>Prepara una verifica</source>
         <translation>Test vorbereiten</translation>
     </message>
+    <message>
+        <source>Ambivolta: i metodi</source>
+        <translation>Ambivolta: die Verfahren</translation>
+    </message>
+    <message>
+        <source>Lezione sui metodi di analisi dei circuiti</source>
+        <translation>Lektion über Verfahren der Schaltungsanalyse</translation>
+    </message>
+    <message>
+        <source>Ogni metodo del terzo anno su due generatori reali in parallelo: Kirchhoff, sovrapposizione, Millman, Thévenin, Norton, potenze</source>
+        <translation>Jedes Verfahren des dritten Jahres an zwei realen Generatoren in Parallelschaltung: Kirchhoff, Überlagerung, Millman, Thévenin, Norton, Leistung</translation>
+    </message>
+    <message>
+        <source>circuito;Kirchhoff;sovrapposizione;Millman;Thévenin;Norton;potenza;dispensa;</source>
+        <translation>Schaltung;Kirchhoff;Überlagerung;Millman;Thévenin;Norton;Leistung;Handout;</translation>
+    </message>
 </context>
 <context>
     <name>Esercizio</name>
@@ -710,6 +726,62 @@
     <message>
         <source>Il circuito, con le correnti di maglia in senso orario</source>
         <translation>Die Schaltung, mit den Maschenströmen im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Uso: ambivolta-metodi [--valori E1:E2:R1:R2:R3] [--lingua L] [-o FILE.pdf]
+Mostra ogni metodo del terzo anno su due generatori reali in parallelo su un
+carico: Kirchhoff (nodi e maglie), sovrapposizione degli effetti, Millman,
+Thévenin, Norton, il bilancio delle potenze e il massimo trasferimento.
+Senza -o apre la finestra.
+
+  --valori E1:E2:R1:R2:R3
+                    il circuito (se manca: 100:100:2:2:20); la virgola o il
+                    punto per i decimali
+  --lingua L        la lingua della dispensa e della finestra: %1
+                    (se manca: quella del programma)
+  -o FILE.pdf       scrive la dispensa, ogni metodo svolto, in un PDF
+  -h, --help        questo aiuto
+
+Esempio: ambivolta-metodi --valori 24:12:2:4,5:10 -o lezione.pdf
+</source>
+        <translation>Aufruf: ambivolta-metodi [--valori E1:E2:R1:R2:R3] [--lingua L] [-o DATEI.pdf]
+Zeigt jedes Verfahren des dritten Jahres an zwei realen Generatoren in
+Parallelschaltung an einer Last: Kirchhoff (Knoten und Maschen),
+Überlagerung, Millman, Thévenin, Norton, die Leistungsbilanz und die
+maximale Leistungsübertragung.
+Ohne -o öffnet sich das Fenster.
+
+  --valori E1:E2:R1:R2:R3
+                    die Schaltung (sonst: 100:100:2:2:20); Komma oder Punkt
+                    für die Dezimalstellen
+  --lingua L        die Sprache des Handouts und des Fensters: %1
+                    (sonst: die des Programms)
+  -o DATEI.pdf      schreibt das Handout, jedes Verfahren ausgearbeitet,
+                    in eine PDF-Datei
+  -h, --help        diese Hilfe
+
+Beispiel: ambivolta-metodi --valori 24:12:2:4,5:10 -o lektion.pdf
+</translation>
+    </message>
+    <message>
+        <source>La dispensa si scrive in PDF: il nome del file deve finire in .pdf (%1).</source>
+        <translation>Das Handout wird als PDF geschrieben: der Dateiname muss auf .pdf enden (%1).</translation>
+    </message>
+    <message>
+        <source>Ambivolta: i metodi</source>
+        <translation>Ambivolta: die Verfahren</translation>
+    </message>
+    <message>
+        <source>Ogni metodo del terzo anno su due generatori reali in parallelo su un carico, con i numeri del circuito</source>
+        <translation>Jedes Verfahren des dritten Jahres an zwei realen Generatoren in Parallelschaltung an einer Last, mit den Zahlen der Schaltung</translation>
+    </message>
+    <message>
+        <source>Mostra la dispensa, ogni metodo svolto, come sarà stampata</source>
+        <translation>Zeigt das Handout, jedes Verfahren ausgearbeitet, so wie es gedruckt wird</translation>
+    </message>
+    <message>
+        <source>Scrive la dispensa, ogni metodo svolto, in un file PDF</source>
+        <translation>Schreibt das Handout, jedes Verfahren ausgearbeitet, in eine PDF-Datei</translation>
     </message>
 </context>
 <context>

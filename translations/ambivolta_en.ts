@@ -39,6 +39,22 @@
         <source>Prepara una verifica</source>
         <translation>Prepare a test</translation>
     </message>
+    <message>
+        <source>Ambivolta: i metodi</source>
+        <translation>Ambivolta: the methods</translation>
+    </message>
+    <message>
+        <source>Lezione sui metodi di analisi dei circuiti</source>
+        <translation>Circuit Analysis Lesson</translation>
+    </message>
+    <message>
+        <source>Ogni metodo del terzo anno su due generatori reali in parallelo: Kirchhoff, sovrapposizione, Millman, Thévenin, Norton, potenze</source>
+        <translation>Every third-year method on two real generators in parallel: Kirchhoff, superposition, Millman, Thévenin, Norton, power</translation>
+    </message>
+    <message>
+        <source>circuito;Kirchhoff;sovrapposizione;Millman;Thévenin;Norton;potenza;dispensa;</source>
+        <translation>circuit;Kirchhoff;superposition;Millman;Thévenin;Norton;power;handout;</translation>
+    </message>
 </context>
 <context>
     <name>Esercizio</name>
@@ -710,6 +726,60 @@
     <message>
         <source>Il circuito, con le correnti di maglia in senso orario</source>
         <translation>The circuit, with the mesh currents clockwise</translation>
+    </message>
+    <message>
+        <source>Uso: ambivolta-metodi [--valori E1:E2:R1:R2:R3] [--lingua L] [-o FILE.pdf]
+Mostra ogni metodo del terzo anno su due generatori reali in parallelo su un
+carico: Kirchhoff (nodi e maglie), sovrapposizione degli effetti, Millman,
+Thévenin, Norton, il bilancio delle potenze e il massimo trasferimento.
+Senza -o apre la finestra.
+
+  --valori E1:E2:R1:R2:R3
+                    il circuito (se manca: 100:100:2:2:20); la virgola o il
+                    punto per i decimali
+  --lingua L        la lingua della dispensa e della finestra: %1
+                    (se manca: quella del programma)
+  -o FILE.pdf       scrive la dispensa, ogni metodo svolto, in un PDF
+  -h, --help        questo aiuto
+
+Esempio: ambivolta-metodi --valori 24:12:2:4,5:10 -o lezione.pdf
+</source>
+        <translation>Usage: ambivolta-metodi [--valori E1:E2:R1:R2:R3] [--lingua L] [-o FILE.pdf]
+Shows every third-year method on two real generators in parallel on a
+load: Kirchhoff (node and meshes), superposition, Millman, Thévenin,
+Norton, the power balance and the maximum power transfer.
+Without -o it opens the window.
+
+  --valori E1:E2:R1:R2:R3
+                    the circuit (by default 100:100:2:2:20); a comma or a
+                    point for the decimals
+  --lingua L        the language of the handout and of the window: %1
+                    (by default the program&apos;s)
+  -o FILE.pdf       writes the handout, every method worked, as a PDF
+  -h, --help        this help
+
+Example: ambivolta-metodi --valori 24:12:2:4,5:10 -o lesson.pdf
+</translation>
+    </message>
+    <message>
+        <source>La dispensa si scrive in PDF: il nome del file deve finire in .pdf (%1).</source>
+        <translation>The handout is written as a PDF: the file&apos;s name must end in .pdf (%1).</translation>
+    </message>
+    <message>
+        <source>Ambivolta: i metodi</source>
+        <translation>Ambivolta: the methods</translation>
+    </message>
+    <message>
+        <source>Ogni metodo del terzo anno su due generatori reali in parallelo su un carico, con i numeri del circuito</source>
+        <translation>Every third-year method on two real generators in parallel on a load, with the circuit&apos;s numbers</translation>
+    </message>
+    <message>
+        <source>Mostra la dispensa, ogni metodo svolto, come sarà stampata</source>
+        <translation>Shows the handout, every method worked, as it will be printed</translation>
+    </message>
+    <message>
+        <source>Scrive la dispensa, ogni metodo svolto, in un file PDF</source>
+        <translation>Writes the handout, every method worked, to a PDF file</translation>
     </message>
 </context>
 <context>

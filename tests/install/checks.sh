@@ -5,8 +5,10 @@
 APP_ID=it.ambivolta.ambivolta
 ICON_SIZES=(16 32 48 64 128 256)
 # Each program's manual page, in English and in Italian.
-MAN_PAGES=(man1/ambivolta.1.gz man1/ambivolta-verifica.1.gz
-           it/man1/ambivolta.1.gz it/man1/ambivolta-verifica.1.gz)
+MAN_PAGES=(man1/ambivolta.1.gz man1/ambivolta-verifica.1.gz man1/ambivolta-metodi.1.gz
+           it/man1/ambivolta.1.gz it/man1/ambivolta-verifica.1.gz it/man1/ambivolta-metodi.1.gz)
+# The lesson's own desktop entry.
+METODI_ID=it.ambivolta.metodi
 
 fail() {
   echo "FAIL: $*" >&2
@@ -109,7 +111,8 @@ check_tree() {
   [ "${AMBIVOLTA_LINTIAN_OVERRIDES:-OFF}" = ON ] && expected+=("share/lintian/overrides/ambivolta")
   local page
   if [ "$program" = --program ]; then
-    expected+=("bin/ambivolta" "bin/ambivolta-verifica")
+    expected+=("bin/ambivolta" "bin/ambivolta-verifica" "bin/ambivolta-metodi"
+               "share/applications/$METODI_ID.desktop")
     for page in "${MAN_PAGES[@]}"; do expected+=("share/man/$page"); done
   fi
 
@@ -141,6 +144,11 @@ check_tree() {
     [ -x "$usr/bin/$exec" ] || fail "Exec=$exec is not an installed program"
     exec=$(desktop_group_key "$desktop" 'Desktop Action verifica' Exec)
     [ -x "$usr/bin/$exec" ] || fail "the action verifica's Exec=$exec is not an installed program"
+    # The lesson's entry: valid, translated, its program installed.
+    check_desktop "$usr/share/applications/$METODI_ID.desktop"
+    exec=$(desktop_key "$usr/share/applications/$METODI_ID.desktop" Exec)
+    [ "$exec" = ambivolta-metodi ] && [ -x "$usr/bin/$exec" ] ||
+      fail "the lesson's Exec=$exec is not the installed ambivolta-metodi"
   fi
   for size in "${ICON_SIZES[@]}"; do
     check_png "$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" "$size"

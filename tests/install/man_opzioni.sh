@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # man_opzioni.sh PROGRAM MAN_DIR
-# The test maker's manual pages, English and Italian, document every option
-# that its --help lists (as roff writes them, "\-\-file"), and name the exit
+# A command-line program's manual pages (the test maker's, the lesson's),
+# English and Italian, named after it, document every option that its
+# --help lists (as roff writes them, "\-\-file"), and name the exit
 # statuses 0, 1 and 2 of its command line: an option added to the program
 # without its page fails here.
 set -euo pipefail
@@ -9,10 +10,11 @@ set -euo pipefail
 . "$(dirname "$0")/checks.sh"
 
 program=$1 man=$2
+nome=$(basename "$program")
 aiuto=$(QT_QPA_PLATFORM=offscreen "$program" --help) || fail "$program --help failed"
 mapfile -t opzioni < <(grep -oE '(^|[ ,])(--[a-z][a-z-]*|-[a-z])\b' <<<"$aiuto" | tr -d ' ,' | sort -u)
 [ "${#opzioni[@]}" -ge 5 ] || fail "--help lists too few options: ${opzioni[*]}"
-for pagina in "$man/ambivolta-verifica.1" "$man/it/ambivolta-verifica.1"; do
+for pagina in "$man/$nome.1" "$man/it/$nome.1"; do
   [ -f "$pagina" ] || fail "no $pagina"
   for o in "${opzioni[@]}"; do
     # In the options' section, a line in bold (.B, .BI, .BR) with the

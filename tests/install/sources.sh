@@ -9,6 +9,7 @@ what=$1 dir=$2 version=$3
 case $what in
   desktop)
     check_desktop "$dir/$APP_ID.desktop"
+    check_desktop "$dir/$METODI_ID.desktop"
     check_large_window "$dir/$APP_ID.desktop"
     check_test_maker "$dir/$APP_ID.desktop"
     ;;

@@ -22,12 +22,10 @@ void PreparaStampante(QPrinter& stampante, const QString& creatore) {
   stampante.setCreator(creatore);
 }
 
-bool Stampa(const Documento& documento, QPrinter& stampante) {
-  if (!documento.fogli.empty())
-    stampante.setDocName(QString::fromStdString(documento.fogli.front().titolo));
+bool Stampa(const Impaginazione& disegna, QPrinter& stampante) {
   QPainter p;
   if (!p.begin(&stampante)) return false;
-  Disegna(p, stampante, documento);
+  disegna(p, stampante);
   return p.end();
 }
 
@@ -37,10 +35,7 @@ bool Anteprima(const Impaginazione& disegna, QPrinter& stampante, QWidget* genit
   anteprima.setWindowTitle(
       QString::fromStdString(Tr(LinguaQt(), DA_TRADURRE("Verifica", "Anteprima di stampa"))));
   QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
-                   [&disegna](QPrinter* s) {
-                     QPainter p;
-                     if (p.begin(s)) disegna(p, *s);
-                   });
+                   [&disegna](QPrinter* s) { Stampa(disegna, *s); });
   return anteprima.exec() == QDialog::Accepted;
 }
 

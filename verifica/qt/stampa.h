@@ -28,8 +28,9 @@ void PreparaStampante(QPrinter& stampante,
 // when the user prints. Returns when it closes: true when printed.
 bool Anteprima(const Impaginazione& disegna, QPrinter& stampante, QWidget* genitore);
 
-// Draws the document's pages on the printer; false when it cannot begin.
-bool Stampa(const Documento& documento, QPrinter& stampante);
+// Draws the pages that disegna lays out on the printer; false when it
+// cannot begin.
+bool Stampa(const Impaginazione& disegna, QPrinter& stampante);
 
 // Qt's print preview of the document on stampante, modal over genitore,
 // printing there when the teacher prints. Returns when it closes: true
