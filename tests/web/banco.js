@@ -209,13 +209,18 @@ async function premi(b, id) {
   await b.clic(id);
 }
 
-// A copy of a page's file without its security policy, which would refuse
-// axe-core's script, in a scratch folder removed when the test ends; gives
-// its path.
-function senzaPolitica(file) {
-  const cartella = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'ambivolta-axe-'));
+// A scratch folder, "ambivolta-<nome>-..." in the system's, removed when
+// the test ends.
+function cartellaProvvisoria(nome) {
+  const cartella = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'ambivolta-' + nome + '-'));
   process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
-  const copia = path.join(cartella, path.basename(file));
+  return cartella;
+}
+
+// A copy of a page's file without its security policy, which would refuse
+// axe-core's script, in a scratch folder; gives its path.
+function senzaPolitica(file) {
+  const copia = path.join(cartellaProvvisoria('axe'), path.basename(file));
   fs.writeFileSync(copia, fs.readFileSync(file, 'utf8').replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
   return copia;
 }
@@ -367,7 +372,8 @@ function misuraTesto(img, zona) {
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
-  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, vai, premi, senzaPolitica, audita, servi,
+  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, vai, premi, cartellaProvvisoria, senzaPolitica,
+  audita, servi,
   conModuloTrattenuto, immagine,
   sonde,
   luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo,

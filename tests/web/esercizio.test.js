@@ -25,7 +25,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita, conModuloTrattenuto } = require('./banco');
+const {
+  apri, servi, richiedi, fileUrl, nonPuo, vai, premi, cartellaProvvisoria, senzaPolitica, audita, conModuloTrattenuto,
+} = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, verifica, tabella, traduzioni, uscita, tabellaMetodi] = process.argv.slice(2);
@@ -441,8 +443,7 @@ test('on a phone held upright', { skip: nonPuo('touch') }, async () => {
 // extension runs it.
 const copiaAxe = senzaPolitica(pagina);
 // A scratch folder for the single file alone.
-const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-esercizio-'));
-process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
+const cartella = cartellaProvvisoria('esercizio');
 const ERRORI = { Ie: '-2,09', Ve: '56,5', Re: '11,5', I3: 'tre', E3: '33,52', I1: '2,65', I2: '' };
 const stati = [
   ['before checking', {}, null],

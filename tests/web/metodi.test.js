@@ -17,9 +17,10 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo, vai, premi, senzaPolitica, audita, conModuloTrattenuto } = require('./banco');
+const {
+  apri, servi, richiedi, fileUrl, nonPuo, vai, premi, cartellaProvvisoria, senzaPolitica, audita, conModuloTrattenuto,
+} = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, traduzioni, uscita] = process.argv.slice(2);
@@ -211,8 +212,7 @@ test('on a phone held upright the sections stack', { skip: nonPuo('touch') }, as
 // extension runs it.
 const copiaAxe = senzaPolitica(pagina);
 // A scratch folder for the printed handout and the single file alone.
-const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-metodi-'));
-process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
+const cartella = cartellaProvvisoria('metodi');
 const stati = [
   ['at the start values', '', {}],
   ['with E2 absorbing', '?valori=24:12:2:4,5:10', {}],
