@@ -8,6 +8,7 @@
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
 #include "verifica/passi.h"
+#include "verifica/procedimento.h"
 
 namespace ambivolta::verifica {
 
@@ -100,13 +101,20 @@ std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& 
                 DA_TRADURRE("Verifica", "correnti contro la freccia con questi valori: %1; nelle "
                                         "file estratte: %2. La fila non \u00E8 come le altre."),
                 {proprie.empty() ? nessuna : proprie, estratte.empty() ? nessuna : estratte})});
+    // The answers as the method's key writes them: the seven that the
+    // drawing keeps within its range, as the drawing solved them, and every
+    // other line only where the key could show no number ("OL").
+    const Procedimento svolto = Svolgi(richiesta.metodo, f.valori);
     std::string fuori;
-    for (const Passo& p : Passi()) {
-      const double x = std::fabs(ValoreDi(p.simbolo, f.valori, f.soluzione));
-      if (x >= kRispostaMin && x <= kRispostaMax) continue;
+    for (std::size_t i = 0; i < svolto.passi.size(); ++i) {
+      const Passo& p = svolto.passi[i];
+      const bool estratta = IndicePasso(p.simbolo) < Passi().size();
+      const double x = estratta ? ValoreDi(p.simbolo, f.valori, f.soluzione) : svolto.risultati[i];
+      if (estratta ? std::fabs(x) >= kRispostaMin && std::fabs(x) <= kRispostaMax
+                   : Centesimi(x).has_value())
+        continue;
       if (!fuori.empty()) fuori.append(", ");
-      fuori.append(p.simbolo).append(" = ");
-      fuori.append(Numero(ValoreDi(p.simbolo, f.valori, f.soluzione), numeri));
+      fuori.append(p.simbolo).append(" = ").append(Numero(x, numeri));
       fuori.append(" ").append(p.unita);
     }
     if (!fuori.empty())

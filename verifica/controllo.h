@@ -41,8 +41,13 @@ struct Avviso {
 // teacher's values only, in the order of the variants, at most two each:
 //   - the currents against their arrows are not the test's (those that the
 //     seed's shape makes flow against them in every drawn variant);
-//   - answers outside kRispostaMin..kRispostaMax in magnitude, the range
-//     of the drawn ones.
+//   - answers of the request's method outside the drawn ones' range, in
+//     the order of the method's lines (procedimento.h): those of the seven
+//     (Ie ... I2) that its key writes outside kRispostaMin..kRispostaMax in
+//     magnitude, the drawing's own range, and any other line of its key
+//     beyond the display limit, which the key would write as "OL" (the
+//     power balance's PE1 = E1 · I1, the meshes' determinants): a line the
+//     method's key does not write is never warned about.
 // Their numbers with separatore, as the test's (SeparatoreDellaVerifica);
 // empty, the language's.
 std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,

@@ -28,7 +28,8 @@
 // the variant's values: its five values as read, and the seven results as
 // the window's Calcola writes them (E3, I1, I2, I3 as its boxes show them,
 // Ie, Ve, Re as value texts of its solution); and the warnings are about
-// the teacher's variants alone, each naming its own. All in Italian: the
+// the teacher's variants alone, each naming its own, and in every method
+// about the answers its key writes. All in Italian: the
 // catalogues' languages need the toolkit, which no fuzz target links.
 #include <cstddef>
 #include <cstdint>
@@ -346,6 +347,39 @@ void Chiave1(const Digitato& in, const Esito1& e) {
   }
   if (dati != attesi)
     Fallisci("warnings for the variants " + Citato(dati) + ", the model's " + Citato(attesi));
+  // In every other method, the warnings about the answers follow its key:
+  // a teacher's variant whose key writes a line's result as "OL", or one
+  // of the seven answers outside the drawn ones' range where the key
+  // writes it ("I1 = ..."); those about the currents stay.
+  for (const Metodo metodo : kMetodi) {
+    if (metodo == Metodo::Thevenin) continue;
+    Richiesta r = e.richiesta;
+    r.metodo = metodo;
+    const Documento chiave = Scrivi(r, e.file, ",");
+    std::string attese;
+    for (std::size_t i = 0; i < e.file.size(); ++i) {
+      const Fila& f = e.file[i];
+      if (!f.dellInsegnante) continue;
+      if (Controcorrenti(f.soluzione) != contro) attese.push_back(f.lettera);
+      bool fuori = false;
+      for (const std::string& riga : chiave.chiave.file[i].passi) {
+        const std::size_t risultato = riga.rfind(" = ");
+        if (risultato == std::string::npos) Fallisci("a key's line without a result: " + Citato(riga));
+        fuori = fuori || riga.compare(risultato + 3, 3, "OL ") == 0;
+        for (const Passo& p : Passi()) {
+          const double x = std::fabs(ValoreDi(p.simbolo, f.valori, f.soluzione));
+          if (riga.rfind(std::string(p.simbolo) + " = ", 0) == 0)
+            fuori = fuori || !(x >= kRispostaMin && x <= kRispostaMax);
+        }
+      }
+      if (fuori) attese.push_back(f.lettera);
+    }
+    std::string date;
+    for (const Avviso& a : Avvisi(r, e.file)) date.push_back(a.lettera);
+    if (date != attese)
+      Fallisci(std::string(CodiceMetodo(metodo)) + ": warnings for the variants " + Citato(date) +
+               ", its key's " + Citato(attese));
+  }
 }
 
 }  // namespace

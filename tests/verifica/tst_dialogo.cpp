@@ -212,22 +212,37 @@ void TstDialogo::avvisi_data() {
   QTest::addColumn<QString>("avviso");
   QTest::addColumn<QString>("verifica");  // a test's language then chosen
   QTest::addColumn<QString>("allora");    // and the warning then
+  QTest::addColumn<QString>("metodo");    // a method then chosen
+  QTest::addColumn<QString>("poi");       // and the warning then
   QTest::newRow("it: segni") << "" << QStringList{"24", "12", "2", "4", "10"}
       << "Fila B: correnti contro la freccia con questi valori: I2; nelle file estratte: I1. La fila "
-         "non \u00E8 come le altre." << "" << "";
+         "non \u00E8 come le altre." << "" << "" << "" << "";
   QTest::newRow("en: segni") << "en" << QStringList{"24", "12", "2", "4", "10"}
       << "Version B: currents against their arrows with these values: I2; in the drawn variants: I1. "
-         "The variant is not like the others." << "" << "";
+         "The variant is not like the others." << "" << "" << "" << "";
   QTest::newRow("de: intervallo") << "de" << QStringList{"12", "24", "0,1", "0,1", "1000"}
       << "Gruppe B: mit diesen Werten I3 = 0,02 A, "
-         "au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis 1000 im Betrag)." << "" << "";
-  QTest::newRow("come le estratte") << "" << QStringList{"12", "24", "2", "4", "10"} << "" << "" << "";
+         "au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis 1000 im Betrag)." << "" << "" << "" << "";
+  QTest::newRow("come le estratte") << "" << QStringList{"12", "24", "2", "4", "10"} << "" << "" << "" << "" << "";
   // A test's language chosen: the numbers as its sheets have them.
   QTest::newRow("it, verifica en: intervallo") << "" << QStringList{"12", "24", "0,1", "0,1", "1000"}
       << "Fila B: con questi valori I3 = 0,02 A, "
          "fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto)." << "en"
       << "Fila B: con questi valori I3 = 0.02 A, "
-         "fuori dall'intervallo delle risposte estratte (da 0.05 a 1000 in valore assoluto).";
+         "fuori dall'intervallo delle risposte estratte (da 0.05 a 1000 in valore assoluto)." << ""
+      << "";
+  // A method then chosen: the warnings about its key's answers.
+  QTest::newRow("it, potenza: oltre la scala") << "" << QStringList{"0", "1000000", "1", "1000", "1"}
+      << "" << "" << "" << "potenza"
+      << "Fila B: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, Pa = OL W, "
+         "fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto).";
+  QTest::newRow("de, millman: Ie non chiesta") << "de" << QStringList{"12", "12", "2", "4", "10"}
+      << "Gruppe B: Str\u00F6me gegen den Pfeil mit diesen Werten: keiner; in den gezogenen Gruppen: I1. "
+         "Die Gruppe ist nicht wie die anderen.\nGruppe B: mit diesen Werten Ie = 0 A, "
+         "au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis 1000 im Betrag)." << "" << ""
+      << "millman"
+      << "Gruppe B: Str\u00F6me gegen den Pfeil mit diesen Werten: keiner; in den gezogenen Gruppen: I1. "
+         "Die Gruppe ist nicht wie die anderen.";
 }
 
 void TstDialogo::avvisi() {
@@ -250,15 +265,25 @@ void TstDialogo::avvisi() {
   QVERIFY(d.Salva(pdf));
   QVERIFY(QFile::exists(pdf));
   QVERIFY(d.Messaggio().endsWith(avviso));
-  // Back to the drawn values: no warning left.
+  // A test's language, then a method, chosen: the warnings as they make
+  // the test.
+  const auto scegli = [&](const char* campo, const QString& codice, const QString& avvisoPoi) {
+    if (codice.isEmpty()) return;
+    auto* scelta = Trova<QComboBox>(d, campo);
+    scelta->setCurrentIndex(scelta->findData(codice));
+    QCOMPARE(d.AvvisoDi(1), avvisoPoi);
+    QCOMPARE(d.Messaggio(), avvisoPoi);
+    QCOMPARE(t->verticalHeaderItem(1)->icon().isNull(), avvisoPoi.isEmpty());
+  };
   QFETCH(QString, verifica);
   QFETCH(QString, allora);
-  if (!verifica.isEmpty()) {
-    auto* scelta = Trova<QComboBox>(d, "lingua");
-    scelta->setCurrentIndex(scelta->findData(verifica));
-    QCOMPARE(d.AvvisoDi(1), allora);
-    QCOMPARE(d.Messaggio(), allora);
-  }
+  scegli("lingua", verifica, allora);
+  if (QTest::currentTestFailed()) return;
+  QFETCH(QString, metodo);
+  QFETCH(QString, poi);
+  scegli("metodo", metodo, poi);
+  if (QTest::currentTestFailed()) return;
+  // Back to the drawn values: no warning left.
   Trova<QPushButton>(d, "ripristina")->click();
   QCOMPARE(d.AvvisoDi(1), QString());
   QVERIFY(t->verticalHeaderItem(1)->icon().isNull());

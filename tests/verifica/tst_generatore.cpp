@@ -121,24 +121,52 @@ void TstGeneratore::avvisi_data() {
   QTest::addColumn<bool>("controcorrente");
   QTest::addColumn<QStringList>("valori");  // of Fila B
   QTest::addColumn<QStringList>("avvisi");
+  QTest::addColumn<QString>("metodo");  // its code; empty: Thévenin
   // Seed 2027: I1 flows against its arrow in the drawn variants, none when
   // concordant.
   const QStringList libro{"24", "12", "2", "4", "10"};
   QTest::newRow("it: segni") << "" << true << libro << QStringList{
       "Fila B: correnti contro la freccia con questi valori: I2; nelle file estratte: I1. La fila non "
-      "\u00E8 come le altre."};
+      "\u00E8 come le altre."} << "";
   QTest::newRow("en: segni, concordi") << "en" << false << libro << QStringList{
       "Version B: currents against their arrows with these values: I2; in the drawn variants: none. The "
-      "variant is not like the others."};
+      "variant is not like the others."} << "";
   QTest::newRow("de: segni e intervallo") << "de" << true << QStringList{"12", "12", "2", "4", "10"} << QStringList{
       "Gruppe B: Str\u00F6me gegen den Pfeil mit diesen Werten: keiner; in den gezogenen Gruppen: I1. Die "
       "Gruppe ist nicht wie die anderen.",
       "Gruppe B: mit diesen Werten Ie = 0 A, au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis "
-      "1000 im Betrag)."};
+      "1000 im Betrag)."} << "";
   QTest::newRow("it: oltre mille") << "" << true << QStringList{"2000", "3000", "0.5", "0.5", "50"} << QStringList{
       "Fila B: con questi valori Ve = 2500 V, E3 = 2487,56 V, I2 = 1024,88 A, fuori dall'intervallo delle "
-      "risposte estratte (da 0,05 a 1000 in valore assoluto)."};
-  QTest::newRow("come le estratte") << "" << true << QStringList{"12", "24", "2", "4", "10"} << QStringList();
+      "risposte estratte (da 0,05 a 1000 in valore assoluto)."} << "";
+  QTest::newRow("come le estratte") << "" << true << QStringList{"12", "24", "2", "4", "10"} << QStringList() << "";
+  // The answers of the method's key: lines beyond the display limit, which
+  // it would write as "OL", with Thévenin's answers all within the range;
+  // and Thévenin's answers outside it that the method's key does not write.
+  const QStringList potenza{"0", "1000000", "1", "1000", "1"};
+  QTest::newRow("thevenin: potenze non chieste") << "" << true << potenza << QStringList() << "";
+  QTest::newRow("it, potenza: oltre la scala") << "" << true << potenza << QStringList{
+      "Fila B: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, Pa = OL W, fuori dall'intervallo "
+      "delle risposte estratte (da 0,05 a 1000 in valore assoluto)."} << "potenza";
+  QTest::newRow("en, maglie: determinanti oltre la scala") << "en" << true
+      << QStringList{"0", "200000", "1000", "1000000", "1000"} << QStringList{
+      "Version B: with these values D = OL \u03A9\u00B2, Da = OL V\u00B7\u03A9, Db = OL V\u00B7\u03A9, "
+      "outside the range of the drawn answers (0.05 to 1000 in magnitude)."} << "maglie";
+  const QStringList pari{"12", "12", "2", "4", "10"};
+  QTest::newRow("concordi, thevenin: Ie = 0") << "" << false << pari << QStringList{
+      "Fila B: con questi valori Ie = 0 A, fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 "
+      "in valore assoluto)."} << "";
+  QTest::newRow("concordi, millman: Ie non chiesta") << "" << false << pari << QStringList() << "millman";
+  QTest::newRow("concordi, norton: Ie non chiesta") << "" << false << pari << QStringList() << "norton";
+  QTest::newRow("concordi, potenza: Ie tra i passi") << "" << false << pari << QStringList{
+      "Fila B: con questi valori Ie = 0 A, fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 "
+      "in valore assoluto)."} << "potenza";
+  // Seed 2027's own Fila P and Fila R: a power of 1328,05 W and a partial
+  // current of 0,04 A, as drawn variants have them.
+  QTest::newRow("come la fila P, potenza") << "" << true << QStringList{"46", "58", "0.5", "3", "18"}
+      << QStringList() << "potenza";
+  QTest::newRow("come la fila R, sovrapposizione") << "" << true
+      << QStringList{"13", "16", "0.5", "6", "33"} << QStringList() << "sovrapposizione";
 }
 
 void TstGeneratore::avvisi() {
@@ -146,11 +174,13 @@ void TstGeneratore::avvisi() {
   QFETCH(bool, controcorrente);
   QFETCH(QStringList, valori);
   QFETCH(QStringList, avvisi);
+  QFETCH(QString, metodo);
   const sostegno::LinguaDelCatalogo l(sostegno::CatalogoDi(lingua));
   Richiesta r;
   r.seme = 2027;
   r.file = 3;
   r.controcorrente = controcorrente;
+  if (!metodo.isEmpty()) r.metodo = *MetodoDi(metodo.toStdString());
   r.valori = {std::nullopt, Valori{valori[0].toDouble(), valori[1].toDouble(), valori[2].toDouble(),
                                    valori[3].toDouble(), valori[4].toDouble()}};
   const Esito<std::vector<Fila>> file = Genera(r, l);

@@ -540,6 +540,19 @@ void TstRigaComando::avvisi_data() {
          "answers (0,05 to 1000 in magnitude).\n";
   QTest::newRow("come le estratte: nessun avviso") << "it" << QStringList{"--valori", "12:24:2:4:10"}
       << "";
+  // The method's own answers: the power balance's key would write PE2 and
+  // more as "OL", Thévenin's answers all within the range; Millman's key
+  // does not write Ie, which Thévenin's warns about.
+  QTest::newRow("it, potenza: oltre la scala")
+      << "it" << QStringList{"--metodo", "potenza", "--valori", "0:1000000:1:1000:1"}
+      << "ambivolta-verifica: Fila A: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, Pa = OL W, "
+         "fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto).\n";
+  QTest::newRow("it, thevenin: potenze non chieste") << "it" << QStringList{"--valori", "0:1000000:1:1000:1"}
+      << "";
+  QTest::newRow("en, millman: Ie non chiesta")
+      << "en" << QStringList{"--metodo", "millman", "--valori", "12:12:2:4:10"}
+      << "ambivolta-verifica: Version A: currents against their arrows with these values: none; in "
+         "the drawn variants: I1. The variant is not like the others.\n";
 }
 
 void TstRigaComando::avvisi() {

@@ -204,6 +204,30 @@ test('the test maker\'s page in every language', async (t) => {
     });
   }
 
+  // The warnings are about the answers of the method chosen: with these
+  // values Thévenin's lie within the range, and the power balance's key
+  // would write PE2 and more as "OL".
+  await t.test('a warning follows the method chosen', async () => {
+    const b = await apriIn('lingua=it&file=2&seme=2027&B=0:1000000:1:1000:1');
+    const riga = () => b.valuta(() => {
+      const tr = document.querySelector('tr[data-fila="B"]');
+      return [tr.classList.contains('con-avviso'), tr.nextElementSibling.textContent];
+    });
+    try {
+      assert.deepEqual(await riga(), [false, '']);
+      await b.valuta(() => {
+        const metodo = document.getElementById('metodo');
+        metodo.value = 'potenza';
+        metodo.dispatchEvent(new Event('change'));
+      });
+      assert.deepEqual(await riga(), [true, 'Fila B: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, ' +
+        'Pa = OL W, fuori dall\'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto).']);
+      assert.deepEqual(await b.errori(), []);
+    } finally {
+      await b.chiudi();
+    }
+  });
+
   await t.test('on a phone the A4 pages fit the screen\'s width, nothing scrolls sideways', async () => {
     const b = await apri(fileUrl(pagina) + '?lingua=de&file=2&seme=2027&A=24:12:2:4:10',
       { larghezza: 360, altezza: 740 });

@@ -151,6 +151,8 @@ Dialogo::Dialogo(std::uint64_t seme, QWidget* parent)
   connect(seme_, &QLineEdit::textChanged, this, &Dialogo::AggiornaTabella);
   connect(controcorrente_, &QCheckBox::toggled, this, &Dialogo::AggiornaTabella);
   connect(lingua_, &QComboBox::currentIndexChanged, this, &Dialogo::CambiaLingua);
+  // The warnings are about the answers of the method chosen.
+  connect(metodo_, &QComboBox::currentIndexChanged, this, &Dialogo::AggiornaAvvisi);
   connect(nuovoSeme_, &QPushButton::clicked, this, [this] {
     seme_->setText(Q(ScriviSeme(QRandomGenerator::global()->bounded(1, 1000000))));
   });
