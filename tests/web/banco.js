@@ -228,6 +228,74 @@ async function apri(url, {
   };
 }
 
+// A real click on a control of the page of apri, scrolled into view first
+// as a person scrolls, once the scroll has been drawn (WebKit scrolls on
+// its own thread).
+async function premi(b, id) {
+  await b.valuta((n) => new Promise((fatto) => {
+    document.getElementById(n).scrollIntoView({ block: 'center' });
+    requestAnimationFrame(() => requestAnimationFrame(() => fatto()));
+  }), id);
+  await b.clic(id);
+}
+
+// A scratch folder, "ambivolta-<nome>-..." in the system's, removed when
+// the test ends.
+function cartellaProvvisoria(nome) {
+  const cartella = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'ambivolta-' + nome + '-'));
+  process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
+  return cartella;
+}
+
+// A copy of a page's file without its security policy, which would refuse
+// axe-core's script, in a scratch folder; gives its path.
+function senzaPolitica(file) {
+  const copia = path.join(cartellaProvvisoria('axe'), path.basename(file));
+  fs.writeFileSync(copia, fs.readFileSync(file, 'utf8').replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
+  return copia;
+}
+
+// axe-core's audit of the page of apri (opened from senzaPolitica's copy),
+// put into the page as a script of its own, as a browser extension puts it
+// there: every rule it runs by default, WCAG 2 A and AA and its best
+// practices. Gives its violations and what it cannot decide on its own.
+async function audita(b) {
+  const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+  await b.valuta((codice) => {
+    const s = document.createElement('script');
+    s.textContent = codice;
+    document.head.appendChild(s);
+  }, axe);
+  return b.valuta(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+}
+
+// A page of the folder (sito) served on the loopback and opened in
+// Chromium (Playwright's own page) with its module's file held back a
+// second and a half, and without the service worker, whose own requests
+// for it would be held back too; gives it as soon as its form is there,
+// not when the page has loaded (which waits for the module). corpo(page,
+// errori) runs then, errori the page's errors so far; all is closed after.
+async function conModuloTrattenuto(sito, indirizzo, modulo, corpo) {
+  const { chromium: driver } = require('playwright-core');
+  const server = await servi(sito);
+  const browser = await driver.launch({ executablePath: chromium() });
+  try {
+    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
+    await page.route('**/' + modulo, async (r) => {
+      await new Promise((fatto) => setTimeout(fatto, 1500));
+      await r.continue();
+    });
+    await page.goto(server.url + indirizzo, { waitUntil: 'domcontentloaded' });
+    await corpo(page, errori);
+  } finally {
+    await browser.close();
+    await server.chiudi();
+  }
+}
+
 // Serves a folder of static files on 127.0.0.1 at a free port (or the
 // port given), as scripts/web.sh does; gives its address and a way to stop
 // it.
@@ -334,6 +402,9 @@ function misuraTesto(img, zona) {
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
-  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
+  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, premi, cartellaProvvisoria, senzaPolitica,
+  audita, servi,
+  conModuloTrattenuto, immagine,
+  sonde,
   luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo, dove, entro,
 };

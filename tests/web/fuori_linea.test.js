@@ -1,7 +1,7 @@
 // The folder form kept as an app: served over http, visited once, it opens
 // and works again with the server gone (its service worker answers from its
-// cache), with a query such as ?lingua= too, and so does the test maker's
-// page beside it, never visited before; its manifest names the icon at 192
+// cache), with a query such as ?lingua= too, and so do the test maker's
+// page and the lesson beside it, never visited before; its manifest names the icon at 192
 // and 512 pixels; and a new build, once visited, replaces the old cache of
 // both pages.
 // node fuori_linea.test.js SITE_FOLDER PAGE_SOURCES
@@ -131,6 +131,14 @@ test('the folder as an app', async (t) => {
           return i.decode().then(() => i.naturalWidth > 0, () => false);
         }), 'resistenza.png');
       }
+    });
+
+    await t.test('after one visit the lesson opens without the server too', async () => {
+      await visita(page, server.url + 'metodi.html?valori=24:12:2:4,5:10');
+      assert.equal(await page.inputValue('#TxR2'), '4,5');
+      assert.ok(await page.locator('#sezioni > section').count() > 0, 'no section');
+      await page.click('#BtR3p');
+      assert.equal(await page.inputValue('#TxR3'), '10,1');
     });
 
     await t.test('after one visit the test maker opens without the server too', async () => {
