@@ -67,6 +67,7 @@ set(AMBIVOLTA_TESTI_MARCATI
   ${PROJECT_SOURCE_DIR}/verifica/uscita.cpp
   ${PROJECT_SOURCE_DIR}/verifica/sbagli.cpp
   ${PROJECT_SOURCE_DIR}/esercizio/web/testi.js
+  ${PROJECT_SOURCE_DIR}/lezione/web/testi.js
   ${AMBIVOLTA_VOCI_DESKTOP})
 # The test maker's (context Verifica): its core, the desktop program's
 # dialog, command line and pages, and the page's form.

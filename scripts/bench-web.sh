@@ -4,7 +4,9 @@
 # the same controls, one step click, the size of the single file, and
 # Lighthouse's performance score of the folder in its two presets; then the
 # test maker's page: 26 variants and the key made in the page, printed;
-# then the practice page: its first paint against a static page, a check.
+# then the practice page: its first paint against a static page, a check;
+# then the lesson page: its first paint on a desktop and a phone against a
+# static page, an edit.
 #
 #   scripts/bench-web.sh           the full run, about a minute
 #   scripts/bench-web.sh --quick   a few rounds of each, to see that it all runs
@@ -20,4 +22,6 @@ node bench/web/bench_pagina.js build-web/ambivolta.html "$@" --lighthouse build-
 echo
 node bench/web/bench_verifica_pagina.js build-web/ambivolta-verifica.html "$@"
 echo
-exec node bench/web/bench_esercizio_pagina.js build-web/ambivolta-esercizio.html "$@"
+node bench/web/bench_esercizio_pagina.js build-web/ambivolta-esercizio.html "$@"
+echo
+exec node bench/web/bench_metodi_pagina.js build-web/ambivolta-metodi.html "$@"

@@ -2,8 +2,9 @@
 # web.sh [--build]: installs what is missing, builds the page in both forms
 # into build-web/ (ambivolta.html, one self-contained file; sito/, static
 # files), and the test maker's page beside it (ambivolta-verifica.html;
-# sito/verifica.html) and the practice page (ambivolta-esercizio.html;
-# sito/esercizio.html), then serves sito/ on http://127.0.0.1:8080, on this
+# sito/verifica.html), the practice page (ambivolta-esercizio.html;
+# sito/esercizio.html) and the lesson (ambivolta-metodi.html;
+# sito/metodi.html), then serves sito/ on http://127.0.0.1:8080, on this
 # machine only, until stopped with Ctrl+C.
 #   --build  only builds, and prints the path of the single-file page.
 set -euo pipefail
@@ -17,4 +18,5 @@ fi
 echo "Ambivolta: http://127.0.0.1:8080/ (Ctrl+C stops)" >&2
 echo "Prepara una verifica: http://127.0.0.1:8080/verifica.html" >&2
 echo "Esercizio: http://127.0.0.1:8080/esercizio.html" >&2
+echo "Tutti i metodi: http://127.0.0.1:8080/metodi.html" >&2
 exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/sito

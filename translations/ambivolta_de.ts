@@ -499,6 +499,41 @@
     </message>
 </context>
 <context>
+    <name>Lezione</name>
+    <message>
+        <source>Due generatori in parallelo su un carico: tutti i metodi</source>
+        <translation>Zwei parallele Generatoren an einer Last: alle Verfahren</translation>
+    </message>
+    <message>
+        <source>Lo stesso circuito risolto con le leggi di Kirchhoff, la sovrapposizione degli effetti, il teorema di Millman, Thévenin e Norton, con il bilancio delle potenze e il massimo trasferimento, sui valori che scegli.</source>
+        <translation>Dieselbe Schaltung gelöst mit den Kirchhoffschen Regeln, dem Überlagerungssatz, dem Satz von Millman, Thévenin und Norton, mit der Leistungsbilanz und der maximalen Leistungsübertragung, für die Werte, die du wählst.</translation>
+    </message>
+    <message>
+        <source>Il circuito</source>
+        <translation>Die Schaltung</translation>
+    </message>
+    <message>
+        <source>Scrivi i cinque valori o cambiali con + e −: ogni metodo si rifà subito.</source>
+        <translation>Gib die fünf Werte ein oder ändere sie mit + und −: Jedes Verfahren wird sofort neu gerechnet.</translation>
+    </message>
+    <message>
+        <source>Stampa la dispensa</source>
+        <translation>Handout drucken</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>Diese Seite braucht JavaScript.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo chiede il circuito &quot;%1&quot;. %2 Qui sotto i valori di partenza.</source>
+        <translation>Die Adresse verlangt die Schaltung &quot;%1&quot;. %2 Unten stehen die Startwerte.</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>Die Seite startet nicht: %1</translation>
+    </message>
+</context>
+<context>
     <name>Metodi</name>
     <message>
         <source>Al nodo superiore la corrente che entra è uguale a quella che esce: I1 + I2 = I3. Ogni corrente si scrive con la tensione E3:</source>

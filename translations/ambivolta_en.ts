@@ -499,6 +499,41 @@
     </message>
 </context>
 <context>
+    <name>Lezione</name>
+    <message>
+        <source>Due generatori in parallelo su un carico: tutti i metodi</source>
+        <translation>Two generators in parallel on a load: every method</translation>
+    </message>
+    <message>
+        <source>Lo stesso circuito risolto con le leggi di Kirchhoff, la sovrapposizione degli effetti, il teorema di Millman, Thévenin e Norton, con il bilancio delle potenze e il massimo trasferimento, sui valori che scegli.</source>
+        <translation>The same circuit solved by Kirchhoff's laws, superposition, Millman's theorem, Thévenin and Norton, with the power balance and the maximum transfer, for the values you choose.</translation>
+    </message>
+    <message>
+        <source>Il circuito</source>
+        <translation>The circuit</translation>
+    </message>
+    <message>
+        <source>Scrivi i cinque valori o cambiali con + e −: ogni metodo si rifà subito.</source>
+        <translation>Type the five values or change them with + and −: every method is worked again at once.</translation>
+    </message>
+    <message>
+        <source>Stampa la dispensa</source>
+        <translation>Print the handout</translation>
+    </message>
+    <message>
+        <source>Questa pagina ha bisogno di JavaScript.</source>
+        <translation>This page needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo chiede il circuito &quot;%1&quot;. %2 Qui sotto i valori di partenza.</source>
+        <translation>The address asks for the circuit &quot;%1&quot;. %2 Below are the start values.</translation>
+    </message>
+    <message>
+        <source>La pagina non si avvia: %1</source>
+        <translation>The page does not start: %1</translation>
+    </message>
+</context>
+<context>
     <name>Metodi</name>
     <message>
         <source>Al nodo superiore la corrente che entra è uguale a quella che esce: I1 + I2 = I3. Ogni corrente si scrive con la tensione E3:</source>

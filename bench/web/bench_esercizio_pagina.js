@@ -20,7 +20,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const banco = require('../../tests/web/banco');
-const { mediana, cifre, ripeti, dimensioni, tabella, esegui } = require('./misura');
+const { mediana, cifre, ripeti, dimensioni, tabella, esegui, paginaNuda, primaPittura } = require('./misura');
 
 const [pagina, ...opzioni] = process.argv.slice(2);
 const rapido = opzioni.includes('--quick');
@@ -36,55 +36,6 @@ const RISPOSTE = ['2,09', '56,48', '11,5', 'tre', '30,4', '2,65', '1,57'];
 
 const contesto = (browser) => browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 1,
   locale: 'it-IT' });
-
-// The static page: the page's DOM once its exercise shows, without its
-// scripts and its policy.
-async function paginaNuda(browser, url, file) {
-  const c = await contesto(browser);
-  const page = await c.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => window.ambivolta !== undefined);
-  const html = await page.evaluate(() => {
-    for (const el of document.querySelectorAll('script, meta[http-equiv]')) el.remove();
-    return '<!doctype html>\n' + document.documentElement.outerHTML;
-  });
-  await c.close();
-  fs.writeFileSync(file, html);
-}
-
-// Milliseconds from navigation to the first contentful paint, and to the
-// exercise shown (the page has published window.ambivolta).
-async function avvio(browser, url) {
-  const c = await contesto(browser);
-  await c.addInitScript(() => {
-    Object.defineProperty(window, 'ambivolta', {
-      configurable: true,
-      set: (v) => {
-        Object.defineProperty(window, 'ambivolta', { value: v, writable: true, configurable: true });
-        performance.mark('pronta');
-      },
-    });
-  });
-  const page = await c.newPage();
-  await page.goto(url);
-  const ms = await page.evaluate(() => new Promise((fatto) => {
-    new PerformanceObserver((l, o) => {
-      const e = l.getEntries().find((x) => x.name === 'first-contentful-paint');
-      if (!e) return;
-      o.disconnect();
-      const guarda = () => {
-        const m = performance.getEntriesByName('pronta')[0];
-        if (m || !document.querySelector('script')) fatto({ dipinta: e.startTime, pronta: m ? m.startTime : NaN });
-        else setTimeout(guarda, 5);
-      };
-      guarda();
-    }).observe({ type: 'paint', buffered: true });
-  }));
-  const titolo = await page.evaluate(() => document.getElementById('titolo').textContent);
-  await c.close();
-  if (!titolo) throw new Error(url + ': no title at first paint');
-  return ms;
-}
 
 // "Controlla" clicked with the seven boxes filled, each round timed from
 // the click to the verdicts laid out (a layout read forced).
@@ -113,10 +64,11 @@ async function controlla(browser, url) {
 esegui(playwright, 'ambivolta-bench-esercizio', async (browser, cartella) => {
   const url = pathToFileURL(path.resolve(pagina)).href + '?seme=6';
   const nuda = path.join(cartella, 'nuda.html');
-  await paginaNuda(browser, url, nuda);
+  await paginaNuda(contesto(browser), url, nuda);
   const urlNuda = pathToFileURL(nuda).href;
   // The two in turn.
-  const giri = await ripeti(MISURA.avvii, async () => ({ p: await avvio(browser, url), n: await avvio(browser, urlNuda) }));
+  const giri = await ripeti(MISURA.avvii, async () => ({
+    p: await primaPittura(contesto(browser), url), n: await primaPittura(contesto(browser), urlNuda) }));
   const k = await controlla(browser, url);
   const d = dimensioni(pagina);
   const dn = dimensioni(nuda);

@@ -1,9 +1,11 @@
-// What the page benchmarks share (bench_pagina.js, bench_verifica_pagina.js):
+// What the page benchmarks share (bench_pagina.js, bench_verifica_pagina.js,
+// bench_esercizio_pagina.js, bench_metodi_pagina.js):
 // the timing loop, which runs a measurement a given number of times after
 // a first run that warms the browser's caches and is not counted; the
 // median; a file's size as it is and compressed with gzip; the table of
 // figures and targets they print; and the run itself, in one headless
-// Chromium with a scratch folder, removed at the end. Figures are only
+// Chromium with a scratch folder, removed at the end; for the pages over a
+// module, their static twin and their first paint. Figures are only
 // printed, never checked.
 'use strict';
 const fs = require('node:fs');
@@ -65,4 +67,56 @@ function esegui(playwright, nome, corpo) {
   });
 }
 
-module.exports = { mediana, cifre, ripeti, dimensioni, tabella, esegui };
+// The static page of a page over a module (the practice page, the lesson):
+// its DOM once it has started, without its scripts and its policy, written
+// to file; in a new browser context (a promise of one), closed after.
+async function paginaNuda(contesto, url, file) {
+  const c = await contesto;
+  const page = await c.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.ambivolta !== undefined);
+  const html = await page.evaluate(() => {
+    for (const el of document.querySelectorAll('script, meta[http-equiv]')) el.remove();
+    return '<!doctype html>\n' + document.documentElement.outerHTML;
+  });
+  await c.close();
+  fs.writeFileSync(file, html);
+}
+
+// Milliseconds from navigation to the first contentful paint, and to the
+// page started (it has published window.ambivolta; NaN for the static
+// page), in a new browser context (a promise of one), closed after. The
+// page's title (#titolo) must be there at that paint.
+async function primaPittura(contesto, url) {
+  const c = await contesto;
+  await c.addInitScript(() => {
+    Object.defineProperty(window, 'ambivolta', {
+      configurable: true,
+      set: (v) => {
+        Object.defineProperty(window, 'ambivolta', { value: v, writable: true, configurable: true });
+        performance.mark('pronta');
+      },
+    });
+  });
+  const page = await c.newPage();
+  await page.goto(url);
+  const ms = await page.evaluate(() => new Promise((fatto) => {
+    new PerformanceObserver((l, o) => {
+      const e = l.getEntries().find((x) => x.name === 'first-contentful-paint');
+      if (!e) return;
+      o.disconnect();
+      const guarda = () => {
+        const m = performance.getEntriesByName('pronta')[0];
+        if (m || !document.querySelector('script')) fatto({ dipinta: e.startTime, pronta: m ? m.startTime : NaN });
+        else setTimeout(guarda, 5);
+      };
+      guarda();
+    }).observe({ type: 'paint', buffered: true });
+  }));
+  const titolo = await page.evaluate(() => document.getElementById('titolo').textContent);
+  await c.close();
+  if (!titolo) throw new Error(url + ': no title at first paint');
+  return ms;
+}
+
+module.exports = { mediana, cifre, ripeti, dimensioni, tabella, esegui, paginaNuda, primaPittura };

@@ -12,7 +12,7 @@
 // lays the verdicts out, in the page's language (testi.js): every text that
 // reaches the page goes in as text (textContent, value), never as markup.
 // Nothing here reads a number. The address follows every new exercise.
-/* global AmbivoltaEsercizioModulo, AmbivoltaLingua, AmbivoltaTestiEsercizio, separatoreDecimale, decomprimiGzip */
+/* global AmbivoltaEsercizioModulo, AmbivoltaLingua, AmbivoltaTestiEsercizio, separatoreDecimale, avviaModulo */
 (function () {
   'use strict';
 
@@ -221,7 +221,8 @@
       $('punteggio').textContent = T.componi(T.composti.punteggio, esito.giuste, SIMBOLI.length);
       // After the check, the same circuit in the lesson program, in the
       // page's language when the address chose one.
-      $('link-lezione').href = lezione +
+      // The single file's lesson is its sibling, ambivolta-metodi.html.
+      $('link-lezione').href = ($('modulo') ? 'ambivolta-' : '') + lezione +
         (indirizzo.has('lingua') ? '&lingua=' + encodeURIComponent(indirizzo.get('lingua')) : '');
       $('lezione').hidden = false;
       if (primo) primo.focus();
@@ -270,35 +271,5 @@
     $('errore-seme').textContent = T.componi(T.composti.nonSiAvvia, String(e));
   };
 
-  // The module once the form is on screen: in the single file a block of
-  // gzip in base64, unpacked (decomprimi.js) and run now (its hash is in the page's
-  // policy), in the folder a file beside the page.
-  function carica() {
-    const script = document.createElement('script');
-    const testo = $('modulo');
-    if (testo) {
-      decomprimiGzip(testo.textContent).then((js) => {
-        script.textContent = js;
-        document.body.appendChild(script);
-        return AmbivoltaEsercizioModulo();
-      }).then(avvia, errore);
-    } else {
-      script.src = 'esercizio-modulo.js';
-      script.onload = () => AmbivoltaEsercizioModulo().then(avvia, errore);
-      script.onerror = () => errore('esercizio-modulo.js');
-      document.body.appendChild(script);
-    }
-  }
-
-  // The folder's service worker, which keeps this page too for offline use;
-  // the single file has none.
-  if ('serviceWorker' in navigator && document.querySelector('link[rel="manifest"]')) {
-    navigator.serviceWorker.register('servizio.js').catch((e) => console.warn('Ambivolta: no offline copy: ' + e));
-  }
-  // After the first frame, once the whole page (the module's block at its
-  // end) has been read.
-  requestAnimationFrame(() => setTimeout(() => {
-    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', carica);
-    else carica();
-  }, 0));
+  avviaModulo('esercizio-modulo.js', () => AmbivoltaEsercizioModulo(), avvia, errore);
 })();

@@ -5,7 +5,7 @@
 // puts the texts of the page's language (lingua.js) into those elements.
 // The texts that the page composes as it goes (the verdicts, the score)
 // are looked up here too.
-/* global AmbivoltaLingua */
+/* global AmbivoltaTestiPagina */
 /* exported AmbivoltaTestiEsercizio */
 var AmbivoltaTestiEsercizio = (function () {
   'use strict';
@@ -61,21 +61,11 @@ var AmbivoltaTestiEsercizio = (function () {
     metodoSbagliato: QT_TRANSLATE_NOOP('Esercizio', 'Il metodo nell\'indirizzo, "%1", non c\'è: ecco il teorema di Thévenin. Gli altri sono nell\'elenco "Metodo".'),
   };
 
-  const lingua = typeof AmbivoltaLingua !== 'undefined' ? AmbivoltaLingua : null;
-  const traduci = (testo) => (lingua ? lingua.traduci(C, testo) : testo);
-  const componi = (modello, ...valori) => traduci(modello).replace(/%([1-9])/g, (m, n) =>
-    (valori[n - 1] !== undefined ? String(valori[n - 1]) : m));
-
-  // In the browser, before the first paint: the fixed texts in the page's
-  // language.
-  if (typeof document !== 'undefined' && lingua && lingua.codice) {
-    for (const [chiave, testo] of Object.entries(fissi)) {
-      const [id, attributo] = chiave.split(' ');
-      const el = document.getElementById(id);
-      if (!el) continue;
-      if (attributo) el.setAttribute(attributo, traduci(testo));
-      else el.textContent = traduci(testo);
-    }
+  // The fixed texts in the page's language before the first paint
+  // (window/web/testi_pagina.js), then the questions'.
+  const { traduci, componi, tradotta } = (typeof AmbivoltaTestiPagina !== 'undefined' ? AmbivoltaTestiPagina
+    : require('../../window/web/testi_pagina.js'))(C, fissi);
+  if (tradotta) {
     for (const [simbolo, , testo] of domande) {
       const el = document.getElementById('domanda-' + simbolo);
       if (el) el.textContent = traduci(testo);

@@ -10,10 +10,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
-const { apri, richiedi, fileUrl, salta, nonPuo } = require('./banco');
+const { apri, richiedi, fileUrl, salta, nonPuo, senzaPolitica, audita } = require('./banco');
 
 const [pagina] = process.argv.slice(2);
 if (!pagina) {
@@ -21,20 +18,14 @@ if (!pagina) {
   process.exit(2);
 }
 richiedi(pagina);
-let axe;
 try {
-  axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+  require.resolve('axe-core/axe.min.js');
 } catch (e) {
   salta('axe-core is missing; scripts/setup-web.sh installs it');
 }
-
 // The page without its security policy, which would refuse the audit's
 // script, beside it.
-const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-'));
-process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
-const senzaPolitica = path.join(cartella, 'ambivolta.html');
-fs.writeFileSync(senzaPolitica, fs.readFileSync(pagina, 'utf8')
-  .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
+const copia = senzaPolitica(pagina);
 
 const stati = [
   ['at start', {}, async () => {}],
@@ -50,18 +41,10 @@ const stati = [
 
 for (const [nome, opzioni, prepara] of stati) {
   test('axe ' + nome, { skip: opzioni.touch && nonPuo('touch') }, async (t) => {
-    const b = await apri(fileUrl(senzaPolitica), opzioni);
+    const b = await apri(fileUrl(copia), opzioni);
     try {
       await prepara(b);
-      // axe into the page as a script of its own, as a browser extension
-      // puts it there (an extension is not bound by the page's security
-      // policy, which the copy opened here leaves out for that).
-      await b.valuta((codice) => {
-        const s = document.createElement('script');
-        s.textContent = codice;
-        document.head.appendChild(s);
-      }, axe);
-      const esito = await b.valuta(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+      const esito = await audita(b);
       for (const r of esito.incomplete) t.diagnostic('to review by hand: ' + r.id + ' (' + r.nodes.length + ' elements): ' + r.help);
       const violazioni = esito.violations.map((v) => v.id + ': ' + v.help + '\n    ' +
         v.nodes.map((n) => n.target.join(' ') + ' ' + n.failureSummary.replace(/\n/g, ' ')).join('\n    '));

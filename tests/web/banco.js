@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { MOTORI, motore } = require('./motori');
+const { MOTORI, motore, entro } = require('./motori');
 
 const CASELLE = ['TxE1', 'TxE2', 'TxE3', 'TxR1', 'TxR2', 'TxR3', 'TxI1', 'TxI2', 'TxI3'];
 // The start texts, with the point and with the comma.
@@ -35,6 +35,35 @@ const PASSI = [
   ['BtR3p', '100 100 95,26 2 2 20,1 2,37 2,37 4,74'],
   ['BtR3m', '100 100 95,22 2 2 19,9 2,39 2,39 4,78'],
 ];
+
+// Every wait of a page test ends in a message of its own, saying where it
+// stopped: an operation of the engine that has not answered in
+// LIMITE_OPERAZIONE fails, naming the engine, the operation and what the
+// test was doing (dove); and the whole test, past AMBIVOLTA_SCADENZA
+// seconds (set by CTest a little short of its own time-out), ends saying
+// the same of the operation it was waiting on.
+const LIMITE_OPERAZIONE = 60000;
+let luogo = '';
+let inCorso = '';
+
+// What the test is doing now, for the messages: "sequence 5 under it-IT,
+// event 34 of 100 {...}".
+function dove(testo) {
+  luogo = testo;
+}
+const qui = () => (luogo ? ', ' + luogo : '');
+
+if (process.env.AMBIVOLTA_SCADENZA) {
+  const s = Number(process.env.AMBIVOLTA_SCADENZA);
+  setTimeout(() => {
+    console.error('not ok: the test did not end in ' + s + ' s; it was waiting on ' +
+      (inCorso || 'nothing of the engine' + qui()));
+    process.exit(1);
+  }, s * 1000).unref();
+}
+
+// An argument of an operation as the messages show it.
+const breve = (a) => (typeof a === 'function' ? 'a function' : String(JSON.stringify(a)).slice(0, 80));
 
 function salta(perche) {
   console.log('SKIP: ' + perche);
@@ -89,7 +118,17 @@ async function apri(url, {
   richiedi();
   const m = motore();
   if (touch) occorre('touch');
-  const p = await m.avvia(url, { lingua, larghezza, altezza, scala, touch, isolata, appunti });
+  // Each operation of the engine, limited and named (entro).
+  const limitata = (nome, fn) => (...a) => {
+    const cosa = m.nome + ': ' + nome + '(' + a.map(breve).join(', ') + ')' + qui();
+    inCorso = cosa;
+    return entro(LIMITE_OPERAZIONE, cosa, Promise.resolve().then(() => fn(...a))).finally(() => {
+      if (inCorso === cosa) inCorso = '';
+    });
+  };
+  const p = Object.fromEntries(Object.entries(await limitata('avvia', m.avvia.bind(m))(url,
+    { lingua, larghezza, altezza, scala, touch, isolata, appunti }))
+    .map(([k, v]) => [k, typeof v === 'function' ? limitata(k, v) : v]));
   const pronta = () => p.pronta(() => window.ambivolta !== undefined);
   try {
     await p.vai(url);
@@ -170,6 +209,12 @@ async function apri(url, {
     nove: () => valuta((c) => c.map((n) => document.getElementById(n).value), CASELLE),
     // The id of the element that holds the focus.
     fuoco: () => valuta(() => document.activeElement && document.activeElement.id),
+    // Another address opened in the same page, as a person types it, once
+    // the page there has marked itself ready.
+    vai: async (indirizzo) => {
+      await p.vai(indirizzo);
+      await pronta();
+    },
     // The page loaded anew, as it starts.
     ricarica: async () => {
       await p.ricarica();
@@ -181,6 +226,74 @@ async function apri(url, {
     richieste: () => p.richieste(),
     chiudi: () => p.chiudi(),
   };
+}
+
+// A real click on a control of the page of apri, scrolled into view first
+// as a person scrolls, once the scroll has been drawn (WebKit scrolls on
+// its own thread).
+async function premi(b, id) {
+  await b.valuta((n) => new Promise((fatto) => {
+    document.getElementById(n).scrollIntoView({ block: 'center' });
+    requestAnimationFrame(() => requestAnimationFrame(() => fatto()));
+  }), id);
+  await b.clic(id);
+}
+
+// A scratch folder, "ambivolta-<nome>-..." in the system's, removed when
+// the test ends.
+function cartellaProvvisoria(nome) {
+  const cartella = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'ambivolta-' + nome + '-'));
+  process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
+  return cartella;
+}
+
+// A copy of a page's file without its security policy, which would refuse
+// axe-core's script, in a scratch folder; gives its path.
+function senzaPolitica(file) {
+  const copia = path.join(cartellaProvvisoria('axe'), path.basename(file));
+  fs.writeFileSync(copia, fs.readFileSync(file, 'utf8').replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
+  return copia;
+}
+
+// axe-core's audit of the page of apri (opened from senzaPolitica's copy),
+// put into the page as a script of its own, as a browser extension puts it
+// there: every rule it runs by default, WCAG 2 A and AA and its best
+// practices. Gives its violations and what it cannot decide on its own.
+async function audita(b) {
+  const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+  await b.valuta((codice) => {
+    const s = document.createElement('script');
+    s.textContent = codice;
+    document.head.appendChild(s);
+  }, axe);
+  return b.valuta(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'] }));
+}
+
+// A page of the folder (sito) served on the loopback and opened in
+// Chromium (Playwright's own page) with its module's file held back a
+// second and a half, and without the service worker, whose own requests
+// for it would be held back too; gives it as soon as its form is there,
+// not when the page has loaded (which waits for the module). corpo(page,
+// errori) runs then, errori the page's errors so far; all is closed after.
+async function conModuloTrattenuto(sito, indirizzo, modulo, corpo) {
+  const { chromium: driver } = require('playwright-core');
+  const server = await servi(sito);
+  const browser = await driver.launch({ executablePath: chromium() });
+  try {
+    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
+    const errori = [];
+    page.on('pageerror', (e) => errori.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
+    await page.route('**/' + modulo, async (r) => {
+      await new Promise((fatto) => setTimeout(fatto, 1500));
+      await r.continue();
+    });
+    await page.goto(server.url + indirizzo, { waitUntil: 'domcontentloaded' });
+    await corpo(page, errori);
+  } finally {
+    await browser.close();
+    await server.chiudi();
+  }
 }
 
 // Serves a folder of static files on 127.0.0.1 at a free port (or the
@@ -289,6 +402,9 @@ function misuraTesto(img, zona) {
 const esadecimale = (c) => '#' + c.toString(16).padStart(6, '0');
 
 module.exports = {
-  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, servi, immagine, sonde,
-  luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo,
+  CASELLE, INIZIO, PASSI, salta, richiedi, chromium, fileUrl, apri, premi, cartellaProvvisoria, senzaPolitica,
+  audita, servi,
+  conModuloTrattenuto, immagine,
+  sonde,
+  luminanza, rapporto, misuraTesto, esadecimale, occorre, nonPuo, dove, entro,
 };

@@ -14,7 +14,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { apri, richiedi, fileUrl, salta } = require('./banco');
+const { apri, richiedi, fileUrl, salta, dove } = require('./banco');
 const { motore } = require('./motori');
 const { genera } = require('./sequenze');
 
@@ -38,22 +38,19 @@ const LINGUE = [
 ];
 
 // The desktop window's states, from the start and after each event.
-function sulDesktop(file, locale, language) {
+function sulDesktop(file, conta, locale, language) {
   const env = { ...process.env, LC_ALL: locale, LANGUAGE: language, QT_SCALE_FACTOR: '1', QT_ENABLE_HIGHDPI_SCALING: '0',
     QT_QPA_PLATFORM: 'offscreen:configfile=' + schermo };
-  // The replay takes a second or two. Rarely (twice in some thirty runs,
-  // under load) it has not ended at all; then it is tried once more, and
-  // the event it stopped at is said, so that a real hang still fails.
-  const esegui = () => execFileSync(giocatore, [file], { env, encoding: 'utf8', maxBuffer: 1 << 26, timeout: 60000 });
+  // The replay takes a second or two; one that has not ended in a minute
+  // fails, saying at which event it stopped.
   let testo;
   try {
-    testo = esegui();
+    testo = execFileSync(giocatore, [file], { env, encoding: 'utf8', maxBuffer: 1 << 26, timeout: 60000 });
   } catch (e) {
     if (e.code !== 'ETIMEDOUT') throw e;
     const stati = String(e.stdout || '').trim().split('\n').filter(Boolean).length;
-    console.error('# the desktop replay of ' + file + ' did not end in 60 s, after ' + stati +
-      ' states (event ' + Math.max(0, stati - 1) + '); trying once more');
-    testo = esegui();
+    throw new Error('the desktop replay of ' + file + ' did not end in 60 s: it stopped after ' + stati +
+      ' states, at event ' + stati + ' of ' + conta);
   }
   return testo.trim().split('\n').map((r) => JSON.parse(r));
 }
@@ -102,6 +99,7 @@ const mostra = (s) => JSON.stringify(ordina(s));
 fs.mkdirSync(uscita, { recursive: true });
 for (const { lingua, locale, language } of LINGUE) {
   test('the page and the desktop window under ' + lingua, async (t) => {
+    dove('opening the page under ' + lingua);
     const b = await apri(fileUrl(pagina), { lingua, appunti: true });
     try {
       for (const seme of SEMI) {
@@ -109,11 +107,14 @@ for (const { lingua, locale, language } of LINGUE) {
           const eventi = genera(seme, EVENTI);
           const file = path.join(uscita, 'sequenza-' + lingua + '-' + seme + '.json');
           fs.writeFileSync(file, JSON.stringify(eventi, null, 1) + '\n');
-          const desktop = sulDesktop(file, locale, language);
+          const desktop = sulDesktop(file, eventi.length, locale, language);
           assert.equal(desktop.length, eventi.length + 1, 'the desktop window printed too few states');
+          dove('sequence ' + seme + ' under ' + lingua + ', at the start');
           await b.ricarica();
           assert.equal(mostra(await b.valuta(stato)), mostra(desktop[0]), 'at the start');
           for (let i = 1; i <= eventi.length; ++i) {
+            dove('sequence ' + seme + ' under ' + lingua + ', event ' + i + ' of ' + eventi.length + ' ' +
+              mostra(eventi[i - 1]));
             await gioca(b, eventi[i - 1]);
             const qui = await b.valuta(stato);
             if (mostra(qui) === mostra(desktop[i])) continue;
@@ -125,6 +126,7 @@ for (const { lingua, locale, language } of LINGUE) {
           }
         });
       }
+      dove('after the sequences under ' + lingua);
       assert.deepEqual(await b.errori(), []);
     } finally {
       await b.chiudi();

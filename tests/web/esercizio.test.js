@@ -4,7 +4,8 @@
 // (tests/verifica/esercizi.tsv) typed into the boxes and checked, each
 // verdict, typical mistake and worked step where the row says; the score
 // read out and the focus on the first wrong box; the exercise of a seed
-// the test maker's Fila A for it; the seed in the address, ?seme=
+// the test maker's Fila A for it; after the check, the lesson at its
+// circuit; the seed in the address, ?seme=
 // reproducing the exercise and "Nuovo esercizio" drawing another; a
 // hostile address shown as text; the keyboard alone; the phone upright (no
 // sideways scroll, touch areas of 24 x 24 px or more, the number keyboard);
@@ -24,7 +25,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { apri, servi, richiedi, fileUrl, nonPuo } = require('./banco');
+const {
+  apri, servi, richiedi, fileUrl, nonPuo, premi, cartellaProvvisoria, senzaPolitica, audita, conModuloTrattenuto,
+} = require('./banco');
 const { motore } = require('./motori');
 
 const [pagina, sito, verifica, tabella, traduzioni, uscita, tabellaMetodi] = process.argv.slice(2);
@@ -87,16 +90,6 @@ const leggi = (b) => b.valuta((simboli) => {
   };
 }, SIMBOLI);
 
-// A real click on a control, scrolled into view first as a person scrolls,
-// once the scroll has been drawn (WebKit scrolls on its own thread).
-async function premi(b, id) {
-  await b.valuta((n) => new Promise((fatto) => {
-    document.getElementById(n).scrollIntoView({ block: 'center' });
-    requestAnimationFrame(() => requestAnimationFrame(() => fatto()));
-  }), id);
-  await b.clic(id);
-}
-
 // The answers into the boxes as a person's keyboard or a screen reader
 // sets them (every box, the ones not given emptied), then "Controlla".
 async function rispondi(b, caselle, contro = []) {
@@ -108,20 +101,6 @@ async function rispondi(b, caselle, contro = []) {
   return leggi(b);
 }
 
-// Another address opened in the same page, as a person types it.
-async function vai(b, url) {
-  await b.valuta((u) => {
-    window.vecchia = true;
-    location.href = u;
-  }, url);
-  for (let i = 0; i < 100; ++i) {
-    await new Promise((fatto) => setTimeout(fatto, 100));
-    const pronta = await b.valuta(() => window.ambivolta !== undefined && !window.vecchia).catch(() => false);
-    if (pronta) return;
-  }
-  throw new Error('the page did not open ' + url);
-}
-
 // The first row of each seed: the table played with one page a seed.
 async function tabellaNellaPagina(t, base) {
   const b = await apri(base + '?seme=6', { larghezza: 1000, altezza: 800 });
@@ -130,7 +109,7 @@ async function tabellaNellaPagina(t, base) {
     for (const r of righe) {
       await t.test(r.nome, async () => {
         if (r.seme !== seme) {
-          await vai(b, base + '?seme=' + r.seme);
+          await b.vai(base + '?seme=' + r.seme);
           seme = r.seme;
         }
         const s = await rispondi(b, r.caselle);
@@ -219,7 +198,7 @@ test('every method: the address\'s method, its questions, answers by calculator 
     for (const r of righeMetodi) {
       await t.test(r.nome, async () => {
         if (aperto !== r.metodo + r.seme) {
-          await vai(b, base + '?metodo=' + r.metodo + '&seme=' + r.seme);
+          await b.vai(base + '?metodo=' + r.metodo + '&seme=' + r.seme);
           aperto = r.metodo + r.seme;
           const s = await leggiMetodo(b);
           // The method is the address's: its questions, its choice.
@@ -241,12 +220,13 @@ test('every method: the address\'s method, its questions, answers by calculator 
           assert.equal(s.esiti[x].messaggio === '', r.sbaglio === '');
         }
         if (r.casella === '*') assert.equal(s.punteggio, simboli.length + ' su ' + simboli.length);
-        // After the check, the lesson at the same circuit.
-        assert.equal(s.lezione, 'metodi.html?valori=45:21:5,5:6:28');
+        // After the check, the lesson at the same circuit: in the single
+        // file its sibling.
+        assert.equal(s.lezione, 'ambivolta-metodi.html?valori=45:21:5,5:6:28');
       });
     }
     await t.test('the choice of method: the same circuit in another method, and the address follows', async () => {
-      await vai(b, base + '?seme=6&metodo=sovrapposizione');
+      await b.vai(base + '?seme=6&metodo=sovrapposizione');
       await b.valuta(() => {
         const m = document.getElementById('metodo');
         m.value = 'norton';
@@ -257,7 +237,7 @@ test('every method: the address\'s method, its questions, answers by calculator 
       assert.equal(new URLSearchParams(s.indirizzo).get('metodo'), 'norton');
       assert.equal(new URLSearchParams(s.indirizzo).get('seme'), '6');
       // A method that is none: Thévenin's, said as text.
-      await vai(b, base + '?seme=6&metodo=%3Cb%3Ex');
+      await b.vai(base + '?seme=6&metodo=%3Cb%3Ex');
       const x = await leggiMetodo(b);
       assert.deepEqual(x.simboli, SIMBOLI);
       assert.equal(await b.valuta(() => document.getElementById('errore-seme').textContent.includes('"<b>x"')), true);
@@ -300,21 +280,21 @@ test('a student works an exercise, the folder over http', async (t) => {
       assert.equal(new URLSearchParams(nuovo.indirizzo).get('seme'), nuovo.seme);
       assert.notDeepEqual(nuovo.caselle, prima.caselle);
       // The answers and verdicts of the last exercise go with it.
-      await vai(b, base + '?seme=' + nuovo.seme + '&lingua=it');
+      await b.vai(base + '?seme=' + nuovo.seme + '&lingua=it');
       const ancora = await leggi(b);
       assert.deepEqual(ancora.caselle, nuovo.caselle);
       assert.equal(new URLSearchParams(ancora.indirizzo).get('lingua'), 'it');
-      await vai(b, base + '?seme=2027');
+      await b.vai(base + '?seme=2027');
       assert.deepEqual((await leggi(b)).caselle, prima.caselle);
       // Without a seed one is drawn, shown and put in the address.
-      await vai(b, base);
+      await b.vai(base);
       const senza = await leggi(b);
       assert.match(senza.seme, /^\d+$/);
       assert.equal(new URLSearchParams(senza.indirizzo).get('seme'), senza.seme);
     });
 
     await t.test('the score is read out, the focus on the first wrong box, a new exercise clears it all', async () => {
-      await vai(b, base + '?seme=6');
+      await b.vai(base + '?seme=6');
       const s = await rispondi(b, { Ie: '2,09', Ve: '33.52', Re: '11,5', I3: 'x', E3: '30,41', I1: '2,65', I2: '-1,57' },
         ['I2']);
       assert.equal(s.punteggio, '5 su 7');
@@ -333,8 +313,25 @@ test('a student works an exercise, the folder over http', async (t) => {
       ['', '', '', '', '', '', '', false, false, false]);
     });
 
+    await t.test('after the check, a link opens the lesson at the exercise\'s circuit', async () => {
+      await b.vai(base + '?seme=6');
+      assert.equal(await b.visibile('lezione'), false);
+      const s = await rispondi(b, { Ie: '2,09' });
+      assert.equal(await b.visibile('lezione'), true);
+      await b.valuta(() => { window.vecchia = true; });
+      await premi(b, 'link-lezione');
+      let lezione = null;
+      for (let i = 0; i < 100 && !lezione; ++i) {
+        await new Promise((fatto) => setTimeout(fatto, 100));
+        lezione = await b.valuta((ingressi) => (!window.vecchia && window.ambivolta && window.ambivolta.lezione
+          ? ingressi.map((n) => document.getElementById(n).value) : null), INGRESSI).catch(() => null);
+      }
+      assert.deepEqual(lezione, INGRESSI.map((n) => s.caselle[n]), 'the lesson did not open at the circuit');
+      await b.vai(base + '?seme=6');
+    });
+
     await t.test('the sign button turns the sign of a box, for keyboards without a minus', async () => {
-      await vai(b, base + '?seme=6');
+      await b.vai(base + '?seme=6');
       await b.imposta('risposta-I2', ' 1,57');
       await premi(b, 'segno-I2');
       assert.deepEqual([await b.valore('risposta-I2'), await b.fuoco()], ['-1,57', 'risposta-I2']);
@@ -351,7 +348,7 @@ test('a student works an exercise, the folder over http', async (t) => {
     });
 
     await t.test('keyboard only: typed with the comma, Tab to the next box, Enter checks', async () => {
-      await vai(b, base + '?seme=6');
+      await b.vai(base + '?seme=6');
       await b.metti('risposta-Ie');
       for (const c of '2,09') await b.digita(c);
       await b.premi('Tab');
@@ -442,14 +439,11 @@ test('on a phone held upright', { skip: nonPuo('touch') }, async () => {
   }
 });
 
-// axe-core on a copy of the single file without its policy (which would
-// refuse the audit's script), as a browser extension runs it.
-const cartella = fs.mkdtempSync(path.join(os.tmpdir(), 'ambivolta-esercizio-'));
-process.on('exit', () => fs.rmSync(cartella, { recursive: true, force: true }));
-const senzaPolitica = path.join(cartella, 'esercizio.html');
-fs.writeFileSync(senzaPolitica, fs.readFileSync(pagina, 'utf8')
-  .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/, ''));
-const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+// axe-core on a copy of the single file without its policy, as a browser
+// extension runs it.
+const copiaAxe = senzaPolitica(pagina);
+// A scratch folder for the single file alone.
+const cartella = cartellaProvvisoria('esercizio');
 const ERRORI = { Ie: '-2,09', Ve: '56,5', Re: '11,5', I3: 'tre', E3: '33,52', I1: '2,65', I2: '' };
 const stati = [
   ['before checking', {}, null],
@@ -459,15 +453,10 @@ const stati = [
 ];
 for (const [nome, opzioni, risposte] of stati) {
   test('axe ' + nome, { skip: opzioni.touch && nonPuo('touch') }, async () => {
-    const b = await apri(fileUrl(senzaPolitica) + '?seme=6', { larghezza: 1000, altezza: 800, ...opzioni });
+    const b = await apri(fileUrl(copiaAxe) + '?seme=6', { larghezza: 1000, altezza: 800, ...opzioni });
     try {
       if (risposte) await rispondi(b, risposte, ['I1']);
-      await b.valuta((codice) => {
-        const s = document.createElement('script');
-        s.textContent = codice;
-        document.head.appendChild(s);
-      }, axe);
-      const esito = await b.valuta(() => window.axe.run(document, { resultTypes: ['violations'] }));
+      const esito = await audita(b);
       assert.deepEqual(esito.violations.map((v) => v.id + ': ' + v.help + ' ' +
         v.nodes.map((n) => n.target.join(' ')).join(', ')), []);
       assert.deepEqual(await b.errori(), []);
@@ -609,34 +598,13 @@ test('the folder offline after one visit, through the service worker', {
 // nowhere.
 test('checked before the module has loaded', {
   skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
-}, async () => {
-  const { chromium } = require('playwright-core');
-  const server = await servi(sito);
-  const browser = await chromium.launch({ executablePath: motore().eseguibile() });
-  try {
-    // Without the service worker, whose own requests for the module would
-    // be held back too.
-    const page = await (await browser.newContext({ locale: 'it-IT', serviceWorkers: 'block' })).newPage();
-    const errori = [];
-    page.on('pageerror', (e) => errori.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
-    await page.route('**/esercizio-modulo.js', async (r) => {
-      await new Promise((fatto) => setTimeout(fatto, 1500));
-      await r.continue();
-    });
-    // As soon as the form is there, not when the page has loaded (which
-    // waits for the module).
-    await page.goto(server.url + 'esercizio.html?seme=6', { waitUntil: 'domcontentloaded' });
-    await page.fill('#risposta-Re', '11,5');
-    await page.press('#risposta-Re', 'Enter');
-    assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
-    await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
-    assert.equal(await page.textContent('#punteggio'), '0 su 7');
-    assert.equal(await page.getAttribute('#esito-Re', 'data-sbaglio'), 're-serie');
-    assert.equal(new URL(page.url()).search, '?seme=6');
-    assert.deepEqual(errori, []);
-  } finally {
-    await browser.close();
-    await server.chiudi();
-  }
-});
+}, () => conModuloTrattenuto(sito, 'esercizio.html?seme=6', 'esercizio-modulo.js', async (page, errori) => {
+  await page.fill('#risposta-Re', '11,5');
+  await page.press('#risposta-Re', 'Enter');
+  assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
+  await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+  assert.equal(await page.textContent('#punteggio'), '0 su 7');
+  assert.equal(await page.getAttribute('#esito-Re', 'data-sbaglio'), 're-serie');
+  assert.equal(new URL(page.url()).search, '?seme=6');
+  assert.deepEqual(errori, []);
+}));

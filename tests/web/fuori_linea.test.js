@@ -1,7 +1,7 @@
 // The folder form kept as an app: served over http, visited once, it opens
 // and works again with the server gone (its service worker answers from its
-// cache), with a query such as ?lingua= too, and so does the test maker's
-// page beside it, never visited before; its manifest names the icon at 192
+// cache), with a query such as ?lingua= too, and so do the test maker's
+// page and the lesson beside it, never visited before; its manifest names the icon at 192
 // and 512 pixels; and a new build, once visited, replaces the old cache of
 // both pages.
 // node fuori_linea.test.js SITE_FOLDER PAGE_SOURCES
@@ -42,6 +42,46 @@ const cache = (page) => page.evaluate(async () => {
   const nomi = await caches.keys();
   return Promise.all(nomi.map(async (n) => ({ nome: n, file: (await (await caches.open(n)).keys()).length })));
 });
+
+// A new build's worker found, installed and activated, and the old cache
+// gone: the caches then. Each step comes as an event of the page's worker
+// registration; the page fails, naming the step it stopped at, when they
+// have not all come within LIMITE.
+const LIMITE = 90000;
+const nuovoServizio = (page, vecchio, script) => page.evaluate(async ([vecchio, limite, script]) => {
+  const reg = await navigator.serviceWorker.getRegistration();
+  const stato = async () => {
+    const nomi = await caches.keys();
+    const fatto = nomi.length === 1 && nomi[0] !== vecchio && !reg.installing && !reg.waiting &&
+      reg.active !== null && reg.active.state === 'activated' && navigator.serviceWorker.controller === reg.active;
+    const w = (x) => (x ? x.state : 'none');
+    return { fatto, nomi, descrizione: 'installing ' + w(reg.installing) + ', waiting ' + w(reg.waiting) +
+      ', active ' + w(reg.active) + ', caches ' + (nomi.join(' ') || 'none') };
+  };
+  return new Promise((fatto, fallito) => {
+    const scadenza = setTimeout(async () => fallito(new Error('chromium, a new build of ' + script +
+      ': its worker did not take over from the old cache within ' + limite / 1000 + ' s (' +
+      (await stato()).descrizione + ')')), limite);
+    let fine = false;
+    const guarda = async () => {
+      if (fine) return;
+      const s = await stato();
+      if (!s.fatto || fine) return;
+      fine = true;
+      clearTimeout(scadenza);
+      fatto(s.nomi);
+    };
+    const segui = (w) => { if (w) w.addEventListener('statechange', guarda); };
+    reg.addEventListener('updatefound', () => { segui(reg.installing); guarda(); });
+    [reg.installing, reg.waiting, reg.active].forEach(segui);
+    navigator.serviceWorker.addEventListener('controllerchange', guarda);
+    guarda();
+    // The visit has the browser look for a new worker; this looks once
+    // more, and an error of the look (no worker script, a broken one)
+    // fails at once.
+    reg.update().catch(fallito);
+  });
+}, [vecchio, LIMITE, script]);
 
 test('the folder as an app', async (t) => {
   const cartella = copia();
@@ -93,6 +133,14 @@ test('the folder as an app', async (t) => {
       }
     });
 
+    await t.test('after one visit the lesson opens without the server too', async () => {
+      await visita(page, server.url + 'metodi.html?valori=24:12:2:4,5:10');
+      assert.equal(await page.inputValue('#TxR2'), '4,5');
+      assert.ok(await page.locator('#sezioni > section').count() > 0, 'no section');
+      await page.click('#BtR3p');
+      assert.equal(await page.inputValue('#TxR3'), '10,1');
+    });
+
     await t.test('after one visit the test maker opens without the server too', async () => {
       await visita(page, server.url + 'verifica.html?file=2&seme=2027');
       const v = await page.evaluate(() => ({
@@ -127,12 +175,9 @@ test('the folder as an app', async (t) => {
           path.join(sorgenti, 'servizio.js'), cartella]);
         await visita(page, server.url);
         // The browser looks for a new worker on each visit; until it has
-        // installed it, the old one answers.
-        let nomi = [];
-        for (let i = 0; i < 100 && !(nomi.length === 1 && nomi[0] !== vecchio); ++i) {
-          await page.waitForTimeout(100);
-          nomi = (await cache(page)).map((c) => c.nome);
-        }
+        // installed it, the old one answers. Once active it deletes the old
+        // cache, then takes the page: its controllerchange.
+        const nomi = await nuovoServizio(page, vecchio, script);
         assert.equal(nomi.length, 1, nomi.join(', '));
         assert.notEqual(nomi[0], vecchio);
         await visita(page, server.url + indirizzo);

@@ -48,6 +48,24 @@ function modulo(nome) {
 
 const attendi = (ms) => new Promise((fatto) => setTimeout(fatto, ms));
 
+// promessa, with an error of its own prefixed by cosa; past ms, a failure
+// that says cosa has had no answer.
+async function entro(ms, cosa, promessa) {
+  let orologio;
+  const scaduto = new Promise((_, fallito) => {
+    orologio = setTimeout(() => fallito(new Error(cosa + ': no answer in ' + ms / 1000 + ' s')), ms);
+  });
+  try {
+    return await Promise.race([promessa, scaduto]);
+  } catch (e) {
+    if (!String(e.message).startsWith(cosa)) e.message = cosa + ': ' + e.message;
+    throw e;
+  } finally {
+    clearTimeout(orologio);
+  }
+}
+
+
 // "Control+A" as its modifiers and its key; "+" alone is the key "+".
 function combinazione(tasto) {
   const parti = tasto.length > 1 ? tasto.split('+') : [tasto];
@@ -324,6 +342,30 @@ const CODICI = {
   Control: '\uE009', Shift: '\uE008', Alt: '\uE00A', Meta: '\uE03D',
 };
 
+// WebKitWebDriver takes a free port of the loopback for its MiniBrowser to
+// listen on, then connects to whatever listens there. Two drivers starting
+// at once, in tests side by side, can take the same one and drive the same
+// MiniBrowser, another test's, on another display. So the drivers of this
+// machine start one at a time: each holds the lock of util-linux's flock
+// from its start until its session is open. Gives the lock's release.
+async function inFila() {
+  const file = path.join(require('node:os').tmpdir(), 'ambivolta-webkit-avvio.lock');
+  const f = spawn('flock', ['-x', file, '-c', 'echo preso; exec cat >/dev/null'], { stdio: ['pipe', 'pipe', 'pipe'] });
+  try {
+    await entro(120000, "WebKitWebDriver: waiting for other tests' drivers to start", new Promise((fatto, fallito) => {
+      let detto = '';
+      f.stdout.once('data', () => fatto());
+      f.stderr.on('data', (b) => { detto += b; });
+      f.on('error', fallito);
+      f.once('exit', (c) => fallito(new Error('flock ended (' + c + ') before taking ' + file + ': ' + detto)));
+    }));
+  } catch (e) {
+    f.kill();
+    throw e;
+  }
+  return () => f.stdin.end();
+}
+
 const webkit = {
   nome: 'webkit',
   non: {
@@ -357,19 +399,33 @@ const webkit = {
     return null;
   },
   async avvia(url, o) {
-    const { Builder, By, Capabilities, Key, Origin } = modulo('selenium-webdriver');
     // The language the MiniBrowser offers pages follows the locale of its
     // process, its scale GDK_SCALE.
     const locale = o.lingua.replace('-', '_');
     const env = { ...process.env, LANGUAGE: locale, LANG: locale + '.UTF-8', LC_ALL: locale + '.UTF-8',
       GDK_SCALE: String(o.scala), GDK_DPI_SCALE: '1' };
+    const libera = await inFila();
+    try {
+      return await this.apri(url, o, env);
+    } finally {
+      libera();
+    }
+  },
+  // The driver and its session started, the page not opened yet.
+  async apri(url, o, env) {
+    const { Builder, By, Capabilities, Key, Origin } = modulo('selenium-webdriver');
     const porta = await portaLibera();
     const driver = spawn(this.eseguibile(), ['--port=' + porta], { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let uscito = null;
     let diagnosi = '';
     driver.stderr.on('data', (d) => { diagnosi = (diagnosi + d).slice(-4000); });
     driver.on('exit', (c) => { uscito = c; });
-    const ferma = () => { if (uscito === null) driver.kill(); };
+    // The MiniBrowser shares the driver's stderr; one the driver never
+    // closed must not keep this process alive through it.
+    const ferma = () => {
+      if (uscito === null) driver.kill();
+      driver.stderr.destroy();
+    };
     // Nor does the driver outlive a test that ends without closing it.
     process.once('exit', ferma);
     let d;
@@ -380,10 +436,15 @@ const webkit = {
       });
       for (let i = 0; ; ++i) {
         try {
-          d = await new Builder().usingServer('http://127.0.0.1:' + porta).withCapabilities(capacita).build();
+          // A driver that listens but never opens the session fails here,
+          // with what it said.
+          d = await entro(30000, 'WebKitWebDriver: a new session of the MiniBrowser',
+            new Builder().usingServer('http://127.0.0.1:' + porta).withCapabilities(capacita).build());
           break;
         } catch (e) {
-          if (uscito !== null || i >= 50) throw new Error('WebKitWebDriver did not start: ' + e.message + '\n' + diagnosi);
+          if (uscito !== null || i >= 50 || /no answer in/.test(e.message)) {
+            throw new Error('WebKitWebDriver did not start: ' + e.message + '\n' + diagnosi);
+          }
           await attendi(100);
         }
       }
@@ -405,10 +466,13 @@ const webkit = {
     }
     const propria = propriaDi(url);
     const errori = [];
+    // The errors of the page before are kept when another opens.
+    let caricata = false;
     const raccogli = async () => { errori.push(...await d.executeScript(RACCOLTO)); };
     const chiave = (k) => CODICI[k] || k;
-    let appunti = null;
-    const fermaAppunti = () => { if (appunti && appunti.exitCode === null) appunti.kill(); };
+    // The xclips that have held the clipboard, the last one holding it.
+    const detentori = new Set();
+    const fermaAppunti = () => { for (const x of detentori) if (x.exitCode === null) x.kill(); };
     const valuta = (fn, arg) => d.executeScript('return (' + fn + ')(arguments[0]);', arg);
     // Whether an input event came since the page loaded or the last
     // screenshot.
@@ -419,6 +483,8 @@ const webkit = {
     };
     return {
       vai: async (u) => {
+        if (caricata) await raccogli();
+        caricata = true;
         mosso = false;
         await d.get(u);
         await d.executeScript(SENTINELLA);
@@ -449,24 +515,45 @@ const webkit = {
       // computed label).
       nomeAccessibile: (id) => d.findElement(By.id(id)).getAccessibleName(),
       // The X clipboard, held by xclip as by any other program a person
-      // copied from; the page's own script may not write it here.
+      // copied from; the page's own script may not write it here. The xclip
+      // before is left alone: it answers for the clipboard until the new
+      // one takes it, then ends by itself. Killed instead, it could die with
+      // a request just routed to it, whose reader, xclip -o or the
+      // MiniBrowser's paste, then waited for ever for an answer.
       async appunti(testo) {
-        fermaAppunti();
         if (!programma('xclip')) throw new Error('xclip is missing; scripts/setup-web.sh installs it');
-        appunti = spawn('xclip', ['-quiet', '-selection', 'clipboard', '-i'], { stdio: ['pipe', 'ignore', 'ignore'] });
-        appunti.stdin.end(testo);
-        // xclip owns the selection once it has read its input.
-        for (let i = 0; i < 100; ++i) {
-          const visto = await new Promise((fatto) => {
-            const q = spawn('xclip', ['-selection', 'clipboard', '-o'], { stdio: ['ignore', 'pipe', 'ignore'] });
+        const x = spawn('xclip', ['-quiet', '-selection', 'clipboard', '-i'], { stdio: ['pipe', 'ignore', 'pipe'] });
+        detentori.add(x);
+        x.on('exit', () => detentori.delete(x));
+        // xclip says it waits for requests once it has read its input and
+        // asked for the clipboard.
+        await new Promise((fatto, fallito) => {
+          let detto = '';
+          const ascolta = (b) => {
+            detto += b;
+            if (!detto.includes('Waiting for selection requests')) return;
+            x.stderr.off('data', ascolta);
+            x.stderr.resume();
+            fatto();
+          };
+          x.stderr.on('data', ascolta);
+          x.once('exit', (c) => fallito(new Error('xclip ended (' + c + ') before taking the clipboard: ' + detto)));
+          x.stdin.end(testo);
+        });
+        // Read back: until the X server has handed the clipboard over, the
+        // xclip before answers with its own text.
+        let visto = '';
+        for (let i = 0; i < 20; ++i) {
+          visto = await new Promise((fatto, fallito) => {
+            const q = spawn('xclip', ['-selection', 'clipboard', '-o'], { stdio: ['ignore', 'pipe', 'ignore'], timeout: 10000 });
             let t = '';
             q.stdout.on('data', (b) => { t += b; });
-            q.on('close', () => fatto(t));
+            q.on('close', (c, segnale) => (segnale ? fallito(new Error('xclip -o had no answer from the clipboard in 10 s'))
+              : fatto(t)));
           });
           if (visto === testo) return;
-          await attendi(20);
         }
-        throw new Error('the clipboard did not take ' + JSON.stringify(testo));
+        throw new Error('the clipboard did not take ' + JSON.stringify(testo) + ': it holds ' + JSON.stringify(visto));
       },
       // WebKit's screenshot is of the last frame it drew, as a person sees
       // it. After an input event, first the frame that shows what the event
@@ -495,11 +582,11 @@ const webkit = {
       richieste: async () => (await valuta(() => performance.getEntriesByType('resource').map((r) => r.name)))
         .filter((u) => !propria(u)),
       chiudi: async () => {
-        fermaAppunti();
         try {
-          await d.quit();
+          await entro(10000, 'webkit: closing the MiniBrowser', d.quit());
         } finally {
           ferma();
+          fermaAppunti();
         }
       },
     };
@@ -516,4 +603,4 @@ function motore() {
   return m;
 }
 
-module.exports = { MOTORI, motore, programma };
+module.exports = { MOTORI, motore, programma, entro };

@@ -39,17 +39,28 @@ function visti() {
 }
 const mostrati = async (b) => (await b.valuta(visti)).map((v) => v.casella);
 
-// Polls until cond(value of fn) or some seconds have passed; the last value.
-async function attendi(b, fn, cond, ms = 3000) {
-  const fine = Date.now() + ms;
-  for (;;) {
-    const v = await b.valuta(fn);
-    if (cond(v) || Date.now() > fine) return v;
-    await new Promise((fatto) => setTimeout(fatto, 50));
-  }
-}
-const attendiMostrati = (b, attesi) =>
-  attendi(b, visti, (v) => JSON.stringify(v.map((x) => x.casella)) === JSON.stringify(attesi)).then((v) => v.map((x) => x.casella));
+// The boxes whose tooltips show, once they are attesi (in the page: each
+// change of a tooltip's hidden), or after some seconds those that show
+// then, for the test's assertion to name.
+const attendiMostrati = (b, attesi) => b.valuta(([attesi, limite]) => new Promise((fatto) => {
+  const mostrati = () => [...document.querySelectorAll('.suggerimento')].filter((el) => !el.hidden)
+    .map((el) => el.id.replace('suggerimento-', ''));
+  let osservatore = null;
+  let orologio = null;
+  const fine = (m) => {
+    if (osservatore) osservatore.disconnect();
+    clearTimeout(orologio);
+    fatto(m);
+  };
+  const guarda = () => {
+    const m = mostrati();
+    if (JSON.stringify(m) === JSON.stringify(attesi)) fine(m);
+  };
+  osservatore = new MutationObserver(guarda);
+  osservatore.observe(document.body, { attributes: true, attributeFilter: ['hidden'], subtree: true, childList: true });
+  orologio = setTimeout(() => fine(mostrati()), limite);
+  guarda();
+}), [attesi, 8000]);
 
 // A double in full as the explanations write it: fifteen significant
 // digits, trailing zeros dropped.
