@@ -210,7 +210,7 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
     const Procedimento svolto = Svolgi(richiesta.metodo, fila.valori);
     for (std::size_t i = 0; i < svolto.passi.size(); ++i)
       sf.passi.push_back(svolto.passi[i].simbolo == "\u03B7" && !RendimentoDefinito(svolto)
-                             ? "\u03B7: " + RendimentoIndefinito(lingua)
+                             ? svolto.passi[i].formula + " \u2014 " + RendimentoIndefinito(lingua)
                              : Svolgimento(svolto, i, svolto.risultati, separatore));
     sf.versi = RispostaScelta(svolto, lingua);
     k.file.push_back(std::move(sf));

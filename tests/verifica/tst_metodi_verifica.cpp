@@ -446,7 +446,8 @@ void TstMetodiVerifica::rendimento_data() {
   QTest::addColumn<QString>("riga");  // the key's line of η
   QTest::newRow("E1 = E2 = 0")
       << "0:0:2:2:10"
-      << QString::fromUtf8("η: Nessun generatore eroga potenza: il rendimento non è definito.");
+      << QString::fromUtf8("η = PR3 / Pe · 100 — Nessun generatore eroga potenza: il rendimento "
+                           "non è definito.");
   QTest::newRow("I1 zero, E2 delivers")
       << "10:15:1:5:10" << QString::fromUtf8("η = PR3 / Pe · 100 = 10 / 15 · 100 = 66,67 %");
 }
