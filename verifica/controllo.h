@@ -40,7 +40,8 @@ struct Avviso {
 // The warnings of the variants that Genera made for richiesta, of the
 // teacher's values only, in the order of the variants, at most two each:
 //   - the currents against their arrows are not the test's (those that the
-//     seed's shape makes flow against them in every drawn variant);
+//     seed's shape makes flow against them in every drawn variant); in the
+//     power balance, whose sheet asks it, the generators that absorb power;
 //   - answers of the request's method outside the drawn ones' range, in
 //     the order of the method's lines (procedimento.h): those of the seven
 //     (Ie ... I2) that its key writes outside kRispostaMin..kRispostaMax in

@@ -72,7 +72,7 @@ Esito<Comando> LeggiComando(const QStringList& argomenti, const Lingua& lingua) 
       if (!l) return R::Male(l.errore);
       c.lingua = *l.valore;
     } else {
-      const Esito<Valori> v = verifica::LeggiValori(U(valore), lingua);
+      const Esito<Valori> v = verifica::LeggiValori(U(valore), lingua, verifica::Dove::Circuito);
       if (!v) return R::Male(v.errore);
       // The window's limits: each resistance at least its floor, every
       // value and answer within what a box shows, hundredths at most.
