@@ -7,6 +7,7 @@
 #include "model/testo_valore.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
+#include "verifica/lettura.h"
 #include "verifica/passi.h"
 #include "verifica/procedimento.h"
 
@@ -92,6 +93,14 @@ Esito<Soluzione> ControllaValori(const Valori& v, std::string_view dove, const L
                            TestoCentesimi(kCentesimiMax, separatore)}));
   }
   return R::Bene(s);
+}
+
+Esito<Valori> LeggiCircuito(std::string_view testo, std::string_view dove, const Lingua& lingua) {
+  Esito<Valori> letti = LeggiValori(testo, lingua, Dove::Circuito);
+  if (!letti) return letti;
+  const Esito<Soluzione> limiti = ControllaValori(*letti.valore, dove, lingua);
+  if (!limiti) return Esito<Valori>::Male(limiti.errore);
+  return letti;
 }
 
 std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,

@@ -28,6 +28,13 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua =
 Esito<Soluzione> ControllaValori(const Valori& v, std::string_view dove,
                                  const Lingua& lingua = Italiano());
 
+// The lesson's circuit from a text "E1:E2:R1:R2:R3" (its --valori, its
+// page's ?valori=): read as LeggiValori reads a circuit, then held to
+// ControllaValori's limits. The values, or the first fault's message, opening
+// with dove.
+Esito<Valori> LeggiCircuito(std::string_view testo, std::string_view dove,
+                            const Lingua& lingua = Italiano());
+
 // A warning about a variant of the teacher's own values: the variant is
 // made as they are (it is the teacher's choice), but it is not like the
 // drawn ones.
