@@ -26,14 +26,14 @@ std::vector<std::optional<Frazione>> Catena(std::span<const Noto> dati,
                                             std::span<const Passo> passi, bool arrotonda) {
   std::vector<Noto> noti(dati.begin(), dati.end());
   std::vector<std::optional<Frazione>> valori;
-  bool buona = true;
   for (const Passo& p : passi) {
-    std::optional<Frazione> x = buona ? Calcola(Espressione(p), noti) : std::nullopt;
+    // A step that uses one without a value has none itself (its name is
+    // not known); a later step that does not use it is worked as ever.
+    std::optional<Frazione> x = Calcola(Espressione(p), noti);
     if (x && arrotonda) {
       const std::optional<std::int32_t> k = CentesimiMezzoSu(*x);
       x = k ? std::optional(Frazione::Centesimi(*k)) : std::nullopt;
     }
-    buona = x.has_value();
     if (x) noti.push_back({p.simbolo, *x});
     valori.push_back(x);
   }

@@ -377,6 +377,16 @@ void TstMetodiVerifica::pareggi_data() {
   // PR1 = 2 · 6,25² = 78,125.
   QTest::newRow("potenza PR1 78,125, half up") << "potenza" << "20:10:2:2:1" << "PR1=78,13" << true;
   QTest::newRow("potenza PR1 78,125, its sign turned") << "potenza" << "20:10:2:2:1" << "PR1=-78,13" << false;
+  // The calculator's I2 rounds to 0,00, so its Pe is 0 and its η has no
+  // value; P3max = Ve² / (4 · Re) does not use η, and the calculator's
+  // 75,58 (the key's 75,01) stays right.
+  QTest::newRow("potenza P3max after the calculator's η without a value")
+      << "potenza" << "10:12:8:0,5:50" << "P3max=75,58" << true;
+  QTest::newRow("potenza P3max there, the key's") << "potenza" << "10:12:8:0,5:50" << "P3max=75,01" << true;
+  QTest::newRow("potenza P3max there, a hundredth beyond")
+      << "potenza" << "10:12:8:0,5:50" << "P3max=75,60" << false;
+  QTest::newRow("potenza P3max after the calculator's η without a value, below the key")
+      << "potenza" << "20:19:0,5:7:50" << "P3max=211,49" << true;
 }
 
 // The one rule's ties, in the methods' own lines: the exact value rounded
