@@ -4,6 +4,14 @@
 
 namespace ambivolta::lezione {
 
+double LarghezzaStimata(const Testo& t) noexcept {
+  double caratteri = 0;
+  // A code point's first byte: any byte but a UTF-8 continuation.
+  for (const char c : t.testo)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) caratteri += 1;
+  return caratteri * t.corpo * (t.grassetto ? 0.72 : 0.66);
+}
+
 Punta PuntaDi(const Freccia& f) noexcept {
   // A head 9 long and 7 wide, along the arrow.
   constexpr double kLunghezza = 9;

@@ -82,6 +82,11 @@ struct Disegno {
   std::vector<Elemento> elementi;
 };
 
+// A generous estimate of a text's advance, for a layout that must keep it
+// inside the drawing: every character as wide as a sans font's digit,
+// bold a little wider. No toolkit's metrics: the core has none.
+double LarghezzaStimata(const Testo& t) noexcept;
+
 // A head's two barbs for the arrow from da to a: the three points of the
 // filled triangle, tip first. The toolkits draw a Freccia as its line and
 // this triangle.

@@ -83,15 +83,29 @@ Piano Assi(Disegno& d, const std::vector<Tacca>& tx, const std::vector<Tacca>& t
   return p;
 }
 
+// A text moved, where it would cross the drawing's edge, to just inside
+// it (a long label near the frame's side, a long value): an SVG viewer
+// clips at the edge.
+Testo Dentro(Testo t) {
+  constexpr double kBordo = 4;
+  const double largo = LarghezzaStimata(t);
+  const double spostamento = t.ancora == Ancora::Inizio ? 0 : t.ancora == Ancora::Centro ? largo / 2 : largo;
+  const double inizio = std::clamp(t.punto.x - spostamento, kBordo,
+                                   std::max(kBordo, kLarghezza - kBordo - largo));
+  t.punto.x = inizio + spostamento;
+  t.punto.y = std::clamp(t.punto.y, kBordo + t.corpo, kAltezza - kBordo - t.corpo / 3);
+  return t;
+}
+
 // A label beside a point: to its right in the plot's left half, else to its
 // left; above it, or below when sotto.
 void Etichetta(Disegno& d, Punto punto, std::string testo, bool sotto) {
   const bool destra = punto.x < (kSinistra + kDestra) / 2;
-  d.elementi.push_back(Testo{{punto.x + (destra ? 10 : -10), punto.y + (sotto ? 20 : -10)},
-                             std::move(testo),
-                             destra ? Ancora::Inizio : Ancora::Fine,
-                             12,
-                             false});
+  d.elementi.push_back(Dentro(Testo{{punto.x + (destra ? 10 : -10), punto.y + (sotto ? 20 : -10)},
+                                    std::move(testo),
+                                    destra ? Ancora::Inizio : Ancora::Fine,
+                                    12,
+                                    false}));
 }
 
 }  // namespace
@@ -212,20 +226,20 @@ Disegno GraficoCaratteristica(const Metodi& m, std::string_view separatore, cons
   // Each line named beside it: the characteristic at two thirds of its
   // length, the load line at its end.
   const Punto suCaratteristica = piano(Icc * 2 / 3, s.Ve / 3);
-  d.elementi.push_back(Testo{{suCaratteristica.x + 6, suCaratteristica.y - 8},
-                             "V = Ve - Re \u00B7 I",
-                             Ancora::Inizio,
-                             12,
-                             false});
+  d.elementi.push_back(Dentro(Testo{{suCaratteristica.x + 6, suCaratteristica.y - 8},
+                                    "V = Ve - Re \u00B7 I",
+                                    Ancora::Inizio,
+                                    12,
+                                    false}));
   const Punto fineRetta = piano(fineI, RettaCarico(m.R3, fineI));
   // Away from the frame's edges that the end of the line meets.
   const bool aDestra = fineRetta.x > (kSinistra + kDestra) / 2;
   const bool inBasso = fineRetta.y > (kAlto + kBasso) / 2;
-  d.elementi.push_back(Testo{{fineRetta.x + (aDestra ? -8 : 6), fineRetta.y + (inBasso ? -8 : 14)},
-                             "V = R3 \u00B7 I",
-                             aDestra ? Ancora::Fine : Ancora::Inizio,
-                             12,
-                             false});
+  d.elementi.push_back(Dentro(Testo{{fineRetta.x + (aDestra ? -8 : 6), fineRetta.y + (inBasso ? -8 : 14)},
+                                    "V = R3 \u00B7 I",
+                                    aDestra ? Ancora::Fine : Ancora::Inizio,
+                                    12,
+                                    false}));
 
   const Punto lavoro = piano(s.I3, s.E3);
   d.elementi.push_back(Cerchio{lavoro, 4.5, Tratto::Evidenza, true});

@@ -3,6 +3,7 @@
 #include "lezione/grafici.h"
 #include "lezione/schemi.h"
 #include "lezione/testi.h"
+#include "verifica/documento.h"
 
 namespace ambivolta::lezione {
 
@@ -260,8 +261,7 @@ void Potenze(Scrittore& s, const Metodi& m, std::string_view separatore, const L
         "Metodi", "Il rendimento è la potenza sul carico divisa per la potenza erogata:")));
     s.Passaggio("\u03B7 = PR3 / Pe", "%", p.rendimento * 100);
   } else {
-    s.Testo(t.Tr(
-        DA_TRADURRE("Metodi", "Nessun generatore eroga potenza: il rendimento non è definito.")));
+    s.Testo(verifica::RendimentoIndefinito(t.lingua));
   }
   s.Testo(t.Tr(DA_TRADURRE("Metodi",
                            "Il carico riceve la potenza massima quando la sua resistenza è uguale "

@@ -1,5 +1,6 @@
 #include "lezione/schemi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,14 +10,39 @@ namespace ambivolta::lezione {
 
 namespace {
 
-constexpr double kPrimo = 120;     // the first branch's x
+constexpr double kPrimo = 120;     // the first branch's x, at the least
 constexpr double kDistanza = 230;  // between branches
 constexpr double kAlto = 50;       // the top wire
 constexpr double kBasso = 250;     // the bottom wire
-constexpr double kMargineDestro = 170;
+constexpr double kMargineDestro = 170;  // after the last branch, at the least
+constexpr double kBordo = 6;            // between a text and the drawing's edge
 constexpr double kAltezza = 280;
 constexpr double kCorpo = 13;
 constexpr double kRaggio = 20;  // a source's circle
+
+// The texts at the left of a branch end this far from its wire; those at
+// the right start this far.
+constexpr double kDaResistenza = 16;
+constexpr double kDaSorgente = kRaggio + 8;
+constexpr double kCorrenteDestra = 26;
+constexpr double kTensioneDestra = 26;
+
+double Largo(const std::string& testo, bool grassetto) {
+  return LarghezzaStimata(Testo{{}, testo, Ancora::Inizio, kCorpo, grassetto});
+}
+
+// The first branch's x: far enough from the left edge for its labels,
+// which stand at its left.
+double Primo(const std::vector<Ramo>& rami) {
+  double x = kPrimo;
+  if (rami.empty()) return x;
+  const Ramo& r = rami.front();
+  if (!r.resistenzaTesto.empty())
+    x = std::max(x, kBordo + Largo(r.resistenzaTesto, false) + kDaResistenza);
+  if (r.sorgente != Sorgente::Nessuna)
+    x = std::max(x, kBordo + Largo(r.sorgenteTesto, r.sorgente != Sorgente::Corto) + kDaSorgente);
+  return x;
+}
 
 // A resistor as its rectangle, from y a to y b, with its wires.
 void Resistenza(Disegno& d, double x, double a, double b) {
@@ -51,13 +77,18 @@ void Maglia(Disegno& d, Punto c, std::string testo) {
 
 Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::string nome) {
   Disegno d;
+  const double primo = Primo(rami);
   const double ultimo =
-      kPrimo + kDistanza * static_cast<double>(rami.empty() ? 0 : rami.size() - 1);
-  d.larghezza = ultimo + kMargineDestro;
+      primo + kDistanza * static_cast<double>(rami.empty() ? 0 : rami.size() - 1);
+  // Room at the right for the load's voltage and the last branch's current.
+  double destra = std::max(kMargineDestro, kTensioneDestra + Largo(std::string(tensione), true));
+  if (!rami.empty() && !rami.back().correnteTesto.empty())
+    destra = std::max(destra, kCorrenteDestra + Largo(rami.back().correnteTesto, false));
+  d.larghezza = ultimo + std::max(kMargineDestro, destra + kBordo);
   d.altezza = kAltezza;
   d.nome = std::move(nome);
-  d.elementi.push_back(Linea{{kPrimo, kAlto}, {ultimo, kAlto}, Tratto::Filo});
-  d.elementi.push_back(Linea{{kPrimo, kBasso}, {ultimo, kBasso}, Tratto::Filo});
+  d.elementi.push_back(Linea{{primo, kAlto}, {ultimo, kAlto}, Tratto::Filo});
+  d.elementi.push_back(Linea{{primo, kBasso}, {ultimo, kBasso}, Tratto::Filo});
   std::string parole;
   const auto aggiungi = [&](const std::string& t) {
     if (t.empty()) return;
@@ -66,7 +97,7 @@ Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::st
   };
   for (std::size_t i = 0; i < rami.size(); ++i) {
     const Ramo& r = rami[i];
-    const double x = kPrimo + kDistanza * static_cast<double>(i);
+    const double x = primo + kDistanza * static_cast<double>(i);
     const bool conSorgente = r.sorgente != Sorgente::Nessuna;
     const bool conResistenza = !r.resistenzaTesto.empty();
     // With a source: the resistor above it; alone, the resistor in the middle.
@@ -78,7 +109,7 @@ Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::st
       d.elementi.push_back(Linea{{x, y}, {x, ra}, Tratto::Filo});
       Resistenza(d, x, ra, rb);
       d.elementi.push_back(
-          Testo{{x - 16, (ra + rb) / 2 + 5}, r.resistenzaTesto, Ancora::Fine, kCorpo, false});
+          Testo{{x - kDaResistenza, (ra + rb) / 2 + 5}, r.resistenzaTesto, Ancora::Fine, kCorpo, false});
       y = rb;
     }
     switch (r.sorgente) {
@@ -98,7 +129,7 @@ Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::st
       case Sorgente::Nessuna: d.elementi.push_back(Linea{{x, y}, {x, kBasso}, Tratto::Filo}); break;
     }
     if (conSorgente)
-      d.elementi.push_back(Testo{{x - kRaggio - 8, sc + 5},
+      d.elementi.push_back(Testo{{x - kDaSorgente, sc + 5},
                                  r.sorgenteTesto,
                                  Ancora::Fine,
                                  kCorpo,
@@ -110,7 +141,7 @@ Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::st
       d.elementi.push_back(r.correnteSu ? Freccia{{x + 16, b}, {x + 16, a}, Tratto::Corrente}
                                         : Freccia{{x + 16, a}, {x + 16, b}, Tratto::Corrente});
       d.elementi.push_back(
-          Testo{{x + 26, (a + b) / 2 + 5}, r.correnteTesto, Ancora::Inizio, kCorpo, false});
+          Testo{{x + kCorrenteDestra, (a + b) / 2 + 5}, r.correnteTesto, Ancora::Inizio, kCorpo, false});
     }
     if (i > 0 && i + 1 < rami.size()) {
       d.elementi.push_back(Cerchio{{x, kAlto}, 3.5, Tratto::Filo, true});
@@ -124,7 +155,7 @@ Disegno Schema(const std::vector<Ramo>& rami, std::string_view tensione, std::st
   d.elementi.push_back(Testo{{ultimo + 12, kAlto - 8}, "+", Ancora::Inizio, 15, true});
   d.elementi.push_back(Testo{{ultimo + 12, kBasso + 20}, "\u2212", Ancora::Inizio, 15, true});
   d.elementi.push_back(
-      Testo{{ultimo + 26, kAlto - 12}, std::string(tensione), Ancora::Inizio, kCorpo, true});
+      Testo{{ultimo + kTensioneDestra, kAlto - 12}, std::string(tensione), Ancora::Inizio, kCorpo, true});
   aggiungi(std::string(tensione));
   d.descrizione = d.nome + ": " + parole + ".";
   return d;
@@ -146,11 +177,13 @@ Disegno SchemaCircuito(const Metodi& m, bool maglie, std::string_view separatore
   if (!maglie)
     return Schema({r1, r2, r3}, Uguale("E3", t.Valore(s.E3), "V"),
                   t.Tr(DA_TRADURRE("Metodi", "Il circuito, con le correnti dei rami")));
+  const std::vector<Ramo> rami = {r1, r2, r3};
   Disegno d =
-      Schema({r1, r2, r3}, Uguale("E3", t.Valore(m.maglie.E3), "V"),
+      Schema(rami, Uguale("E3", t.Valore(m.maglie.E3), "V"),
              t.Tr(DA_TRADURRE("Metodi", "Il circuito, con le correnti di maglia in senso orario")));
-  Maglia(d, {kPrimo + 85, 150}, Uguale("Ia", t.Valore(m.maglie.Ia), "A"));
-  Maglia(d, {kPrimo + kDistanza + 85, 150}, Uguale("Ib", t.Valore(m.maglie.Ib), "A"));
+  const double primo = Primo(rami);
+  Maglia(d, {primo + 85, 150}, Uguale("Ia", t.Valore(m.maglie.Ia), "A"));
+  Maglia(d, {primo + kDistanza + 85, 150}, Uguale("Ib", t.Valore(m.maglie.Ib), "A"));
   return d;
 }
 

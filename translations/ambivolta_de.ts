@@ -624,10 +624,6 @@
         <translation>Der Wirkungsgrad ist die Leistung der Last geteilt durch die abgegebene Leistung:</translation>
     </message>
     <message>
-        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
-        <translation>Kein Generator gibt Leistung ab: der Wirkungsgrad ist nicht definiert.</translation>
-    </message>
-    <message>
         <source>Il carico riceve la potenza massima quando la sua resistenza è uguale a quella del generatore equivalente, R3 = Re:</source>
         <translation>Die Last erhält die größte Leistung, wenn ihr Widerstand gleich dem des Ersatzgenerators ist, R3 = Re:</translation>
     </message>
@@ -1488,6 +1484,30 @@ Beispiel: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>,</source>
         <extracomment>The decimal separator of this catalogue&apos;s language, as its numbers are written: &quot;.&quot; in English, &quot;,&quot; in German.</extracomment>
         <translation>,</translation>
+    </message>
+    <message>
+        <source>Nessun generatore assorbe potenza: %1 la eroga, %2 non eroga né assorbe.</source>
+        <translation>Kein Generator nimmt Leistung auf: %1 gibt sie ab, %2 gibt weder Leistung ab noch nimmt er welche auf.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga né assorbe potenza.</source>
+        <translation>Kein Generator gibt Leistung ab oder nimmt welche auf.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
+        <translation>Kein Generator gibt Leistung ab: der Wirkungsgrad ist nicht definiert.</translation>
+    </message>
+    <message>
+        <source>I valori del circuito devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).</source>
+        <translation>Die Werte der Schaltung müssen fünf durch Doppelpunkte getrennte Zahlen sein, E1:E2:R1:R2:R3 (zum Beispiel 24:12:2:4,5:10).</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>generatori che assorbono potenza con questi valori: %1; nelle file estratte: %2. La fila non è come le altre.</source>
+        <translation>Generatoren, die Leistung aufnehmen, mit diesen Werten: %1; in den gezogenen Gruppen: %2. Die Gruppe ist nicht wie die anderen.</translation>
     </message>
 </context>
 </TS>

@@ -624,10 +624,6 @@
         <translation>The efficiency is the load&apos;s power divided by the delivered power:</translation>
     </message>
     <message>
-        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
-        <translation>No generator delivers power: the efficiency is not defined.</translation>
-    </message>
-    <message>
         <source>Il carico riceve la potenza massima quando la sua resistenza è uguale a quella del generatore equivalente, R3 = Re:</source>
         <translation>The load receives the most power when its resistance equals the equivalent generator&apos;s, R3 = Re:</translation>
     </message>
@@ -1484,6 +1480,30 @@ Example: ambivolta-verifica --file 4 --seme 2027 -o verifica.pdf
         <source>,</source>
         <extracomment>The decimal separator of this catalogue&apos;s language, as its numbers are written: &quot;.&quot; in English, &quot;,&quot; in German.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore assorbe potenza: %1 la eroga, %2 non eroga né assorbe.</source>
+        <translation>No generator absorbs power: %1 delivers it, %2 neither delivers nor absorbs.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga né assorbe potenza.</source>
+        <translation>No generator delivers or absorbs power.</translation>
+    </message>
+    <message>
+        <source>Nessun generatore eroga potenza: il rendimento non è definito.</source>
+        <translation>No generator delivers power: the efficiency is not defined.</translation>
+    </message>
+    <message>
+        <source>I valori del circuito devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10).</source>
+        <translation>The circuit&apos;s values must be five numbers separated by colons, E1:E2:R1:R2:R3 (for example 24:12:2:4.5:10).</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>generatori che assorbono potenza con questi valori: %1; nelle file estratte: %2. La fila non è come le altre.</source>
+        <translation>generators absorbing power with these values: %1; in the drawn variants: %2. The variant is not like the others.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "model/testo_valore.h"
 #include "verifica/documento.h"
 #include "verifica/generatore.h"
+#include "verifica/lettura.h"
 #include "verifica/passi.h"
 #include "verifica/procedimento.h"
 
@@ -24,17 +25,27 @@ std::string Male(const Lingua& lingua, std::string_view prefisso, std::string_vi
   return std::string(prefisso) + ": " + Componi(Tr(lingua, modello), valori);
 }
 
-// The currents that the shape makes flow against their arrows, as
-// Controcorrenti names them: "I1", "I1, I2" or empty.
-std::string ControcorrentiDi(const Forma& f) {
+// The names whose signs are negative: "I1", "I1, I2" or empty.
+std::string Negativi(std::initializer_list<std::pair<const char*, int>> segni) {
   std::string nomi;
-  for (const auto& [nome, segno] : {std::pair{"I1", f.segnoI1}, {"I2", f.segnoI2}, {"I3", f.segnoI3}}) {
+  for (const auto& [nome, segno] : segni) {
     if (segno >= 0) continue;
     if (!nomi.empty()) nomi.append(", ");
     nomi.append(nome);
   }
   return nomi;
 }
+
+// The currents that the shape makes flow against their arrows, as
+// Controcorrenti names them: "I1", "I1, I2" or empty.
+std::string ControcorrentiDi(const Forma& f) {
+  return Negativi({{"I1", f.segnoI1}, {"I2", f.segnoI2}, {"I3", f.segnoI3}});
+}
+
+// The generators that absorb power in every variant of the shape, as
+// Assorbitori names them: a drawn E is positive, so a generator absorbs
+// where its current runs against its arrow.
+std::string AssorbitoriDi(const Forma& f) { return Negativi({{"E1", f.segnoI1}, {"E2", f.segnoI2}}); }
 
 }  // namespace
 
@@ -84,27 +95,43 @@ Esito<Soluzione> ControllaValori(const Valori& v, std::string_view dove, const L
   return R::Bene(s);
 }
 
+Esito<Valori> LeggiCircuito(std::string_view testo, std::string_view dove, const Lingua& lingua) {
+  Esito<Valori> letti = LeggiValori(testo, lingua, Dove::Circuito);
+  if (!letti) return letti;
+  const Esito<Soluzione> limiti = ControllaValori(*letti.valore, dove, lingua);
+  if (!limiti) return Esito<Valori>::Male(limiti.errore);
+  return letti;
+}
+
 std::vector<Avviso> Avvisi(const Richiesta& richiesta, const std::vector<Fila>& file,
                            const Lingua& lingua, std::string_view separatore) {
   const std::string numeri = separatore.empty() ? SeparatoreDi(lingua) : std::string(separatore);
   std::vector<Avviso> avvisi;
-  const std::string estratte =
-      ControcorrentiDi(FormaDellaVerifica(richiesta.seme, richiesta.controcorrente));
-  const std::string nessuna = Tr(lingua, DA_TRADURRE("Verifica", "nessuna"));
+  // The sheet's choice: the power balance asks which generators absorb,
+  // the other methods which currents run against their arrows.
+  const bool potenza = richiesta.metodo == Metodo::Potenza;
+  const Forma forma = FormaDellaVerifica(richiesta.seme, richiesta.controcorrente);
+  const std::string estratte = potenza ? AssorbitoriDi(forma) : ControcorrentiDi(forma);
+  const std::string nessuna = potenza ? Tr(lingua, DA_TRADURRE("Verifica", "nessuno"))
+                                      : Tr(lingua, DA_TRADURRE("Verifica", "nessuna"));
   for (const Fila& f : file) {
     if (!f.dellInsegnante) continue;
-    const std::string proprie = Controcorrenti(f.soluzione);
+    const Procedimento svolto = Svolgi(richiesta.metodo, f.valori);
+    const std::string proprie = potenza ? Assorbitori(svolto) : Controcorrenti(f.soluzione);
     if (proprie != estratte)
       avvisi.push_back(
           {f.lettera,
            Male(lingua, NomeFila(f.lettera, lingua),
-                DA_TRADURRE("Verifica", "correnti contro la freccia con questi valori: %1; nelle "
-                                        "file estratte: %2. La fila non \u00E8 come le altre."),
+                potenza ? DA_TRADURRE("Verifica",
+                                      "generatori che assorbono potenza con questi valori: %1; "
+                                      "nelle file estratte: %2. La fila non \u00E8 come le altre.")
+                        : DA_TRADURRE("Verifica",
+                                      "correnti contro la freccia con questi valori: %1; nelle "
+                                      "file estratte: %2. La fila non \u00E8 come le altre."),
                 {proprie.empty() ? nessuna : proprie, estratte.empty() ? nessuna : estratte})});
     // The answers as the method's key writes them: the seven that the
     // drawing keeps within its range, as the drawing solved them, and every
     // other line only where the key could show no number ("OL").
-    const Procedimento svolto = Svolgi(richiesta.metodo, f.valori);
     std::string fuori;
     for (std::size_t i = 0; i < svolto.passi.size(); ++i) {
       const Passo& p = svolto.passi[i];

@@ -28,6 +28,13 @@ Esito<Soluzione> Controlla(const Valori& v, char lettera, const Lingua& lingua =
 Esito<Soluzione> ControllaValori(const Valori& v, std::string_view dove,
                                  const Lingua& lingua = Italiano());
 
+// The lesson's circuit from a text "E1:E2:R1:R2:R3" (its --valori, its
+// page's ?valori=): read as LeggiValori reads a circuit, then held to
+// ControllaValori's limits. The values, or the first fault's message, opening
+// with dove.
+Esito<Valori> LeggiCircuito(std::string_view testo, std::string_view dove,
+                            const Lingua& lingua = Italiano());
+
 // A warning about a variant of the teacher's own values: the variant is
 // made as they are (it is the teacher's choice), but it is not like the
 // drawn ones.
@@ -40,7 +47,8 @@ struct Avviso {
 // The warnings of the variants that Genera made for richiesta, of the
 // teacher's values only, in the order of the variants, at most two each:
 //   - the currents against their arrows are not the test's (those that the
-//     seed's shape makes flow against them in every drawn variant);
+//     seed's shape makes flow against them in every drawn variant); in the
+//     power balance, whose sheet asks it, the generators that absorb power;
 //   - answers of the request's method outside the drawn ones' range, in
 //     the order of the method's lines (procedimento.h): those of the seven
 //     (Ie ... I2) that its key writes outside kRispostaMin..kRispostaMax in

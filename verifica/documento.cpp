@@ -96,11 +96,25 @@ std::string RispostaScelta(const Procedimento& s, const Lingua& lingua) {
                                     {contro});
   }
   const std::string assorbono = Assorbitori(s);
-  return assorbono.empty()
-             ? Tr(lingua, DA_TRADURRE("Verifica", "Nessun generatore assorbe potenza: tutti e due "
-                                                  "la erogano."))
-             : Componi(Tr(lingua, DA_TRADURRE("Verifica", "Assorbe potenza, come un carico: %1.")),
-                       {assorbono});
+  if (!assorbono.empty())
+    return Componi(Tr(lingua, DA_TRADURRE("Verifica", "Assorbe potenza, come un carico: %1.")),
+                   {assorbono});
+  // A generator whose power is 0,00 W (no current, or no electromotive
+  // force) neither delivers nor absorbs.
+  const std::string fermi = Fermi(s);
+  if (fermi.empty())
+    return Tr(lingua, DA_TRADURRE("Verifica", "Nessun generatore assorbe potenza: tutti e due "
+                                              "la erogano."));
+  if (fermi == "E1" || fermi == "E2")
+    return Componi(Tr(lingua, DA_TRADURRE("Verifica", "Nessun generatore assorbe potenza: %1 la "
+                                                      "eroga, %2 non eroga n\u00E9 assorbe.")),
+                   {fermi == "E1" ? "E2" : "E1", fermi});
+  return Tr(lingua, DA_TRADURRE("Verifica", "Nessun generatore eroga n\u00E9 assorbe potenza."));
+}
+
+std::string RendimentoIndefinito(const Lingua& lingua) {
+  return Tr(lingua, DA_TRADURRE("Verifica", "Nessun generatore eroga potenza: il rendimento non "
+                                            "\u00E8 definito."));
 }
 
 std::string Controcorrenti(const Soluzione& s) {
@@ -195,7 +209,9 @@ Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,
     sf.valori = RigaValori(fila.valori, separatore);
     const Procedimento svolto = Svolgi(richiesta.metodo, fila.valori);
     for (std::size_t i = 0; i < svolto.passi.size(); ++i)
-      sf.passi.push_back(Svolgimento(svolto, i, svolto.risultati, separatore));
+      sf.passi.push_back(svolto.passi[i].simbolo == "\u03B7" && !RendimentoDefinito(svolto)
+                             ? svolto.passi[i].formula + " \u2014 " + RendimentoIndefinito(lingua)
+                             : Svolgimento(svolto, i, svolto.risultati, separatore));
     sf.versi = RispostaScelta(svolto, lingua);
     k.file.push_back(std::move(sf));
   }

@@ -73,6 +73,10 @@ std::string_view TestoScelta(Scelta scelta);
 // "Assorbe potenza, come un carico: E2.", or that none does.
 std::string RispostaScelta(const Procedimento& s, const Lingua& lingua);
 
+// The efficiency's line when no generator delivers power (Pe = 0, so
+// η = PR3 / Pe has no value), in lingua: the key's and the lesson's.
+std::string RendimentoIndefinito(const Lingua& lingua);
+
 // The sheets and the key of the variants that Genera made for richiesta,
 // in lingua. The default title (kTitoloPredefinito) reads in lingua too.
 Documento Scrivi(const Richiesta& richiesta, const std::vector<Fila>& file,

@@ -50,7 +50,11 @@ std::string MessaggioSeme(const Lingua& lingua) {
                                 "Il seme deve essere un numero intero da 0 a 18446744073709551615."));
 }
 
-std::string MessaggioValori(const Lingua& lingua) {
+std::string MessaggioValori(const Lingua& lingua, Dove dove) {
+  if (dove == Dove::Circuito)
+    return Tr(lingua, DA_TRADURRE("Verifica",
+                                  "I valori del circuito devono essere cinque numeri separati da "
+                                  "due punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10)."));
   return Tr(lingua, DA_TRADURRE("Verifica",
                                 "I valori di una fila devono essere cinque numeri separati da due "
                                 "punti, E1:E2:R1:R2:R3 (per esempio 24:12:2:4,5:10)."));
@@ -108,21 +112,21 @@ Esito<double> LeggiValore(std::string_view testo, std::string_view nome, const L
   return Esito<double>::Bene(LeggiNumero(t, ","));
 }
 
-Esito<Valori> LeggiValori(std::string_view testo, const Lingua& lingua) {
+Esito<Valori> LeggiValori(std::string_view testo, const Lingua& lingua, Dove dove) {
   double numeri[5] = {};
   constexpr std::string_view nomi[5] = {"E1", "E2", "R1", "R2", "R3"};
   std::size_t i = 0;
   for (;;) {
     const std::size_t due = testo.find(':');
     const std::string_view parte = testo.substr(0, due);
-    if (i == 5) return Esito<Valori>::Male(MessaggioValori(lingua));
+    if (i == 5) return Esito<Valori>::Male(MessaggioValori(lingua, dove));
     const Esito<double> x = LeggiValore(parte, nomi[i], lingua);
-    if (!x) return Esito<Valori>::Male(MessaggioValori(lingua));
+    if (!x) return Esito<Valori>::Male(MessaggioValori(lingua, dove));
     numeri[i++] = *x.valore;
     if (due == std::string_view::npos) break;
     testo.remove_prefix(due + 1);
   }
-  if (i != 5) return Esito<Valori>::Male(MessaggioValori(lingua));
+  if (i != 5) return Esito<Valori>::Male(MessaggioValori(lingua, dove));
   return Esito<Valori>::Bene(Valori{numeri[0], numeri[1], numeri[2], numeri[3], numeri[4]});
 }
 

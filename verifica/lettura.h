@@ -35,9 +35,14 @@ Esito<Metodo> LeggiMetodo(std::string_view testo, const Lingua& lingua = Italian
 Esito<double> LeggiValore(std::string_view testo, std::string_view nome,
                           const Lingua& lingua = Italiano());
 
+// Whose five values are read, for the message when they are not five
+// numbers: a test's variant (a "fila"), or the lesson's circuit.
+enum class Dove { Fila, Circuito };
+
 // The five values "E1:E2:R1:R2:R3", separated by colons ("24:12:2:4,5:10").
 // Read only: whether they make a variant is Controlla's (controllo.h).
-Esito<Valori> LeggiValori(std::string_view testo, const Lingua& lingua = Italiano());
+Esito<Valori> LeggiValori(std::string_view testo, const Lingua& lingua = Italiano(),
+                          Dove dove = Dove::Fila);
 
 // The same five written back as value texts with colons, e.g. for the
 // command line that makes the same test again: "24:12:2:4,5:10".

@@ -292,12 +292,15 @@ std::string Svolgimento(const Procedimento& s, std::size_t i, const std::vector<
 
 namespace {
 
-std::string Negativi(const Procedimento& s, std::initializer_list<std::pair<std::string_view, std::string_view>> voci) {
+// The names whose lines' value texts pass the test on their hundredths.
+std::string Nomi(const Procedimento& s,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> voci,
+                 bool (*prova)(std::int32_t)) {
   std::string nomi;
   for (const auto& [simbolo, nome] : voci) {
     const std::optional<double> x = ValoreDi(s, simbolo);
     const std::optional<std::int32_t> k = x ? Centesimi(*x) : std::nullopt;
-    if (k && *k < 0) {
+    if (k && prova(*k)) {
       if (!nomi.empty()) nomi.append(", ");
       nomi.append(nome);
     }
@@ -305,12 +308,26 @@ std::string Negativi(const Procedimento& s, std::initializer_list<std::pair<std:
   return nomi;
 }
 
+bool Negativo(std::int32_t k) { return k < 0; }
+bool Nullo(std::int32_t k) { return k == 0; }
+
 }  // namespace
 
-std::string Assorbitori(const Procedimento& s) { return Negativi(s, {{"PE1", "E1"}, {"PE2", "E2"}}); }
+std::string Assorbitori(const Procedimento& s) {
+  return Nomi(s, {{"PE1", "E1"}, {"PE2", "E2"}}, Negativo);
+}
+
+std::string Fermi(const Procedimento& s) {
+  return Nomi(s, {{"PE1", "E1"}, {"PE2", "E2"}}, Nullo);
+}
+
+bool RendimentoDefinito(const Procedimento& s) {
+  const std::optional<double> pe = ValoreDi(s, "Pe");
+  return pe && *pe > 0;
+}
 
 std::string ControcorrentiDi(const Procedimento& s) {
-  return Negativi(s, {{"I1", "I1"}, {"I2", "I2"}, {"I3", "I3"}});
+  return Nomi(s, {{"I1", "I1"}, {"I2", "I2"}, {"I3", "I3"}}, Negativo);
 }
 
 }  // namespace ambivolta::verifica

@@ -97,6 +97,15 @@ std::string Svolgimento(const Procedimento& s, std::size_t i, const std::vector<
 // "E1, E2", or empty; for the power balance's choice.
 std::string Assorbitori(const Procedimento& s);
 
+// The generators that neither deliver nor absorb (PE1, PE2 zero in
+// hundredths: no current, or no electromotive force): "E1", "E1, E2", or
+// empty.
+std::string Fermi(const Procedimento& s);
+
+// Whether the efficiency has a value: some generator delivers power
+// (Pe > 0, as the model has it).
+bool RendimentoDefinito(const Procedimento& s);
+
 // Which currents flow against their arrows: "I2", "I1, I2" or empty, by
 // the sign of the value texts of the lines I1, I2, I3.
 std::string ControcorrentiDi(const Procedimento& s);

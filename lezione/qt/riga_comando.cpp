@@ -72,12 +72,10 @@ Esito<Comando> LeggiComando(const QStringList& argomenti, const Lingua& lingua) 
       if (!l) return R::Male(l.errore);
       c.lingua = *l.valore;
     } else {
-      const Esito<Valori> v = verifica::LeggiValori(U(valore), lingua);
-      if (!v) return R::Male(v.errore);
       // The window's limits: each resistance at least its floor, every
       // value and answer within what a box shows, hundredths at most.
-      const auto controllo = verifica::ControllaValori(*v.valore, U(valori), lingua);
-      if (!controllo) return R::Male(controllo.errore);
+      const Esito<Valori> v = verifica::LeggiCircuito(U(valore), U(valori), lingua);
+      if (!v) return R::Male(v.errore);
       c.valori = *v.valore;
     }
   }

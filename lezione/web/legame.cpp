@@ -104,17 +104,15 @@ class LezioneJs : public Finestra {
     ImpostaValoriIniziali(circuito_);
     std::string messaggio;
     if (!testo.empty()) {
-      const verifica::Esito<verifica::Valori> e = verifica::LeggiValori(testo, lingua_);
-      const verifica::Esito<Soluzione> limiti =
-          e ? verifica::ControllaValori(*e.valore, dove, lingua_) : verifica::Esito<Soluzione>::Male(e.errore);
-      if (limiti) {
+      const verifica::Esito<verifica::Valori> e = verifica::LeggiCircuito(testo, dove, lingua_);
+      if (e) {
         circuito_.E1 = e.valore->E1;
         circuito_.E2 = e.valore->E2;
         circuito_.R1 = e.valore->R1;
         circuito_.R2 = e.valore->R2;
         circuito_.R3 = e.valore->R3;
       } else {
-        messaggio = limiti.errore;
+        messaggio = e.errore;
       }
     }
     Calcola();

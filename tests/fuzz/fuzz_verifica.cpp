@@ -350,17 +350,22 @@ void Chiave1(const Digitato& in, const Esito1& e) {
   // In every other method, the warnings about the answers follow its key:
   // a teacher's variant whose key writes a line's result as "OL", or one
   // of the seven answers outside the drawn ones' range where the key
-  // writes it ("I1 = ..."); those about the currents stay.
+  // writes it ("I1 = ..."); those about the currents stay, and the power
+  // balance's, whose sheet asks it, are about the generators that absorb.
   for (const Metodo metodo : kMetodi) {
     if (metodo == Metodo::Thevenin) continue;
     Richiesta r = e.richiesta;
     r.metodo = metodo;
     const Documento chiave = Scrivi(r, e.file, ",");
+    const bool potenza = metodo == Metodo::Potenza;
+    const std::string estratti =
+        potenza ? Assorbitori(Svolgi(metodo, estratta.valore->front().valori)) : contro;
     std::string attese;
     for (std::size_t i = 0; i < e.file.size(); ++i) {
       const Fila& f = e.file[i];
       if (!f.dellInsegnante) continue;
-      if (Controcorrenti(f.soluzione) != contro) attese.push_back(f.lettera);
+      if ((potenza ? Assorbitori(Svolgi(metodo, f.valori)) : Controcorrenti(f.soluzione)) != estratti)
+        attese.push_back(f.lettera);
       bool fuori = false;
       for (const std::string& riga : chiave.chiave.file[i].passi) {
         const std::size_t risultato = riga.rfind(" = ");

@@ -17,6 +17,7 @@
 #include "lezione/schemi.h"
 #include "lezione/svg.h"
 #include "model/calcola.h"
+#include "verifica/documento.h"
 #include "sostegno/catalogo.h"
 #include "sostegno/circuiti_casuali.h"
 
@@ -137,6 +138,8 @@ class TstLezione : public QObject {
   void svgBenFormato();
   void svgEscape();
   void ogniCircuito();
+  void nelRiquadro_data();
+  void nelRiquadro();
 };
 
 // Lines that a teacher checks against the board, at the start values and
@@ -307,6 +310,7 @@ void TstLezione::generatori_data() {
   QTest::newRow("E1 negative, its current too: it delivers")
       << -12.0 << 30.0 << eroga.arg("E1") << eroga.arg("E2");
   QTest::newRow("E2 = 0") << 100.0 << 0.0 << eroga.arg("E1") << nulla.arg("E2");
+  QTest::newRow("E1 = E2 = 0") << 0.0 << 0.0 << nulla.arg("E1") << nulla.arg("E2");
 }
 
 void TstLezione::generatori() {
@@ -319,6 +323,18 @@ void TstLezione::generatori() {
   for (std::size_t i = 0; i + 1 < s.voci.size(); ++i)
     if (s.voci[i].simbolo == "PE1" || s.voci[i].simbolo == "PE2") dopo << Q(s.voci[i + 1].testo);
   QCOMPARE(dopo, (QStringList{E1dice, E2dice}));
+  // η = PR3 / Pe is a line only when some power is delivered; else the
+  // key's words say it has no value.
+  const QString indefinito = Q(verifica::RendimentoIndefinito(Italiano()));
+  bool eta = false, detto = false;
+  for (const Voce& v : s.voci) {
+    eta = eta || Q(v.simbolo) == QString::fromUtf8("η");
+    detto = detto || Q(v.testo) == indefinito;
+  }
+  const bool eroga =
+      E1dice == QStringLiteral("E1 eroga potenza.") || E2dice == QStringLiteral("E2 eroga potenza.");
+  QCOMPARE(eta, eroga);
+  QCOMPARE(detto, !eroga);
 }
 
 void TstLezione::tacche_data() {
@@ -585,6 +601,83 @@ void TstLezione::ogniCircuito() {
         QVERIFY(Leggi(DisegnoSvg(d)).errore.isEmpty());
       }
   }
+}
+
+void TstLezione::nelRiquadro_data() {
+  QTest::addColumn<QString>("lingua");
+  QTest::addColumn<QList<double>>("valori");
+  const QList<QPair<const char*, QList<double>>> circuiti = {
+      {"start values", {100, 100, 2, 2, 20}},
+      {"E2 absorbing", {24, 12, 2, 4.5, 10}},
+      {"floors", {0.5, 0.1, 0.1, 0.1, 0.1}},
+      {"large E, small R", {900, 850, 0.5, 0.3, 0.2}},
+      {"the boxes' limits", {21474836, -21474836, 0.1, 0.1, 0.1}},
+      {"negative E", {-100, -20, 1000, 0.1, 1000}}};
+  for (const char* lingua : {"it", "en", "de"})
+    for (const auto& [nome, valori] : circuiti)
+      QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(lingua, nome)))
+          << QString::fromLatin1(lingua == std::string_view("it") ? "" : lingua) << valori;
+}
+
+// Every stroke and every text of every drawing lies inside the drawing's
+// box, the SVG's viewBox, where a viewer clips. A text's extent is
+// estimated: a digit's advance of a sans font (0,64 em, bold 0,7 em) for
+// each character, 0,8 em above its baseline and 0,25 em below.
+void TstLezione::nelRiquadro() {
+  QFETCH(QString, lingua);
+  QFETCH(QList<double>, valori);
+  const sostegno::LinguaDelCatalogo l(sostegno::CatalogoDi(lingua));
+  const Lezione lezione = ScriviLezione(
+      RisolviMetodi(valori[0], valori[1], valori[2], valori[3], valori[4]), ",", l);
+  for (const Sezione& s : lezione.sezioni)
+    for (const Voce& v : s.voci) {
+      if (v.genere != Genere::Disegno) continue;
+      const Disegno& d = v.disegno;
+      QStringList fuori;
+      const auto prova = [&](double x0, double y0, double x1, double y1, const QString& cosa) {
+        if (x0 < 0 || y0 < 0 || x1 > d.larghezza || y1 > d.altezza)
+          fuori << QStringLiteral("%1 [%2, %3]-[%4, %5]")
+                       .arg(cosa)
+                       .arg(x0)
+                       .arg(y0)
+                       .arg(x1)
+                       .arg(y1);
+      };
+      const auto punto = [&](Punto p, const QString& cosa) { prova(p.x, p.y, p.x, p.y, cosa); };
+      for (const Elemento& e : d.elementi)
+        std::visit(
+            [&](const auto& x) {
+              using T = std::decay_t<decltype(x)>;
+              if constexpr (std::is_same_v<T, Linea>) {
+                punto(x.da, QStringLiteral("a line"));
+                punto(x.a, QStringLiteral("a line"));
+              } else if constexpr (std::is_same_v<T, Polilinea>) {
+                for (const Punto& p : x.punti) punto(p, QStringLiteral("a polyline"));
+              } else if constexpr (std::is_same_v<T, Cerchio>) {
+                prova(x.centro.x - x.raggio, x.centro.y - x.raggio, x.centro.x + x.raggio,
+                      x.centro.y + x.raggio, QStringLiteral("a circle"));
+              } else if constexpr (std::is_same_v<T, Testo>) {
+                const double largo = static_cast<double>(Q(x.testo).toUcs4().size()) * x.corpo *
+                                     (x.grassetto ? 0.7 : 0.64);
+                const double da = x.ancora == Ancora::Inizio  ? x.punto.x
+                                  : x.ancora == Ancora::Centro ? x.punto.x - largo / 2
+                                                               : x.punto.x - largo;
+                prova(da, x.punto.y - 0.8 * x.corpo, da + largo, x.punto.y + 0.25 * x.corpo,
+                      QStringLiteral("\"%1\"").arg(Q(x.testo)));
+              } else {
+                const Punta t = PuntaDi(x);
+                for (const Punto& p : {x.da, t.punta, t.sinistra, t.destra})
+                  punto(p, QStringLiteral("an arrow"));
+              }
+            },
+            e);
+      QVERIFY2(fuori.isEmpty(),
+               qPrintable(QStringLiteral("%1 (%2 x %3): %4")
+                              .arg(Q(d.nome))
+                              .arg(d.larghezza)
+                              .arg(d.altezza)
+                              .arg(fuori.join(QStringLiteral("; ")))));
+    }
 }
 
 QTEST_APPLESS_MAIN(TstLezione)

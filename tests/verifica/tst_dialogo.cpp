@@ -234,7 +234,9 @@ void TstDialogo::avvisi_data() {
   // A method then chosen: the warnings about its key's answers.
   QTest::newRow("it, potenza: oltre la scala") << "" << QStringList{"0", "1000000", "1", "1000", "1"}
       << "" << "" << "" << "potenza"
-      << "Fila B: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, Pa = OL W, "
+      << "Fila B: generatori che assorbono potenza con questi valori: nessuno; nelle file estratte: "
+         "E1. La fila non \u00E8 come le altre.\n"
+         "Fila B: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, Pa = OL W, "
          "fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto).";
   QTest::newRow("de, millman: Ie non chiesta") << "de" << QStringList{"12", "12", "2", "4", "10"}
       << "Gruppe B: Str\u00F6me gegen den Pfeil mit diesen Werten: keiner; in den gezogenen Gruppen: I1. "

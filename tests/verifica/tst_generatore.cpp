@@ -136,6 +136,19 @@ void TstGeneratore::avvisi_data() {
       "Gruppe ist nicht wie die anderen.",
       "Gruppe B: mit diesen Werten Ie = 0 A, au\u00DFerhalb des Bereichs der gezogenen Antworten (0,05 bis "
       "1000 im Betrag)."} << "";
+  // The power balance's sheet asks which generators absorb: E1 in the
+  // drawn variants, whose E1 and E2 are positive.
+  QTest::newRow("it, potenza: chi assorbe") << "" << true << libro << QStringList{
+      "Fila B: generatori che assorbono potenza con questi valori: E2; nelle file estratte: E1. La "
+      "fila non \u00E8 come le altre."} << "potenza";
+  QTest::newRow("en, potenza: chi assorbe, concordi") << "en" << false << libro << QStringList{
+      "Version B: generators absorbing power with these values: E2; in the drawn variants: none. The "
+      "variant is not like the others."} << "potenza";
+  QTest::newRow("de, potenza: chi assorbe") << "de" << true << libro << QStringList{
+      "Gruppe B: Generatoren, die Leistung aufnehmen, mit diesen Werten: E2; in den gezogenen "
+      "Gruppen: E1. Die Gruppe ist nicht wie die anderen."} << "potenza";
+  QTest::newRow("potenza: E1 assorbe, come le estratte")
+      << "" << true << QStringList{"12", "24", "2", "4", "10"} << QStringList() << "potenza";
   QTest::newRow("it: oltre mille") << "" << true << QStringList{"2000", "3000", "0.5", "0.5", "50"} << QStringList{
       "Fila B: con questi valori Ve = 2500 V, E3 = 2487,56 V, I2 = 1024,88 A, fuori dall'intervallo delle "
       "risposte estratte (da 0,05 a 1000 in valore assoluto)."} << "";
@@ -145,9 +158,13 @@ void TstGeneratore::avvisi_data() {
   // and Thévenin's answers outside it that the method's key does not write.
   const QStringList potenza{"0", "1000000", "1", "1000", "1"};
   QTest::newRow("thevenin: potenze non chieste") << "" << true << potenza << QStringList() << "";
+  // Its E1 = 0 neither delivers nor absorbs, though I1 runs against its
+  // arrow as in the drawn variants.
   QTest::newRow("it, potenza: oltre la scala") << "" << true << potenza << QStringList{
       "Fila B: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, Pa = OL W, fuori dall'intervallo "
-      "delle risposte estratte (da 0,05 a 1000 in valore assoluto)."} << "potenza";
+      "delle risposte estratte (da 0,05 a 1000 in valore assoluto).",
+      "Fila B: generatori che assorbono potenza con questi valori: nessuno; nelle file estratte: E1. "
+      "La fila non \u00E8 come le altre."} << "potenza";
   QTest::newRow("en, maglie: determinanti oltre la scala") << "en" << true
       << QStringList{"0", "200000", "1000", "1000000", "1000"} << QStringList{
       "Version B: with these values D = OL \u03A9\u00B2, Da = OL V\u00B7\u03A9, Db = OL V\u00B7\u03A9, "

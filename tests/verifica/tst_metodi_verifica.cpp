@@ -53,6 +53,18 @@ std::vector<std::string> Risposte(const Procedimento& s, const QString& testo) {
   return r;
 }
 
+// The sheet and the key of a one-variant test at the teacher's values.
+Documento DocumentoDi(Metodo metodo, const QString& valori) {
+  Richiesta r;
+  r.seme = 2027;
+  r.file = 1;
+  r.metodo = metodo;
+  r.valori = {Leggi(valori)};
+  const Esito<std::vector<Fila>> file = Genera(r);
+  if (!file) qFatal("the values %s make no test", qPrintable(valori));
+  return Scrivi(r, *file.valore, ",");
+}
+
 }  // namespace
 
 class TstMetodiVerifica : public QObject {
@@ -72,6 +84,8 @@ class TstMetodiVerifica : public QObject {
   void pareggi();
   void scelta_data();
   void scelta();
+  void rendimento_data();
+  void rendimento();
   void metodoSconosciuto();
 };
 
@@ -171,15 +185,8 @@ void TstMetodiVerifica::chiave() {
   QFETCH(QString, metodo);
   QFETCH(QString, valori);
   QFETCH(QString, attese);
-  Richiesta r;
-  r.seme = 2027;
-  r.file = 1;
-  r.metodo = MetodoDelCodice(metodo);
-  r.valori = {Leggi(valori)};
-  const Esito<std::vector<Fila>> file = Genera(r);
-  QVERIFY(file);
-  const Procedimento s = Svolgi(r.metodo, file.valore->front().valori);
-  const Documento d = Scrivi(r, *file.valore, ",");
+  const Procedimento s = Svolgi(MetodoDelCodice(metodo), Leggi(valori));
+  const Documento d = DocumentoDi(MetodoDelCodice(metodo), valori);
   QStringList lette;
   for (const std::size_t i : s.domande) {
     const std::optional<std::int32_t> k = Centesimi(s.risultati[i]);
@@ -397,6 +404,14 @@ void TstMetodiVerifica::scelta_data() {
   QTest::newRow("potenza, both deliver")
       << "potenza" << "100:100:2:2:20"
       << "Nessun generatore assorbe potenza: tutti e due la erogano." << "";
+  // E3 = (10 + 15 / 5) / (1 + 1 / 5 + 1 / 10) = 10 = E1: I1 = 0.
+  QTest::newRow("potenza, I1 zero") << "potenza" << "10:15:1:5:10"
+                                    << QString::fromUtf8("Nessun generatore assorbe potenza: E2 la "
+                                                         "eroga, E1 non eroga né assorbe.")
+                                    << "";
+  QTest::newRow("potenza, E1 = E2 = 0")
+      << "potenza" << "0:0:2:2:10" << QString::fromUtf8("Nessun generatore eroga né assorbe potenza.")
+      << "";
   QTest::newRow("sovrapposizione, I2 against") << "sovrapposizione" << "24:12:2:4,5:10"
                                               << "Contro la freccia: I2." << "I2";
   QTest::newRow("maglie, I1 against") << "maglie" << "12:24:4,5:2:10" << "Contro la freccia: I1."
@@ -422,6 +437,30 @@ void TstMetodiVerifica::scelta() {
   for (std::size_t i = 0; i < 3; ++i)
     if (c.controcorrenti[i]) giuste << QString::fromLatin1(nomi[m == Metodo::Potenza ? 1 : 0][i]);
   QCOMPARE(giuste.join(QLatin1Char(' ')), spunte);
+}
+
+// With no power delivered the key says in words that η has no value,
+// where a number would be 0 / 0; with some delivered it works η.
+void TstMetodiVerifica::rendimento_data() {
+  QTest::addColumn<QString>("valori");
+  QTest::addColumn<QString>("riga");  // the key's line of η
+  QTest::newRow("E1 = E2 = 0")
+      << "0:0:2:2:10"
+      << QString::fromUtf8("η = PR3 / Pe · 100 — Nessun generatore eroga potenza: il rendimento "
+                           "non è definito.");
+  QTest::newRow("I1 zero, E2 delivers")
+      << "10:15:1:5:10" << QString::fromUtf8("η = PR3 / Pe · 100 = 10 / 15 · 100 = 66,67 %");
+}
+
+void TstMetodiVerifica::rendimento() {
+  QFETCH(QString, valori);
+  QFETCH(QString, riga);
+  const Procedimento s = Svolgi(Metodo::Potenza, Leggi(valori));
+  const Documento d = DocumentoDi(Metodo::Potenza, valori);
+  std::size_t eta = 0;
+  while (eta < s.passi.size() && s.passi[eta].simbolo != "\u03B7") ++eta;
+  QVERIFY(eta < s.passi.size());
+  QCOMPARE(QString::fromStdString(d.chiave.file[0].passi[eta]), riga);
 }
 
 // An unknown code is no method; every code reads back as its method.

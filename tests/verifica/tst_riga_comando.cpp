@@ -545,7 +545,9 @@ void TstRigaComando::avvisi_data() {
   // does not write Ie, which Thévenin's warns about.
   QTest::newRow("it, potenza: oltre la scala")
       << "it" << QStringList{"--metodo", "potenza", "--valori", "0:1000000:1:1000:1"}
-      << "ambivolta-verifica: Fila A: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, Pa = OL W, "
+      << "ambivolta-verifica: Fila A: generatori che assorbono potenza con questi valori: nessuno; "
+         "nelle file estratte: E1. La fila non \u00E8 come le altre.\n"
+         "ambivolta-verifica: Fila A: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, Pa = OL W, "
          "fuori dall'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto).\n";
   QTest::newRow("it, thevenin: potenze non chieste") << "it" << QStringList{"--valori", "0:1000000:1:1000:1"}
       << "";

@@ -133,6 +133,8 @@ test('?valori= opens any circuit; a text that is no circuit is shown as text, wi
         await b.vai(base + '?valori=' + encodeURIComponent(testo));
         const s = await leggi(b);
         assert.ok(s.errore.includes('"' + testo + '"'), s.errore);
+        // The lesson's own words: its circuit, never a test's variant.
+        assert.doesNotMatch(s.errore, /\bfila\b/i, s.errore);
         assert.deepEqual(s.caselle, ['100', '100', '2', '2', '20']);
         assert.match(s.sezioni['sezione-thevenin'], /E3 = .* = 95,24 V/);
         assert.deepEqual(await b.valuta(() => [window.preso === undefined, document.querySelectorAll('img').length]),

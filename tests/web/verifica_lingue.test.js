@@ -206,7 +206,8 @@ test('the test maker\'s page in every language', async (t) => {
 
   // The warnings are about the answers of the method chosen: with these
   // values Thévenin's lie within the range, and the power balance's key
-  // would write PE2 and more as "OL".
+  // would write PE2 and more as "OL"; its E1 = 0 absorbs nothing, where
+  // the drawn variants' E1 absorbs.
   await t.test('a warning follows the method chosen', async () => {
     const b = await apriIn('lingua=it&file=2&seme=2027&B=0:1000000:1:1000:1');
     const riga = () => b.valuta(() => {
@@ -220,7 +221,9 @@ test('the test maker\'s page in every language', async (t) => {
         metodo.value = 'potenza';
         metodo.dispatchEvent(new Event('change'));
       });
-      assert.deepEqual(await riga(), [true, 'Fila B: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, ' +
+      assert.deepEqual(await riga(), [true, 'Fila B: generatori che assorbono potenza con questi valori: ' +
+        'nessuno; nelle file estratte: E1. La fila non è come le altre.\n' +
+        'Fila B: con questi valori PE2 = OL W, PR2 = OL W, Pe = OL W, ' +
         'Pa = OL W, fuori dall\'intervallo delle risposte estratte (da 0,05 a 1000 in valore assoluto).']);
       assert.deepEqual(await b.errori(), []);
     } finally {

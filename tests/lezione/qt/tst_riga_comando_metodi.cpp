@@ -64,7 +64,7 @@ void TstRigaComandoMetodi::rifiuti_data() {
   QTest::addColumn<QStringList>("argomenti");
   QTest::addColumn<QString>("messaggio");
   const QString valori = QStringLiteral(
-      "I valori di una fila devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 "
+      "I valori del circuito devono essere cinque numeri separati da due punti, E1:E2:R1:R2:R3 "
       "(per esempio 24:12:2:4,5:10).");
   const QString limite = QStringLiteral("(da -21474836,48 a 21474836,47).");
   QTest::newRow("quattro valori") << "" << QStringList{"--valori", "24:12:2:4"} << valori;
@@ -106,6 +106,14 @@ void TstRigaComandoMetodi::rifiuti_data() {
   QTest::newRow("de: resistenza")
       << "de" << QStringList{"--valori", "24:12:2:0,05:10"}
       << QStringLiteral("--valori: der Widerstand R2 muss mindestens 0,1 \u03A9 betragen.");
+  QTest::newRow("en: quattro valori")
+      << "en" << QStringList{"--valori", "24:12:2:4"}
+      << QStringLiteral("The circuit's values must be five numbers separated by colons, "
+                        "E1:E2:R1:R2:R3 (for example 24:12:2:4.5:10).");
+  QTest::newRow("de: quattro valori")
+      << "de" << QStringList{"--valori", "24:12:2:4"}
+      << QStringLiteral("Die Werte der Schaltung m\u00FCssen f\u00FCnf durch Doppelpunkte "
+                        "getrennte Zahlen sein, E1:E2:R1:R2:R3 (zum Beispiel 24:12:2:4,5:10).");
   QTest::newRow("en: lingua") << "en" << QStringList{"--lingua", "fr"}
                               << "The language \u201Cfr\u201D has no catalogue: the languages are de, en, it.";
 }
