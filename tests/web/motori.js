@@ -418,7 +418,12 @@ const webkit = {
     const driver = spawn(this.eseguibile(), ['--port=' + porta], { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let uscito = null;
     let diagnosi = '';
-    driver.stderr.on('data', (d) => { diagnosi = (diagnosi + d).slice(-4000); });
+    // What it printed since the session opened, apart.
+    let dopo = null;
+    driver.stderr.on('data', (d) => {
+      diagnosi = (diagnosi + d).slice(-4000);
+      if (dopo !== null) dopo = (dopo + d).slice(-4000);
+    });
     driver.on('exit', (c) => { uscito = c; });
     // The MiniBrowser shares the driver's stderr; one the driver never
     // closed must not keep this process alive through it.
@@ -481,7 +486,17 @@ const webkit = {
       mosso = true;
       return a.perform();
     };
-    return {
+    // A failed operation says what the driver and the MiniBrowser, which
+    // shares its stderr, printed since the session opened: a web process
+    // that ended ("WebProcess CRASHED"), a warning of WebKit's.
+    dopo = '';
+    const conDetto = (operazioni) => Object.fromEntries(Object.entries(operazioni).map(([k, fn]) => [k, (...a) =>
+      Promise.resolve().then(() => fn(...a)).catch((e) => {
+        const detto = dopo.trim();
+        if (detto && e instanceof Error) e.message += '\nWebKitWebDriver and the MiniBrowser printed:\n' + detto;
+        throw e;
+      })]));
+    return conDetto({
       vai: async (u) => {
         if (caricata) await raccogli();
         caricata = true;
@@ -589,7 +604,7 @@ const webkit = {
           fermaAppunti();
         }
       },
-    };
+    });
   },
 };
 
