@@ -270,11 +270,14 @@ async function audita(b) {
 }
 
 // A page of the folder (sito) served on the loopback and opened in
-// Chromium (Playwright's own page) with its module's file held back a
-// second and a half, and without the service worker, whose own requests
+// Chromium (Playwright's own page) with its module's file held back until
+// the test lets it go, and without the service worker, whose own requests
 // for it would be held back too; gives it as soon as its form is there,
 // not when the page has loaded (which waits for the module). corpo(page,
-// errori) runs then, errori the page's errors so far; all is closed after.
+// errori, rilascia) runs then, errori the page's errors so far; rilascia()
+// lets the module's file through. Held back for a fixed time instead, on
+// a busy machine the module came before the test's edits were done. All is
+// closed after.
 async function conModuloTrattenuto(sito, indirizzo, modulo, corpo) {
   const { chromium: driver } = require('playwright-core');
   const server = await servi(sito);
@@ -284,12 +287,19 @@ async function conModuloTrattenuto(sito, indirizzo, modulo, corpo) {
     const errori = [];
     page.on('pageerror', (e) => errori.push(e.message));
     page.on('console', (m) => { if (m.type() === 'error') errori.push(m.text()); });
+    let rilascia;
+    const rilasciato = new Promise((fatto) => { rilascia = fatto; });
     await page.route('**/' + modulo, async (r) => {
-      await new Promise((fatto) => setTimeout(fatto, 1500));
+      await rilasciato;
       await r.continue();
     });
     await page.goto(server.url + indirizzo, { waitUntil: 'domcontentloaded' });
-    await corpo(page, errori);
+    // Whatever corpo does, the module is let through before the browser closes.
+    try {
+      await corpo(page, errori, rilascia);
+    } finally {
+      rilascia();
+    }
   } finally {
     await browser.close();
     await server.chiudi();

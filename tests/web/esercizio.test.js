@@ -594,15 +594,16 @@ test('the folder offline after one visit, through the service worker', {
 });
 
 // "Controlla" pressed while the module is still loading (held back here
-// a second and a half) counts once it has loaded, and the form goes
+// until it is pressed) counts once it has loaded, and the form goes
 // nowhere.
 test('checked before the module has loaded', {
   skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
-}, () => conModuloTrattenuto(sito, 'esercizio.html?seme=6', 'esercizio-modulo.js', async (page, errori) => {
+}, () => conModuloTrattenuto(sito, 'esercizio.html?seme=6', 'esercizio-modulo.js', async (page, errori, rilascia) => {
   await page.fill('#risposta-Re', '11,5');
   await page.press('#risposta-Re', 'Enter');
   assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
-  await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+  rilascia();
+  await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 30000 });
   assert.equal(await page.textContent('#punteggio'), '0 su 7');
   assert.equal(await page.getAttribute('#esito-Re', 'data-sbaglio'), 're-serie');
   assert.equal(new URL(page.url()).search, '?seme=6');

@@ -355,15 +355,16 @@ test('the security policy of the window\'s pages, and the single file offline', 
 });
 
 // Steps pressed and a box typed into while the module is still loading
-// (held back here a second and a half) count once it has loaded.
+// (held back here until they are done) count once it has loaded.
 test('edited before the module has loaded', {
   skip: motore().nome !== 'chromium' && 'Chromium holds a file back through its own driver',
-}, () => conModuloTrattenuto(sito, 'metodi.html', 'metodi-modulo.js', async (page, errori) => {
+}, () => conModuloTrattenuto(sito, 'metodi.html', 'metodi-modulo.js', async (page, errori, rilascia) => {
   await page.click('#BtR3p');
   await page.press('#TxR3', 'ArrowUp');
   await page.fill('#TxE2', '12');
   assert.equal(await page.evaluate(() => window.ambivolta === undefined), true);
-  await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 10000 });
+  rilascia();
+  await page.waitForFunction(() => window.ambivolta !== undefined, null, { timeout: 30000 });
   assert.equal(await page.inputValue('#TxR3'), '20,2');
   assert.equal(new URLSearchParams(new URL(page.url()).search).get('valori'), '100:12:2:2:20,2');
   assert.deepEqual(errori, []);

@@ -48,6 +48,11 @@ function modulo(nome) {
 
 const attendi = (ms) => new Promise((fatto) => setTimeout(fatto, ms));
 
+// How long a page may take to mark itself ready: its module compiled and
+// started, on a machine busy with other tests (14 WebKits side by side took
+// more than 10 s at their start).
+const PRONTA_MS = 30000;
+
 // promessa, with an error of its own prefixed by cosa; past ms, a failure
 // that says cosa has had no answer.
 async function entro(ms, cosa, promessa) {
@@ -131,7 +136,7 @@ const chromium = {
       page,
       vai: (u) => page.goto(u),
       ricarica: () => page.reload(),
-      pronta: (fn) => page.waitForFunction(fn, null, { timeout: 10000 }),
+      pronta: (fn) => page.waitForFunction(fn, null, { timeout: PRONTA_MS }),
       valuta: (fn, arg) => page.evaluate(fn, arg),
       clicIn: (x, y) => page.mouse.click(x, y),
       muoviIn: (x, y) => page.mouse.move(x, y),
@@ -260,7 +265,7 @@ const firefox = {
       return {
         vai: (u) => page.goto(u),
         ricarica: () => page.reload(),
-        pronta: (fn) => page.waitForFunction(fn, { timeout: 10000 }),
+        pronta: (fn) => page.waitForFunction(fn, { timeout: PRONTA_MS }),
         valuta: (fn, arg) => page.evaluate(fn, arg),
         clicIn: (x, y) => page.mouse.click(x, y),
         muoviIn: (x, y) => page.mouse.move(x, y),
@@ -424,7 +429,7 @@ const webkit = {
       diagnosi = (diagnosi + d).slice(-4000);
       if (dopo !== null) dopo = (dopo + d).slice(-4000);
     });
-    driver.on('exit', (c) => { uscito = c; });
+    driver.on('exit', (c, segnale) => { uscito = c === null ? segnale : c; });
     // The MiniBrowser shares the driver's stderr; one the driver never
     // closed must not keep this process alive through it.
     const ferma = () => {
@@ -493,7 +498,9 @@ const webkit = {
     const conDetto = (operazioni) => Object.fromEntries(Object.entries(operazioni).map(([k, fn]) => [k, (...a) =>
       Promise.resolve().then(() => fn(...a)).catch((e) => {
         const detto = dopo.trim();
-        if (detto && e instanceof Error) e.message += '\nWebKitWebDriver and the MiniBrowser printed:\n' + detto;
+        if (!(e instanceof Error)) throw e;
+        if (uscito !== null) e.message += '\nWebKitWebDriver had ended (' + uscito + ')';
+        if (detto) e.message += '\nWebKitWebDriver and the MiniBrowser printed:\n' + detto;
         throw e;
       })]));
     return conDetto({
@@ -510,7 +517,8 @@ const webkit = {
         await d.navigate().refresh();
         await d.executeScript(SENTINELLA);
       },
-      pronta: (fn) => d.wait(() => d.executeScript('return (' + fn + ')();'), 10000),
+      pronta: (fn) => d.wait(() => d.executeScript('return (' + fn + ')();'), PRONTA_MS,
+        'the page did not mark itself ready in ' + PRONTA_MS / 1000 + ' s'),
       valuta,
       clicIn: (x, y) => azioni(d.actions().move({ x: Math.floor(x), y: Math.floor(y), origin: Origin.VIEWPORT }).click()),
       muoviIn: (x, y) => azioni(d.actions().move({ x: Math.floor(x), y: Math.floor(y), origin: Origin.VIEWPORT })),
